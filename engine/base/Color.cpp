@@ -1,0 +1,17 @@
+#include "engine/base/Color.h"
+
+namespace engine {
+
+const Color3B Color3B::WHITE{255, 255, 255};
+const Color3B Color3B::BLACK{0, 0, 0};
+const Color3B Color3B::RED{255, 0, 0};
+const Color3B Color3B::GREEN{0, 255, 0};
+const Color3B Color3B::BLUE{0, 0, 255};
+const Color3B Color3B::YELLOW{255, 255, 0};
+const Color3B Color3B::GRAY{166, 166, 166};
+const Color3B Color3B::ORANGE{255, 127, 0};
+const Color4B Color4B::WHITE{255, 255, 255, 255};
+const Color4B Color4B::BLACK{0, 0, 0, 255};
+const Color4B Color4B::TRANSPARENT{0, 0, 0, 0};
+
+}  // namespace engine
