@@ -1,8 +1,23 @@
 #include "engine/base/Value.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
+
+namespace {
+
+// A number outside the int range converts to the nearest bound (NaN to 0) instead of undefined behaviour.
+int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= INT_MIN) return INT_MIN;
+    if (value >= INT_MAX) return INT_MAX;
+    return static_cast<int>(value);
+}
+
+}  // namespace
 
 const Value Value::Null;
 
@@ -78,8 +93,8 @@ int Value::asInt() const {
     switch (type_) {
         case Type::BOOLEAN: return scalar_.boolValue ? 1 : 0;
         case Type::INTEGER: return scalar_.intValue;
-        case Type::FLOAT: return static_cast<int>(scalar_.floatValue);
-        case Type::STRING: return static_cast<int>(std::strtol(string_.c_str(), nullptr, 10));
+        case Type::FLOAT: return clampToInt(scalar_.floatValue);
+        case Type::STRING: return clampToInt(static_cast<double>(std::strtoll(string_.c_str(), nullptr, 10)));
         default: return 0;
     }
 }
@@ -102,8 +117,8 @@ std::string Value::asString() const {
         case Type::INTEGER: return std::to_string(scalar_.intValue);
         case Type::FLOAT: {
             char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%g", scalar_.floatValue);
-            return buffer;
+            auto result = std::to_chars(buffer, buffer + sizeof buffer, scalar_.floatValue);
+            return std::string(buffer, result.ptr);
         }
         case Type::STRING: return string_;
         default: return "";
@@ -128,6 +143,20 @@ ValueVector& Value::asValueVector() {
 ValueMap& Value::asValueMap() {
     if (!map_) *this = Value(ValueMap{});
     return *map_;
+}
+
+bool Value::operator==(const Value& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case Type::NONE: return true;
+        case Type::BOOLEAN: return scalar_.boolValue == o.scalar_.boolValue;
+        case Type::INTEGER: return scalar_.intValue == o.scalar_.intValue;
+        case Type::FLOAT: return scalar_.floatValue == o.scalar_.floatValue;
+        case Type::STRING: return string_ == o.string_;
+        case Type::VECTOR: return *vector_ == *o.vector_;
+        case Type::MAP: return *map_ == *o.map_;
+    }
+    return false;
 }
 
 }  // namespace engine

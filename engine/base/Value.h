@@ -38,12 +38,17 @@ public:
     int asInt() const;
     float asFloat() const;
     double asDouble() const;
+    // Floats print in the shortest form that reads back to the same number.
     std::string asString() const;
     // The contained container, or an empty one of a shared static when the type differs.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
+    // The mutable forms turn a value of another type into an empty container first.
     ValueVector& asValueVector();
     ValueMap& asValueMap();
+
+    // Deep equality of type and contents (an INTEGER 1 differs from a FLOAT 1.0).
+    bool operator==(const Value& o) const;
 
     static const Value Null;
 

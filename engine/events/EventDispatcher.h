@@ -1,10 +1,33 @@
 #pragma once
-// Touch and keyboard dispatch. Listeners with scene-graph priority are bound to a node and are
-// asked front-most node first (reverse drawing order of the running scene, the director's overlay
-// above it); fixed-priority listeners come before them for negative priorities and after them
-// for positive ones.
+// Touch and keyboard dispatch.
+//
+// Order in which listeners are asked, for touches and keys alike:
+//   1. fixed-priority listeners with a priority < 0, ascending;
+//   2. scene-graph listeners, front-most node first: the reverse of the drawing order of the
+//      scene roots (see setSceneRootsProvider; the director gives its running scene and then its
+//      overlay, so the overlay is in front). Drawing order visits a node's children with z < 0,
+//      then the node, then its children with z >= 0. Several listeners of one node keep the
+//      order in which they were added;
+//   3. fixed-priority listeners with a priority >= 0, ascending.
+// Equal fixed priorities keep the order in which they were added. A listener is asked only while
+// it is enabled and not paused; a scene-graph listener also only while its node is running and
+// visible along with all its ancestors in one of the scene roots.
+//
+// Touches: a began is offered in that order; every listener whose onTouchBegan returns true
+// claims the touch and later receives its moved, ended and cancelled; a swallowing claimant
+// hides the began from the listeners after it. A began with an id that is still down cancels
+// the old touch first. Keys: pressed and released go to every listener in that order.
+// Event::stopPropagation ends the walk for the current event.
+//
+// Handlers may add and remove listeners at any time: a removed listener receives nothing more,
+// not even later in the same event; an added one takes part from the next event on. The
+// dispatcher holds a reference to each registered listener; the node of a scene-graph listener
+// is not owned (a node's destructor and cleanup remove its listeners).
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -16,16 +39,27 @@ class Node;
 
 class EventDispatcher {
 public:
+    // The trees whose nodes receive events, back to front.
+    using SceneRootsProvider = std::function<std::vector<Node*>()>;
+
     EventDispatcher();
     ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
 
+    void setSceneRootsProvider(SceneRootsProvider provider);
+
+    // A listener can be registered once at a time; null arguments and second registrations are
+    // refused with a log line.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     void removeEventListener(EventListener* listener);
+    // `recursive` includes the listeners of all the target's descendants.
     void removeEventListenersForTarget(Node* target, bool recursive = false);
     void removeAllEventListeners();
     void pauseEventListenersForTarget(Node* target, bool recursive = false);
     void resumeEventListenersForTarget(Node* target, bool recursive = false);
+    // While disabled nothing is dispatched; disabling cancels the touches that are down.
     void setEnabled(bool enabled);
     bool isEnabled() const;
     size_t getListenerCount() const;
@@ -40,7 +74,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

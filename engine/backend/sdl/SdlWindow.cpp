@@ -1,0 +1,83 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+const Size kPreferredWindowSize(405.f, 720.f);
+constexpr float kDesktopShare = 0.9f;
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+Size usableDesktopSize() {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return kPreferredWindowSize;
+    return Size(float(bounds.w), float(bounds.h));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        Log::debug("window", "no hardware renderer (%s); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
+}  // namespace
+
+bool hasDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
+
+Size fitWindowSize(const Size& preferred, const Size& desktop) {
+    float scale = std::min({1.f, desktop.width * kDesktopShare / preferred.width,
+                            desktop.height * kDesktopShare / preferred.height});
+    return Size(std::max(std::floor(preferred.width * scale), 1.f), std::max(std::floor(preferred.height * scale), 1.f));
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size designSize) {
+    if (!hasDisplay()) {
+        Log::debug("window", "no display");
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::debug("window", "no display: %s", SDL_GetError());
+        return nullptr;
+    }
+    Size size = fitWindowSize(kPreferredWindowSize, usableDesktopSize());
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                                          int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? createRenderer(window) : nullptr;
+    if (!renderer) {
+        Log::debug("window", "cannot open a window: %s", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, designSize));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, Size designSize)
+    : window_(window), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<SdlRenderer>(sdlRenderer, designSize)) {}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();  // its textures belong to the SDL renderer
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size SdlWindow::getSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Size(float(width), float(height));
+}
+
+}  // namespace engine

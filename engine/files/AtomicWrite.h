@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file writes that a crash cannot leave half done. Every file the game writes goes
+// through here.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes `size` bytes to `path` so that the file holds either its old contents or all of the new
+// ones, never a part: the bytes go to a temporary file in the same folder, are flushed to the
+// disk, and the temporary file is renamed over `path`. On failure the old file is untouched, no
+// temporary file is left behind, a log line says why, and the result is false. The folder must
+// exist.
+bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+bool writeFileAtomically(const std::string& path, std::string_view contents);
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/director/Director.h"
+#include "engine/net/CurlWorker.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<HttpClient>& instance() {
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+    if (!instance()) instance().reset(new HttpClient());
+    return instance().get();
+}
+
+void HttpClient::reset() { instance().reset(); }
+
+HttpClient::HttpClient() : worker_(std::make_unique<CurlWorker>()) {}
+
+// The worker is joined first, then the lifetime token expires.
+HttpClient::~HttpClient() { worker_.reset(); }
+
+void HttpClient::get(const std::string& url, Callback callback) {
+    // Made here, on the engine thread, so the worker only ever reads a director that exists.
+    Director::getInstance();
+    uint64_t requestId = nextRequestId_++;
+    callbacks_[requestId] = std::move(callback);
+    std::weak_ptr<const bool> alive = lifetime_;
+    worker_->submit(url, [this, alive, requestId](HttpResponse&& response) {
+        Director::getInstance()->getScheduler()->performFunctionInEngineThread(
+            [this, alive, requestId, response = std::move(response)] {
+                if (alive.lock()) deliver(requestId, response);
+            });
+    });
+}
+
+void HttpClient::deliver(uint64_t requestId, const HttpResponse& response) {
+    auto it = callbacks_.find(requestId);
+    if (it == callbacks_.end()) return;
+    Callback callback = std::move(it->second);
+    callbacks_.erase(it);
+    if (callback) callback(response);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/sprites/SpriteFrameCache.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/files/PlistReader.h"
+#include "engine/formats/SpriteSheetFormat.h"
+#include "engine/render/AssetBytes.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "SpriteFrameCache";
+
+std::unique_ptr<SpriteFrameCache>& instance() {
+    static std::unique_ptr<SpriteFrameCache> cache;
+    return cache;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool fitsInTexture(const SheetFrameDef& frame, const Texture& texture) {
+    return frame.x + frame.width <= texture.getPixelsWide() && frame.y + frame.height <= texture.getPixelsHigh();
+}
+
+bool readPlistFile(const std::string& path, ValueMap& out) {
+    std::vector<uint8_t> bytes;
+    if (!readAssetBytes(path, bytes)) return false;
+    return parsePlistDictionary(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out, path);
+}
+
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (!instance()) instance() = std::make_unique<SpriteFrameCache>();
+    return instance().get();
+}
+
+void SpriteFrameCache::reset() { instance().reset(); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
+    if (isSpriteFramesWithFileLoaded(plistPath)) return true;
+    ValueMap plist;
+    SpriteSheetDef sheet;
+    if (!readPlistFile(plistPath, plist) || !readSpriteSheetPlist(plist, sheet)) {
+        Log::debug(kTag, "cannot read sprite sheet %s", plistPath.c_str());
+        return false;
+    }
+    RefPtr<Texture> texture = TextureCache::getInstance()->getTexture(folderOf(plistPath) + sheet.textureFile);
+    if (!texture) {
+        Log::debug(kTag, "sprite sheet %s has no texture", plistPath.c_str());
+        return false;
+    }
+    std::vector<NamedFrame>& added = loadedSheets_[plistPath];
+    for (const SheetFrameDef& def : sheet.frames) {
+        if (!fitsInTexture(def, *texture)) {
+            Log::debug(kTag, "frame %s lies outside the texture of %s", def.name.c_str(), plistPath.c_str());
+            continue;
+        }
+        Rect rect(float(def.x), float(def.y), float(def.width), float(def.height));
+        RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, rect);
+        frames_[def.name] = frame;
+        added.push_back({def.name, frame});
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame) frames_[name] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    if (it != frames_.end()) return it->second.get();
+    Log::debug(kTag, "unknown sprite frame: %s", name.c_str());
+    return nullptr;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
+    auto it = loadedSheets_.find(plistPath);
+    if (it == loadedSheets_.end()) return;
+    for (const NamedFrame& added : it->second) {
+        auto current = frames_.find(added.name);
+        if (current != frames_.end() && current->second == added.frame) frames_.erase(current);
+    }
+    loadedSheets_.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "persistence/JsonFileSupport.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace json_file {
+
+std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxBytes) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes(maxBytes, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, maxBytes, file.get()));
+    return bytes;
+}
+
+void Parse(rapidjson::Document& document, const std::string& text, const std::string& what) {
+    document.Parse(text.c_str(), text.size());
+    if (!document.HasParseError()) return;
+    engine::Log::debug("FileManager", "%s is not valid JSON (%s at %zu)", what.c_str(),
+                       rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
+    document.SetObject();
+}
+
+std::string ToCompactString(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+const rapidjson::Value* FindMember(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject()) return nullptr;
+    const auto member = object.FindMember(key);
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+std::optional<int32_t> FindInt(const rapidjson::Value& object, const char* key) {
+    const rapidjson::Value* value = FindMember(object, key);
+    if (!value || !value->IsInt()) return std::nullopt;
+    return value->GetInt();
+}
+
+std::optional<int64_t> FindInt64(const rapidjson::Value& object, const char* key) {
+    const rapidjson::Value* value = FindMember(object, key);
+    if (!value || !value->IsInt64()) return std::nullopt;
+    return value->GetInt64();
+}
+
+std::optional<bool> FindBool(const rapidjson::Value& object, const char* key) {
+    const rapidjson::Value* value = FindMember(object, key);
+    if (!value || !value->IsBool()) return std::nullopt;
+    return value->GetBool();
+}
+
+std::optional<std::vector<int32_t>> FindIntArray(const rapidjson::Value& object, const char* key) {
+    const rapidjson::Value* value = FindMember(object, key);
+    if (!value || !value->IsArray()) return std::nullopt;
+    std::vector<int32_t> numbers;
+    numbers.reserve(value->Size());
+    for (const rapidjson::Value& element : value->GetArray())
+        numbers.push_back(element.IsInt() ? element.GetInt() : 0);
+    return numbers;
+}
+
+}  // namespace json_file

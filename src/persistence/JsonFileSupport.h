@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers shared by the file readers and writers: reading the start of a file with the C
+// file functions, compact serialisation, and member lookups that take a value only when it is
+// present with the expected type (so a damaged file falls back to defaults instead of crashing).
+
+#include <rapidjson/document.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace json_file {
+
+// The size cap the save and ghost files are read with.
+inline constexpr size_t kMaxReadBytes = 65535;
+
+// The first maxBytes bytes of the file, or nothing when it cannot be opened.
+std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxBytes = kMaxReadBytes);
+
+// Parses text into document; on a syntax error logs one line naming what was read and leaves
+// the document as an empty object, so every lookup finds nothing.
+void Parse(rapidjson::Document& document, const std::string& text, const std::string& what);
+
+std::string ToCompactString(const rapidjson::Value& value);
+
+// The member's value when the object has it with that type.
+const rapidjson::Value* FindMember(const rapidjson::Value& object, const char* key);
+std::optional<int32_t> FindInt(const rapidjson::Value& object, const char* key);
+std::optional<int64_t> FindInt64(const rapidjson::Value& object, const char* key);
+std::optional<bool> FindBool(const rapidjson::Value& object, const char* key);
+// The member's array elements as integers; elements that are not integers read as 0.
+std::optional<std::vector<int32_t>> FindIntArray(const rapidjson::Value& object, const char* key);
+
+}  // namespace json_file

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "SpriteTestSupport.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+int largestChannelDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+}
+
+}  // namespace
+
+TEST(Image, PngRoundTripIsExact) {
+    Image original = patternImage(13, 7);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(original.encodePng(bytes));
+    Image decoded;
+    ASSERT_TRUE(Image::decode(bytes, decoded));
+    EXPECT_EQ(decoded.width, 13);
+    EXPECT_EQ(decoded.height, 7);
+    EXPECT_EQ(decoded.pixels, original.pixels);
+}
+
+TEST(Image, LosslessWebpRoundTripIsExact) {
+    Image original = patternImage(9, 11);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(original.encodeWebp(bytes));
+    Image decoded;
+    ASSERT_TRUE(Image::decode(bytes, decoded));
+    EXPECT_EQ(decoded.width, 9);
+    EXPECT_EQ(decoded.height, 11);
+    EXPECT_EQ(decoded.pixels, original.pixels);
+}
+
+TEST(Image, LossyWebpKeepsAFlatColourClose) {
+    Image original = filledImage(16, 16, Color4B(200, 60, 30, 255));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(original.encodeWebp(bytes, 90.f));
+    Image decoded;
+    ASSERT_TRUE(Image::decode(bytes, decoded));
+    ASSERT_EQ(decoded.pixels.size(), original.pixels.size());
+    EXPECT_LE(largestChannelDifference(decoded, original), 12);
+}
+
+TEST(Image, BadDataIsRejectedAndLeavesTheTargetAlone) {
+    Image good = patternImage(4, 4);
+    std::vector<uint8_t> png, webp;
+    ASSERT_TRUE(good.encodePng(png));
+    ASSERT_TRUE(good.encodeWebp(webp));
+    std::vector<std::vector<uint8_t>> cases = {
+        {},
+        {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
+        std::vector<uint8_t>(png.begin(), png.begin() + 20),    // header only
+        std::vector<uint8_t>(webp.begin(), webp.begin() + 14),  // container only
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Image target = filledImage(1, 1, Color4B::BLACK);
+        EXPECT_FALSE(Image::decode(cases[i], target)) << "case " << i;
+        EXPECT_EQ(target.width, 1) << "case " << i;
+    }
+}
+
+TEST(Image, EmptyImageCannotBeEncoded) {
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(Image().encodePng(bytes));
+    EXPECT_FALSE(Image().encodeWebp(bytes));
+}
+
+class TextureCacheTest : public SpriteFixture {};
+
+TEST_F(TextureCacheTest, LoadsOnceAndSharesTheTexture) {
+    TempFolder folder;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(patternImage(5, 3).encodeWebp(bytes));
+    folder.write("pic.webp", bytes);
+
+    RefPtr<Texture> first = TextureCache::getInstance()->getTexture(folder.file("pic.webp"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getPixelsWide(), 5);
+    EXPECT_EQ(first->getPixelsHigh(), 3);
+    std::filesystem::remove(folder.file("pic.webp"));
+    EXPECT_EQ(TextureCache::getInstance()->getTexture(folder.file("pic.webp")).get(), first.get());
+}
+
+TEST_F(TextureCacheTest, MissingOrBadFileGivesNullAndOneLogLine) {
+    TempFolder folder;
+    folder.write("broken.png", std::string("not a picture"));
+    for (const std::string& name : {folder.file("absent.png"), folder.file("broken.png")}) {
+        Log::clearRecent();
+        EXPECT_FALSE(TextureCache::getInstance()->getTexture(name)) << name;
+        EXPECT_EQ(Log::recent().size(), 1u) << name;
+        EXPECT_TRUE(Log::contains(name)) << name;
+    }
+}
