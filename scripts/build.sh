@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds everything (engine, game, tools, assets, tests, benchmarks) into build/.
+# Configures and builds everything (engine, game, tools, assets, tests, benchmarks) into build/
+# (or $TANDRELLE_BUILD_DIR), with $TANDRELLE_JOBS parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+build_dir="${TANDRELLE_BUILD_DIR:-build}"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" --parallel "${TANDRELLE_JOBS:-$(nproc)}"

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "persistence/FileManager.h"

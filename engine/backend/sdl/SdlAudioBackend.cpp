@@ -22,6 +22,13 @@ bool openDevice() {
         Log::debug("audio", "no audio device (%s); playing silently", SDL_GetError());
         return false;
     }
+    // Asking first keeps the sound libraries from printing their own errors on a machine without
+    // any output device (a count of -1 means the driver cannot tell, so opening is tried).
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        Log::debug("audio", "no audio device; playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
         Log::debug("audio", "no audio device (%s); playing silently", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -34,7 +41,6 @@ bool openDevice() {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool muted) {
-    if (muted) Log::debug("audio", "muted");
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(!muted && openDevice()));
 }
 

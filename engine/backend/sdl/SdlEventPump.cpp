@@ -24,30 +24,20 @@ void SdlEventPump::handle(const SDL_Event& event, EventDispatcher& dispatcher) {
         quitRequested_ = true;
         return;
     }
-    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.getId()) {
-        bool wasInBackground = isInBackground();
-        handleWindowEvent(event.window);
-        if (!wasInBackground && isInBackground()) {
-            input_.cancelTouch(dispatcher);
-            application_.applicationDidEnterBackground();
-        } else if (wasInBackground && !isInBackground()) {
-            application_.applicationWillEnterForeground();
-        }
-    }
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.getId())
+        handleWindowEvent(event.window, dispatcher);
     input_.handle(event, window_.getSize(), dispatcher);
 }
 
-void SdlEventPump::handleWindowEvent(const SDL_WindowEvent& event) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_CLOSE: quitRequested_ = true; break;
-        default: break;
+void SdlEventPump::handleWindowEvent(const SDL_WindowEvent& event, EventDispatcher& dispatcher) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+    switch (lifecycle_.onWindowEvent(event.event)) {
+        case WindowLifecycle::Change::ENTERED_BACKGROUND:
+            input_.cancelTouch(dispatcher);
+            application_.applicationDidEnterBackground();
+            break;
+        case WindowLifecycle::Change::ENTERED_FOREGROUND: application_.applicationWillEnterForeground(); break;
+        case WindowLifecycle::Change::NONE: break;
     }
 }
 

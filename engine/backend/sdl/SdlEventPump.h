@@ -1,10 +1,10 @@
 #pragma once
-// Drains SDL's event queue for the window: input goes to the event dispatcher; the window's life
-// goes to the application's hooks, as a phone's app switcher would: minimised, hidden or
-// unfocused is the background, shown and focused again is the foreground. Closing the window
-// asks to quit.
+// Drains SDL's event queue for the window: input goes to the event dispatcher, moves between
+// background and foreground (see WindowLifecycle) go to the application's hooks, and closing the
+// window asks to quit.
 
 #include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/WindowLifecycle.h"
 
 namespace engine {
 
@@ -22,18 +22,17 @@ public:
     void waitAndPump(int milliseconds, EventDispatcher& dispatcher);
 
     bool isQuitRequested() const { return quitRequested_; }
-    bool isInBackground() const { return minimised_ || !focused_; }
+    bool isInBackground() const { return lifecycle_.isInBackground(); }
 
 private:
     void handle(const SDL_Event& event, EventDispatcher& dispatcher);
-    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleWindowEvent(const SDL_WindowEvent& event, EventDispatcher& dispatcher);
 
     SdlWindow& window_;
     Application& application_;
     SdlInput input_;
+    WindowLifecycle lifecycle_;
     bool quitRequested_ = false;
-    bool minimised_ = false;
-    bool focused_ = true;
 };
 
 }  // namespace engine

@@ -42,21 +42,19 @@ bool isSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// SDL's software triangle filler samples only the first texel along a side that is exactly two
-// texels long. Repeating each texel along such a side draws the same picture correctly.
-bool hasTwoTexelSide(const Image& image) { return image.width == 2 || image.height == 2; }
-
-Image widenTwoTexelSides(const Image& image) {
-    int repeatX = image.width == 2 ? 2 : 1;
-    int repeatY = image.height == 2 ? 2 : 1;
-    Image wider;
-    wider.width = image.width * repeatX;
-    wider.height = image.height * repeatY;
-    wider.pixels.resize(static_cast<size_t>(wider.width) * wider.height * 4);
-    for (int y = 0; y < wider.height; ++y)
-        for (int x = 0; x < wider.width; ++x)
-            std::copy_n(image.pixel(x / repeatX, y / repeatY), 4, wider.pixel(x, y));
-    return wider;
+// SDL's software triangle filler maps texture coordinates 0..1 onto texels 0..width-1 rather
+// than onto the whole width, so it never shows the last column and row (and reads a two-texel
+// side as one texel). A copy with the last column and row repeated once more puts every texel
+// where the coordinates say.
+Image withRepeatedLastColumnAndRow(const Image& image) {
+    Image padded;
+    padded.width = image.width + 1;
+    padded.height = image.height + 1;
+    padded.pixels.resize(static_cast<size_t>(padded.width) * padded.height * 4);
+    for (int y = 0; y < padded.height; ++y)
+        for (int x = 0; x < padded.width; ++x)
+            std::copy_n(image.pixel(std::min(x, image.width - 1), std::min(y, image.height - 1)), 4, padded.pixel(x, y));
+    return padded;
 }
 
 }  // namespace
@@ -88,7 +86,7 @@ void SdlTextureStore::forget(const Texture* texture) {
 
 SDL_Texture* SdlTextureStore::upload(const Texture& texture) const {
     if (texture.getImage().empty()) return nullptr;
-    if (software_ && hasTwoTexelSide(texture.getImage())) return create(widenTwoTexelSides(texture.getImage()), texture);
+    if (software_) return create(withRepeatedLastColumnAndRow(texture.getImage()), texture);
     return create(texture.getImage(), texture);
 }
 

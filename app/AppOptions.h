@@ -1,0 +1,46 @@
+#pragma once
+// What the `tandrelle` command line asks for. The engine-level options act at once; the game
+// options (start mode, autoplay, language, cloud folder) are kept here for the game to read.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tandrelle {
+
+// Where play starts when the intro is skipped.
+struct StartMode {
+    enum class Kind { INTRO, STAGE, HUNDRED, CLASSIC };
+    Kind kind = Kind::INTRO;
+    int stage = 0;  // the stage number for STAGE
+
+    bool operator==(const StartMode& o) const { return kind == o.kind && stage == o.stage; }
+};
+
+struct ScreenshotRequest {
+    unsigned frame = 0;  // taken once this many frames have run
+    std::string path;
+
+    bool operator==(const ScreenshotRequest& o) const { return frame == o.frame && path == o.path; }
+};
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<unsigned> frames;
+    std::string screenshot;  // PNG of the last frame; empty = none
+    std::vector<ScreenshotRequest> screenshotsAt;
+    std::string dataDir;    // empty = the default writable folder
+    std::string assetsDir;  // empty = the build's assets
+    std::string cloudDir;   // empty = inside the data folder
+    std::optional<uint32_t> seed;
+    std::string language;  // empty = the environment's locale
+    StartMode start;
+    std::string inputFile;
+    bool autoplay = false;
+    std::string dumpStateFile;
+    bool mute = false;
+    bool help = false;
+};
+
+}  // namespace tandrelle

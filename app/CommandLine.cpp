@@ -1,0 +1,193 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace tandrelle {
+namespace {
+
+// A handler stores a flag's value; it returns an error text (without the flag's name) or "".
+using ValueHandler = std::function<std::string(AppOptions&, const std::string&)>;
+
+struct Flag {
+    const char* name;
+    bool takesValue;
+    ValueHandler handle;
+};
+
+std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t max) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value > max) return std::nullopt;
+    return value;
+}
+
+constexpr uint64_t kMaxFrames = std::numeric_limits<unsigned>::max();
+
+std::string storeFrames(AppOptions& options, const std::string& value) {
+    auto frames = parseUnsigned(value, kMaxFrames);
+    if (!frames || *frames == 0) return "needs a frame count of at least 1, got \"" + value + "\"";
+    options.frames = static_cast<unsigned>(*frames);
+    return "";
+}
+
+std::string storeScreenshotAt(AppOptions& options, const std::string& value) {
+    size_t colon = value.find(':');
+    std::string frameText = value.substr(0, colon);
+    auto frame = parseUnsigned(frameText, kMaxFrames);
+    if (colon == std::string::npos || !frame || *frame == 0 || colon + 1 == value.size())
+        return "needs FRAME:FILE with a frame of at least 1, got \"" + value + "\"";
+    options.screenshotsAt.push_back({static_cast<unsigned>(*frame), value.substr(colon + 1)});
+    return "";
+}
+
+std::string storeSeed(AppOptions& options, const std::string& value) {
+    auto seed = parseUnsigned(value, std::numeric_limits<uint32_t>::max());
+    if (!seed) return "needs a whole number from 0 to 4294967295, got \"" + value + "\"";
+    options.seed = static_cast<uint32_t>(*seed);
+    return "";
+}
+
+std::string storeLanguage(AppOptions& options, const std::string& value) {
+    bool letters = std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isalpha(c); });
+    if (value.size() < 2 || value.size() > 3 || !letters)
+        return "needs a language code of 2 or 3 letters (ko, en, ja ...), got \"" + value + "\"";
+    options.language = value;
+    std::transform(options.language.begin(), options.language.end(), options.language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "";
+}
+
+std::string storeStart(AppOptions& options, const std::string& value) {
+    if (value == "hundred" || value == "classic") {
+        options.start = {value == "hundred" ? StartMode::Kind::HUNDRED : StartMode::Kind::CLASSIC, 0};
+        return "";
+    }
+    const std::string stagePrefix = "stage:";
+    if (value.rfind(stagePrefix, 0) == 0) {
+        auto stage = parseUnsigned(value.substr(stagePrefix.size()), std::numeric_limits<int>::max());
+        if (stage && *stage > 0) {
+            options.start = {StartMode::Kind::STAGE, static_cast<int>(*stage)};
+            return "";
+        }
+    }
+    return "needs stage:N (N from 1), hundred or classic, got \"" + value + "\"";
+}
+
+// A flag whose value is a path or name kept as given.
+ValueHandler storeText(std::string AppOptions::*field) {
+    return [field](AppOptions& options, const std::string& value) -> std::string {
+        if (value.empty()) return "needs a non-empty value";
+        options.*field = value;
+        return "";
+    };
+}
+
+ValueHandler setSwitch(bool AppOptions::*field) {
+    return [field](AppOptions& options, const std::string&) -> std::string {
+        options.*field = true;
+        return "";
+    };
+}
+
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> table = {
+        {"--headless", false, setSwitch(&AppOptions::headless)},
+        {"--frames", true, storeFrames},
+        {"--screenshot", true, storeText(&AppOptions::screenshot)},
+        {"--screenshot-at", true, storeScreenshotAt},
+        {"--data-dir", true, storeText(&AppOptions::dataDir)},
+        {"--assets", true, storeText(&AppOptions::assetsDir)},
+        {"--cloud-dir", true, storeText(&AppOptions::cloudDir)},
+        {"--seed", true, storeSeed},
+        {"--lang", true, storeLanguage},
+        {"--start", true, storeStart},
+        {"--input", true, storeText(&AppOptions::inputFile)},
+        {"--autoplay", false, setSwitch(&AppOptions::autoplay)},
+        {"--dump-state", true, storeText(&AppOptions::dumpStateFile)},
+        {"--mute", false, setSwitch(&AppOptions::mute)},
+        {"--help", false, setSwitch(&AppOptions::help)},
+    };
+    return table;
+}
+
+const Flag* findFlag(const std::string& name) {
+    for (const Flag& flag : flags())
+        if (name == flag.name) return &flag;
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineResult result;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        size_t equals = argument.find('=');
+        std::string name = argument.substr(0, equals);
+        const Flag* flag = argument.rfind("--", 0) == 0 ? findFlag(name) : nullptr;
+        if (!flag) {
+            result.error = argument.rfind("-", 0) == 0 ? "unknown option \"" + name + "\""
+                                                        : "unexpected argument \"" + argument + "\"";
+            return result;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            if (!flag->takesValue) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            value = argument.substr(equals + 1);
+        } else if (flag->takesValue) {
+            if (i + 1 == arguments.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        std::string problem = flag->handle(result.options, value);
+        if (!problem.empty()) {
+            result.error = name + " " + problem;
+            return result;
+        }
+    }
+    return result;
+}
+
+CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return parseCommandLine(arguments);
+}
+
+std::string usageText() {
+    return R"(Usage: tandrelle [options]
+
+Starts the game in a window at 60 frames per second; without a display it runs headless.
+
+  --headless               no window: run frames as fast as possible
+  --frames N               stop after N frames
+  --screenshot FILE        PNG of the last frame (720 x 1280)
+  --screenshot-at F:FILE   PNG after frame F (repeatable)
+  --data-dir DIR           folder for saves and settings
+                           (default $XDG_DATA_HOME/tandrelle, else ~/.local/share/tandrelle)
+  --assets DIR             folder of the game's assets (default: the build's assets)
+  --cloud-dir DIR          folder standing in for cloud saves (default: inside the data folder)
+  --seed N                 deterministic randomness
+  --lang CODE              language the host reports (ko, en, ja, ...)
+  --start MODE             skip the intro: stage:N, hundred or classic
+  --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
+                           "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
+  --autoplay               a simple aiming bot fires whenever the game is ready for a shot
+  --dump-state FILE        write the game's state as JSON at exit
+  --mute                   no sound
+  --help                   this text
+)";
+}
+
+}  // namespace tandrelle

@@ -1,0 +1,27 @@
+#pragma once
+// Parsing of the `tandrelle` command line. Every flag takes its value as the next argument or
+// after '=' ("--frames 120" or "--frames=120"). Unknown flags, missing or malformed values and
+// stray arguments are errors with a message that names the argument.
+
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace tandrelle {
+
+struct CommandLineResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was good
+
+    bool ok() const { return error.empty(); }
+};
+
+// `arguments` excludes the program name.
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
+CommandLineResult parseCommandLine(int argc, const char* const argv[]);
+
+// The --help text.
+std::string usageText();
+
+}  // namespace tandrelle

@@ -1,0 +1,48 @@
+#pragma once
+// The screen the executable shows until the game's own scenes take over: a few blocks, a ball,
+// labels, actions, clipping and one button. Pressing the button counts a press, shown on screen
+// and in the state dump; the back key ends the app.
+
+#include <string>
+
+#include "engine/events/EventListener.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Label;
+}
+
+namespace tandrelle {
+
+class StateDump;
+
+class DemoScene : public engine::Layer {
+public:
+    static engine::RefPtr<engine::Scene> createScene();
+    static engine::RefPtr<DemoScene> create();
+
+    int getButtonPresses() const { return buttonPresses_; }
+    // "buttonPresses" and "lastKey".
+    void describeState(StateDump& dump) const;
+
+    void onEnter() override;
+
+private:
+    void addBackground();
+    void addTitle();
+    void addBlocks();
+    void addBall();
+    void addTicker();
+    void addButton();
+    void listenToKeys();
+    void onButtonClicked();
+    void onKeyPressed(engine::KeyCode key);
+
+    engine::Label* pressesLabel_ = nullptr;
+    engine::Label* keyLabel_ = nullptr;
+    engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+    int buttonPresses_ = 0;
+    std::string lastKey_ = "none";
+};
+
+}  // namespace tandrelle

@@ -1,0 +1,50 @@
+#pragma once
+// The executable's frames. One frame is the same in a window and headless: the scripted input
+// that is due, one Director::mainLoop with the fixed frame interval, then the screenshots due
+// after it. A window runs frames on a 60 per second beat and only while the app is in the
+// foreground; headless runs them as fast as possible.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/ScriptedInput.h"
+#include "app/Screenshots.h"
+
+namespace engine {
+class Application;
+class SdlWindow;
+}
+
+namespace tandrelle {
+
+class FrameLoop {
+public:
+    FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input);
+
+    void runFrame();
+    // The frame limit is reached, or the director or a stop signal asked to end.
+    bool isDone() const;
+    unsigned getFramesRun() const { return framesRun_; }
+    // Takes the last-frame screenshot and reports screenshots that were never reached. False when
+    // any screenshot failed.
+    bool finish();
+
+private:
+    void takeDueScreenshots();
+
+    std::optional<unsigned> frameLimit_;
+    std::string finalScreenshot_;
+    std::vector<ScreenshotRequest> pendingScreenshots_;  // by frame
+    ScriptedInputPlayer input_;
+    ScreenshotTaker screenshots_;
+    unsigned framesRun_ = 0;
+    bool screenshotFailed_ = false;
+};
+
+void runHeadless(FrameLoop& loop);
+// Runs until the loop is done or the window is closed.
+void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application);
+
+}  // namespace tandrelle

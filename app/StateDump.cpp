@@ -1,0 +1,85 @@
+#include "app/StateDump.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "app/DemoScene.h"
+#include "engine/base/Log.h"
+#include "engine/files/AtomicWrite.h"
+#include "engine/scene/Scene.h"
+
+namespace tandrelle {
+
+StateDump::StateDump() { document_.SetObject(); }
+
+void StateDump::put(const std::string& key, rapidjson::Value value) {
+    auto& allocator = document_.GetAllocator();
+    if (auto member = document_.FindMember(key.c_str()); member != document_.MemberEnd()) {
+        member->value = std::move(value);
+        return;
+    }
+    document_.AddMember(rapidjson::Value(key.c_str(), allocator), std::move(value), allocator);
+}
+
+void StateDump::set(const std::string& key, const std::string& value) {
+    put(key, rapidjson::Value(value.c_str(), document_.GetAllocator()));
+}
+
+void StateDump::set(const std::string& key, int64_t value) { put(key, rapidjson::Value(value)); }
+
+void StateDump::set(const std::string& key, bool value) { put(key, rapidjson::Value(value)); }
+
+void StateDump::setNull(const std::string& key) { put(key, rapidjson::Value()); }
+
+std::string StateDump::toJson() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 2);
+    document_.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+bool StateDump::writeTo(const std::string& path) const {
+    if (engine::writeFileAtomically(path, toJson())) return true;
+    engine::Log::debug("app", "cannot write the state dump to %s", path.c_str());
+    return false;
+}
+
+std::string className(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+const engine::Node* sceneNamingNode(const engine::Scene& scene) {
+    const auto& children = scene.getChildren();
+    for (const auto& child : children)
+        if (dynamic_cast<const engine::Layer*>(child.get())) return child.get();
+    return children.empty() ? static_cast<const engine::Node*>(&scene) : children.front().get();
+}
+
+StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
+    StateDump dump;
+    if (runningScene) {
+        const engine::Node* namingNode = sceneNamingNode(*runningScene);
+        dump.set("scene", className(*namingNode));
+        dump.set("frame", int64_t(framesRun));
+        if (auto* demo = dynamic_cast<const DemoScene*>(namingNode)) demo->describeState(dump);
+    } else {
+        dump.setNull("scene");
+        dump.set("frame", int64_t(framesRun));
+    }
+    return dump;
+}
+
+}  // namespace tandrelle

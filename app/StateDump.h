@@ -1,0 +1,46 @@
+#pragma once
+// The JSON that --dump-state writes at exit: "scene" (the class of the running scene's layer)
+// and "frame" (frames run) for any scene, then the fields the running screen adds. Members keep
+// the order in which they were set.
+
+#include <cstdint>
+#include <string>
+
+#include <rapidjson/document.h>
+
+namespace engine {
+class Node;
+class Scene;
+}
+
+namespace tandrelle {
+
+class StateDump {
+public:
+    StateDump();
+
+    void set(const std::string& key, const std::string& value);
+    void set(const std::string& key, int64_t value);
+    void set(const std::string& key, bool value);
+    void setNull(const std::string& key);
+
+    // Pretty-printed, ending with a newline.
+    std::string toJson() const;
+    // Atomic write; false with a log line on failure.
+    bool writeTo(const std::string& path) const;
+
+private:
+    void put(const std::string& key, rapidjson::Value value);
+
+    rapidjson::Document document_;
+};
+
+// The class name of a node without its namespaces ("DemoScene").
+std::string className(const engine::Node& node);
+// The node that names a scene: its first layer child, else its first child, else the scene.
+const engine::Node* sceneNamingNode(const engine::Scene& scene);
+
+// The generic fields plus those of the running screen.
+StateDump collectState(const engine::Scene* runningScene, unsigned framesRun);
+
+}  // namespace tandrelle

@@ -1,0 +1,70 @@
+// Cost of saving and loading the player's progress: FileManager writing "userInfo.json" (compact
+// JSON, atomic replace) and reading it back, for a player who has played all 4,000 stages, so
+// the star list has 4,000 entries.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "persistence/FileManager.h"
+
+namespace {
+
+constexpr int kStages = 4000;
+
+UserInfo PlayerWithEveryStage() {
+    UserInfo user;
+    user.saveCount = 25000;
+    user.gold = 123456;
+    user.lastAccessEventTime = 1700000000;
+    user.ballList.fill(true);
+    for (int stage = 0; stage < kStages; ++stage) user.starList.push_back(1 + stage % 3);
+    return user;
+}
+
+// A temporary writable directory for the run, removed at the end.
+class TempDataDir {
+public:
+    TempDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+        engine::Log::setEcho(false);
+        engine::FileUtils::getInstance()->setWritablePath(path_);
+    }
+    ~TempDataDir() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+
+private:
+    std::string path_;
+};
+
+void BM_WriteUserFile(benchmark::State& state) {
+    TempDataDir dir;
+    const UserInfo user = PlayerWithEveryStage();
+    FileManager* files = FileManager::GetInstance();
+    for (auto _ : state) benchmark::DoNotOptimize(files->WriteUserFile(user));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(files->ParseUserFile_ToStr(user).size()));
+}
+BENCHMARK(BM_WriteUserFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadUserFile(benchmark::State& state) {
+    TempDataDir dir;
+    FileManager* files = FileManager::GetInstance();
+    files->WriteUserFile(PlayerWithEveryStage());
+    for (auto _ : state) {
+        auto user = files->ReadUserFile();
+        if (!user || user->starList.size() != kStages) state.SkipWithError("the save did not read back");
+        benchmark::DoNotOptimize(user);
+    }
+}
+BENCHMARK(BM_ReadUserFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,145 @@
+#include "DesktopHost.h"
+
+#include "HostReplies.h"
+#include "bridge/HostMessage.h"
+#include "bridge/HostRequestId.h"
+#include "core/MetaInfo.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+
+namespace {
+
+constexpr const char* kTag = "DesktopHost";
+constexpr const char* kNoOpponent = "Versus: no opponent found";
+
+std::string DataDir() { return engine::FileUtils::getInstance()->getWritablePath(); }
+
+std::string CloudDirOf(const DesktopHostOptions& options) {
+    return options.cloudDir.empty() ? DataDir() + "cloud/" : options.cloudDir;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopHostOptions options)
+    : options_(std::move(options)),
+      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes)),
+      clock_(OverlayClock::create()),
+      toasts_(*clock_),
+      rewardAd_(
+          *clock_, toasts_, [] { host_replies::Message(HostMessage::Make('y')); },
+          [] { host_replies::Message(HostMessage::Make('x')); }),
+      records_(DataDir()),
+      cloud_(CloudDirOf(options_)) {}
+
+DesktopHost::~DesktopHost() {
+    HostConnection::Uninstall(this);
+    clock_->CancelAll();
+    clock_->removeFromParent();
+}
+
+void DesktopHost::Start() {
+    HostConnection::Install(this);
+    engine::Director::getInstance()->getOverlayNode()->addChild(clock_);
+    engine::Log::debug(kTag, "language %d, nation %s, country code %d, cloud folder %s", locale_.languageIndex,
+                       locale_.nation.c_str(), locale_.countryCode, cloud_.Folder().c_str());
+    host_replies::ReportLocale(locale_.languageIndex, locale_.countryCode, locale_.nation);
+    if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
+    if (records_.IsSignedIn()) host_replies::Message(HostMessage::MakeSignIn(true));
+    rewardAd_.Load();
+}
+
+void DesktopHost::doJniMessage(int id, int a, int b, int c) {
+    switch (id) {
+        case kRequestAppName: host_replies::AppName(options_.appName); return;
+        case kRequestAppVersion: host_replies::AppVersion(TANDRELLE_VERSION); return;
+        case kRequestGooglePlayLoad: host_replies::CloudSave(cloud_.Load().value_or("")); return;
+        default: break;
+    }
+    if (HandleAdvertisement(id) || HandleGameServices(id, a, b) || HandleVersus(id) || HandlePageOrShare(id)) return;
+    engine::Log::debug(kTag, "request %d (%d %d %d) is not one a host knows; ignored", id, a, b, c);
+}
+
+void DesktopHost::doJniMessage(int id, const std::string& text) {
+    switch (id) {
+        case kRequestUUID: engine::Log::debug(kTag, "device identifier %s noted", text.c_str()); return;
+        case kRequestGooglePlaySave:
+            if (cloud_.Store(text)) engine::Log::debug(kTag, "cloud save stored (%zu bytes)", text.size());
+            return;
+        case kRequestToastMessage: toasts_.Show(text, ToastDisplay::kToastSeconds); return;
+        case kRequestQuickToastMessage: toasts_.Show(text, ToastDisplay::kQuickToastSeconds); return;
+        case kRequestReview: Announce("Store page: " + text); return;
+        default: engine::Log::debug(kTag, "request %d with text \"%s\" is not one a host knows; ignored", id, text.c_str());
+    }
+}
+
+void DesktopHost::doJniMessage(int id, const std::vector<signed char>& bytes) {
+    engine::Log::debug(kTag, "request %d with %zu bytes is not one a host knows; ignored", id, bytes.size());
+}
+
+bool DesktopHost::HandleAdvertisement(int id) {
+    switch (id) {
+        case kRequestShowBarAd: ads_.ShowBanner(); return true;
+        case kRequestHideBarAd: ads_.HideBanner(); return true;
+        case kRequestShowMidAd: ads_.ShowMidAd(); return true;
+        case kRequestHideMidAd: ads_.HideMidAd(); return true;
+        case kRequestFullAd: ads_.ShowFullAd(); return true;
+        case kRequestRewardAd: rewardAd_.Play(); return true;
+        default: return false;
+    }
+}
+
+bool DesktopHost::HandleGameServices(int id, int a, int b) {
+    switch (id) {
+        case kRequestSignIn: SetSignedIn(true); return true;
+        case kRequestSignOut: SetSignedIn(false); return true;
+        case kRequestLeaderboardRecord: records_.SubmitScore(a, b); return true;
+        case kRequestAchievementRecord: records_.Unlock(a); return true;
+        case kRequestLeaderboards: list_.Show("Leaderboards", records_.LeaderboardLines()); return true;
+        case kRequestAchievements: list_.Show("Achievements", records_.AchievementLines()); return true;
+        default: return false;
+    }
+}
+
+bool DesktopHost::HandleVersus(int id) {
+    switch (id) {
+        case kRequestMultiplay:
+        case kRequestInviteFriends:
+        case kRequestInvites:
+            engine::Log::debug(kTag, "versus request %d: no opponent on this machine", id);
+            toasts_.Show(kNoOpponent);
+            return true;
+        case kRequestMultiplayMapIndex:
+        case kRequestGameStandby:
+        case kRequestGameRemainBlock:
+        case kRequestGameRematch:
+        case kRequestGameExit:
+        case kRequestGameStartRematch:
+            engine::Log::debug(kTag, "versus request %d accepted; no opponent to relay it to", id);
+            return true;
+        default: return false;
+    }
+}
+
+bool DesktopHost::HandlePageOrShare(int id) {
+    switch (id) {
+        case kRequestReward: Announce("Reward page"); return true;
+        case kRequestFacebook: Announce("Facebook page"); return true;
+        case kRequestYoutube: Announce("YouTube channel"); return true;
+        case kRequestShare: Announce("Share Tandrelle"); return true;
+        case kRequestMoreGame: Announce("More games"); return true;
+        case kRequestHelp: Announce("Help page"); return true;
+        default: return false;
+    }
+}
+
+void DesktopHost::SetSignedIn(bool signedIn) {
+    records_.SetSignedIn(signedIn);
+    engine::Log::debug(kTag, signedIn ? "signed in to game services" : "signed out of game services");
+    host_replies::Message(HostMessage::MakeSignIn(signedIn));
+}
+
+void DesktopHost::Announce(const std::string& action) {
+    engine::Log::debug(kTag, "would open: %s", action.c_str());
+    toasts_.Show(action);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The desktop host: what the phone's host application does for the game, done in-process for a
+// desktop. It answers every request the bridge sends (HostRequestId.h) through the game's
+// exported entry points: app name and version, language and country, placeholder
+// advertisements and toasts drawn on the director's overlay, game-service sign-in,
+// leaderboards and achievements kept in the data folder, cloud saves in a folder that several
+// data folders may share, and a toast with a log line for store pages, sharing, help and web
+// pages. Versus play has no opponent on a desktop: such requests are accepted and answered
+// with "no opponent", and the game plays its recorded opponent where it falls back to one.
+
+#include <memory>
+#include <string>
+
+#include "AdvertisementPanels.h"
+#include "CloudSaveFolder.h"
+#include "GameServiceRecords.h"
+#include "HostLocale.h"
+#include "OverlayClock.h"
+#include "RecordListPanel.h"
+#include "RewardedAdvertisement.h"
+#include "ToastDisplay.h"
+#include "bridge/HostConnection.h"
+
+struct DesktopHostOptions {
+    std::string language;  // --lang; empty = the environment's locale
+    std::string cloudDir;  // --cloud-dir; empty = "cloud/" inside the data folder
+    std::string appName = "Tandrelle";
+};
+
+class DesktopHost : public HostConnection {
+public:
+    // The data folder is the engine's writable path at construction.
+    explicit DesktopHost(DesktopHostOptions options);
+    ~DesktopHost() override;
+
+    // Before the application launches: installs the host, reports the language, country and
+    // nation at once, and queues for the first frame the stored cloud save, the sign-in state
+    // and the first rewarded advertisement being loaded.
+    void Start();
+
+    void doJniMessage(int id, int a, int b, int c) override;
+    void doJniMessage(int id, const std::string& text) override;
+    void doJniMessage(int id, const std::vector<signed char>& bytes) override;
+
+    const HostLocale& Locale() const { return locale_; }
+    const ToastDisplay& Toasts() const { return toasts_; }
+    const AdvertisementPanels& Ads() const { return ads_; }
+    AdvertisementPanels& Ads() { return ads_; }
+    const RewardedAdvertisement& RewardAd() const { return rewardAd_; }
+    const RecordListPanel& List() const { return list_; }
+    RecordListPanel& List() { return list_; }
+    const GameServiceRecords& Records() const { return records_; }
+    const CloudSaveFolder& Cloud() const { return cloud_; }
+
+private:
+    bool HandleAdvertisement(int id);
+    bool HandleGameServices(int id, int a, int b);
+    bool HandleVersus(int id);
+    bool HandlePageOrShare(int id);
+    void SetSignedIn(bool signedIn);
+    // A log line and a toast naming what a phone would open.
+    void Announce(const std::string& action);
+
+    DesktopHostOptions options_;
+    HostLocale locale_;
+    engine::RefPtr<OverlayClock> clock_;
+    ToastDisplay toasts_;
+    AdvertisementPanels ads_;
+    RewardedAdvertisement rewardAd_;
+    RecordListPanel list_;
+    GameServiceRecords records_;
+    CloudSaveFolder cloud_;
+};

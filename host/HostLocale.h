@@ -1,0 +1,20 @@
+#pragma once
+// What the desktop host reports about the player's place: the language (from --lang, else the
+// environment's locale), the nation code and the country code a phone would report.
+
+#include <string>
+#include <vector>
+
+struct HostLocale {
+    int languageIndex = 1;      // into the game's language list (MetaInfo::languageCodes)
+    std::string nation = "us";  // lower-case ISO 3166-1 alpha-2
+    int countryCode = 0;        // the phone's mobile country code for that nation, 0 if unknown
+};
+
+// `requested` is a --lang value ("ko", "ja", "zh-TW", "pt_BR" ...); empty means the locale of
+// the environment (LC_ALL, LC_MESSAGES, LANG). Unknown languages fall back to English with a
+// log line. `languageCodes` is the game's language list.
+HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes);
+
+// The locale named by the environment, such as "en_US.UTF-8"; empty when none is set.
+std::string EnvironmentLocale();

@@ -1,0 +1,13 @@
+#include "bridge/HostConnection.h"
+
+namespace {
+HostConnection* installedHost = nullptr;
+}
+
+void HostConnection::Install(HostConnection* host) { installedHost = host; }
+
+HostConnection* HostConnection::Installed() { return installedHost; }
+
+void HostConnection::Uninstall(const HostConnection* host) {
+    if (installedHost == host) installedHost = nullptr;
+}

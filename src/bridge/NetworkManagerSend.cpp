@@ -1,0 +1,91 @@
+// NetworkManager's requests to the host: each is one message id with its arguments.
+
+#include <vector>
+
+#include "bridge/HostConnection.h"
+#include "bridge/HostRequestId.h"
+#include "bridge/NetworkManager.h"
+#include "core/MainManager.h"
+#include "engine/base/Log.h"
+#include "persistence/FileManager.h"
+
+namespace {
+constexpr const char* kTag = "NetworkManager";
+constexpr size_t kByteMessageSize = 32;
+}  // namespace
+
+void NetworkManager::SendInit() {}
+
+void NetworkManager::SendInterMsg(int id, int a, int b, int c) {
+    engine::Log::debug(kTag, "NetworkManager::JniMessage = %d %d %d %d", id, a, b, c);
+    if (HostConnection* host = HostConnection::Installed()) host->doJniMessage(id, a, b, c);
+}
+
+void NetworkManager::SendInterMsg(int id, std::string text) {
+    engine::Log::debug(kTag, "NetworkManager::JniMessage(String) = %d %s", id, text.c_str());
+    if (HostConnection* host = HostConnection::Installed()) host->doJniMessage(id, text);
+}
+
+void NetworkManager::SendInterMsg(int id, signed char* bytes) {
+    engine::Log::debug(kTag, "NetworkManager::JniMessage(Byte) = %d", id);
+    HostConnection* host = HostConnection::Installed();
+    if (!host) return;
+    host->doJniMessage(id, std::vector<signed char>(bytes, bytes + kByteMessageSize));
+}
+
+void NetworkManager::SendMultiplay() { SendInterMsg(kRequestMultiplay); }
+
+void NetworkManager::SendMultiplay_MapIndex() {
+    SendInterMsg(kRequestMultiplayMapIndex, MainManager::GetInstance()->GetNormalMapRandomNum());
+}
+
+void NetworkManager::SendGameStandby() { SendInterMsg(kRequestGameStandby); }
+void NetworkManager::SendGameRemainBlock(int status) { SendInterMsg(kRequestGameRemainBlock, status); }
+void NetworkManager::SendGameRematch() { SendInterMsg(kRequestGameRematch); }
+void NetworkManager::SendGameExit() { SendInterMsg(kRequestGameExit); }
+void NetworkManager::SendGameStartRematch() { SendInterMsg(kRequestGameStartRematch); }
+void NetworkManager::SendUUID(const std::string& uuid) { SendInterMsg(kRequestUUID, uuid); }
+void NetworkManager::SendAppName() { SendInterMsg(kRequestAppName); }
+void NetworkManager::SendAppVersion() { SendInterMsg(kRequestAppVersion); }
+void NetworkManager::SendSignIn() { SendInterMsg(kRequestSignIn); }
+void NetworkManager::SendSignOut() { SendInterMsg(kRequestSignOut); }
+
+void NetworkManager::SendGooglePlaySave() {
+    const UserInfo* user = MainManager::GetInstance()->GetUser();
+    if (!user) return;
+    SendInterMsg(kRequestGooglePlaySave, FileManager::GetInstance()->ParseUserFile_ToStr(*user));
+}
+
+void NetworkManager::SendGooglePlayLoad() { SendInterMsg(kRequestGooglePlayLoad); }
+void NetworkManager::SendReward() { SendInterMsg(kRequestReward); }
+void NetworkManager::SendInvatefriends() { SendInterMsg(kRequestInviteFriends); }
+void NetworkManager::SendInvates() { SendInterMsg(kRequestInvites); }
+void NetworkManager::SendLeaderboards() { SendInterMsg(kRequestLeaderboards); }
+void NetworkManager::SendAchivements() { SendInterMsg(kRequestAchievements); }
+
+void NetworkManager::SendLeaderboardRecode(int leaderboard, int value) {
+    SendInterMsg(kRequestLeaderboardRecord, leaderboard, value);
+}
+
+void NetworkManager::SendAchievementRecode(int achievement, int value) {
+    SendInterMsg(kRequestAchievementRecord, achievement, value);
+}
+
+void NetworkManager::SendShowMidAd() { SendInterMsg(kRequestShowMidAd); }
+void NetworkManager::SendHideMidAd() { SendInterMsg(kRequestHideMidAd); }
+void NetworkManager::SendShowBarAd() { SendInterMsg(kRequestShowBarAd); }
+void NetworkManager::SendHideBarAd() { SendInterMsg(kRequestHideBarAd); }
+void NetworkManager::SendFullAd() { SendInterMsg(kRequestFullAd); }
+void NetworkManager::SendRewardAd() { SendInterMsg(kRequestRewardAd); }
+void NetworkManager::SendFacebook() { SendInterMsg(kRequestFacebook); }
+void NetworkManager::SendYoutube() { SendInterMsg(kRequestYoutube); }
+void NetworkManager::SendShare() { SendInterMsg(kRequestShare); }
+void NetworkManager::SendToastMessage(const std::string& text) { SendInterMsg(kRequestToastMessage, text); }
+
+void NetworkManager::SendQuickToastMessage(const std::string& text) {
+    SendInterMsg(kRequestQuickToastMessage, text);
+}
+
+void NetworkManager::SendReview(const std::string& packageName) { SendInterMsg(kRequestReview, packageName); }
+void NetworkManager::SendMoreGame() { SendInterMsg(kRequestMoreGame); }
+void NetworkManager::SendHelp() { SendInterMsg(kRequestHelp); }

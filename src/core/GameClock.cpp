@@ -1,0 +1,24 @@
+#include "core/GameClock.h"
+
+#include <chrono>
+
+namespace {
+
+GameClock::Source& InstalledSource() {
+    static GameClock::Source source;
+    return source;
+}
+
+int64_t SystemUnixSeconds() {
+    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+}
+
+}  // namespace
+
+int64_t GameClock::NowUnixSeconds() {
+    const Source& source = InstalledSource();
+    return source ? source() : SystemUnixSeconds();
+}
+
+void GameClock::SetSource(Source source) { InstalledSource() = std::move(source); }

@@ -1,0 +1,201 @@
+// Stars, scores, the pacing of review prompts and full-screen advertisements, the play-time
+// treasure box, reward presents and the game-service reports built from them.
+
+#include "bridge/HostRequestId.h"
+#include "bridge/NetworkManager.h"
+#include "core/GameClock.h"
+#include "core/MainManager.h"
+#include "core/MainManagerSupport.h"
+#include "core/MetaInfo.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kOwnStorePackage = "com.vantorel.ricobolt4";
+
+// The total stars each achievement needs, in the order they are reported.
+struct StarAchievement {
+    achievementType achievement;
+    int minimumStars;
+};
+constexpr StarAchievement kStarAchievements[] = {
+    {ACHIEVEMENT_STAR_10, 10},     {ACHIEVEMENT_STAR_100, 100},   {ACHIEVEMENT_STAR_500, 500},
+    {ACHIEVEMENT_STAR_1000, 1000}, {ACHIEVEMENT_STAR_1500, 1500},
+};
+
+constexpr int kScoreClassicBest = 0;
+constexpr int kScoreVersusWins = 1;
+
+}  // namespace
+
+// ---- Stars ----
+
+void MainManager::SetStar(int index, int stars) {
+    if (!IsIndexOf(index, static_cast<size_t>(GetStageSize()))) {
+        engine::Log::debug(kMainManagerLogTag, "SetStar: no stage index %d", index);
+        return;
+    }
+    std::vector<int32_t>& starList = user_->starList;
+    if (static_cast<int>(starList.size()) <= index) starList.resize(index + 1, 0);
+    if (starList[index] < stars) starList[index] = stars;
+    WriteUserInfo(false, false, true);
+}
+
+int MainManager::GetStar(int index) const {
+    return IsIndexOf(index, user_->starList.size()) ? user_->starList[index] : 0;
+}
+
+int MainManager::GetTotalStar() const {
+    int total = 0;
+    for (int stars : user_->starList) {
+        if (stars < 0) break;
+        total += stars;
+    }
+    return total;
+}
+
+int MainManager::GetStageClearIndex() const {
+    int cleared = 0;
+    for (int stars : user_->starList) {
+        if (stars < 1) break;
+        ++cleared;
+    }
+    return cleared - 1;
+}
+
+int MainManager::GetStageSize() {
+    stageSize_ = MetaInfo::GetInstance()->StageCount;
+    return stageSize_;
+}
+
+// ---- Scores ----
+
+bool MainManager::SetScore(int slot, int value) {
+    if (!IsIndexOf(slot, user_->score.size())) {
+        engine::Log::debug(kMainManagerLogTag, "SetScore: no score slot %d", slot);
+        return false;
+    }
+    if (user_->score[slot] >= value) return false;
+    user_->score[slot] = value;
+    Save();
+    return true;
+}
+
+bool MainManager::AddScore(int slot, int value) { return SetScore(slot, GetScore(slot) + value); }
+
+int MainManager::GetScore(int slot) const { return IsIndexOf(slot, user_->score.size()) ? user_->score[slot] : 0; }
+
+// ---- Reviews and advertisements ----
+
+void MainManager::AddAccessCount(int count) { user_->stageAccessCount += count; }
+
+bool MainManager::CanReview() const {
+    const MetaInfo* meta = MetaInfo::GetInstance();
+    const int reviewCount = user_->reviewCount;
+    return reviewCount < meta->reviewPromptMax && IsIndexOf(reviewCount, meta->reviewPromptAt.size()) &&
+           user_->stageAccessCount >= meta->reviewPromptAt[reviewCount];
+}
+
+// An accepted prompt uses up both prompts: the player is not asked again.
+void MainManager::SetReview(bool accepted) {
+    adsCounter_ = 0;
+    if (!CanReview()) return;
+    user_->stageAccessCount = 0;
+    user_->reviewCount += 1;
+    if (accepted) {
+        user_->reviewCount += 1;
+        NetworkManager::GetInstance()->SendReview(kOwnStorePackage);
+    }
+    Save();
+}
+
+void MainManager::AddAdsCount(int kind) {
+    const std::vector<int>& steps = MetaInfo::GetInstance()->adsPointSteps;
+    if (IsIndexOf(kind, steps.size())) adsCounter_ += steps[kind];
+}
+
+// Full-screen advertisements start only once both review prompts are used up.
+bool MainManager::CanAds() const {
+    const MetaInfo* meta = MetaInfo::GetInstance();
+    return user_->reviewCount >= static_cast<int>(meta->reviewPromptAt.size()) && adsCounter_ >= meta->adsPointLimit;
+}
+
+void MainManager::SetAds() {
+    adsCounter_ = 0;
+    engine::Log::debug(kMainManagerLogTag, "AdsPlay");
+    NetworkManager::GetInstance()->SendFullAd();
+}
+
+void MainManager::SetRewardAds(bool value, int which) {
+    if (which == 0)
+        rewardAdAllowed_ = value;
+    else if (which == 1)
+        rewardAdLoaded_ = value;
+}
+
+bool MainManager::GetReadyRewardAds() const { return rewardAdAllowed_ && rewardAdLoaded_; }
+
+// ---- Treasure box ----
+
+bool MainManager::GetCanGetTresureBox() const {
+    return user_->lastAccessEventTime + MetaInfo::GetInstance()->treasureBoxInterval < GameClock::NowUnixSeconds();
+}
+
+bool MainManager::GetTresureBox() {
+    if (!GetCanGetTresureBox()) return false;
+    user_->lastAccessEventTime = GameClock::NowUnixSeconds();
+    user_->gold += MetaInfo::GetInstance()->treasureBoxRubies;
+    Save();
+    return true;
+}
+
+// ---- Reward presents ----
+
+// One present for every multiple of presentScoreStep that the new points reach, in ascending
+// order; the k-th multiple grants row (k - 1) of the present table, cycling.
+void MainManager::AddRewardPresentScore(int points) {
+    if (points < 0) {
+        engine::Log::debug(kMainManagerLogTag, "AddRewardPresentScore(%d): negative points ignored", points);
+        return;
+    }
+    const MetaInfo* meta = MetaInfo::GetInstance();
+    const int step = meta->presentScoreStep;
+    const int rows = static_cast<int>(meta->presentRewards.size());
+    const int oldScore = user_->rewardScore;
+    user_->rewardScore += points;
+    for (int multiple = (oldScore / step + 1) * step; multiple <= user_->rewardScore; multiple += step)
+        AddRewardPresent((multiple / step - 1) % rows);
+    user_->rewardScore %= step * rows;
+    WriteUserInfo(true, true, true);
+}
+
+void MainManager::AddRewardPresent(int row) {
+    const std::vector<std::vector<int>>& presents = MetaInfo::GetInstance()->presentRewards;
+    if (!IsIndexOf(row, presents.size())) {
+        engine::Log::debug(kMainManagerLogTag, "AddRewardPresent: no present row %d", row);
+        return;
+    }
+    const std::vector<int>& present = presents[row];
+    if (present.empty()) return;
+    user_->gold += present[0];
+    for (size_t column = 1; column < present.size() && column - 1 < user_->itemList.size(); ++column)
+        user_->itemList[column - 1] += present[column];
+}
+
+int MainManager::GetRewardPresentScore() const { return user_->rewardScore; }
+
+// ---- Game-service reports ----
+
+// Every achievement whose threshold the total reaches is reported again at every check.
+void MainManager::CheckAchievement() const {
+    const int totalStars = GetTotalStar();
+    for (const StarAchievement& star : kStarAchievements)
+        if (totalStars >= star.minimumStars) NetworkManager::GetInstance()->SendAchievementRecode(star.achievement, 0);
+}
+
+void MainManager::CheckLeaderboard() const {
+    NetworkManager* host = NetworkManager::GetInstance();
+    host->SendLeaderboardRecode(LEADERBOARD_TOTAL_STAR, GetTotalStar());
+    host->SendLeaderboardRecode(LEADERBOARD_CLASSIC_SCORE, GetScore(kScoreClassicBest));
+    host->SendLeaderboardRecode(LEADERBOARD_VERSUS_WIN, GetScore(kScoreVersusWins));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Where the game goes at start-up and when the intro ends. The choices are plain functions of the
+// player's state; building the chosen scene is separate, so that a screen the game does not
+// have yet falls back to what its flow leads to (the consent screens lead on to the intro) or,
+// after the intro, to the stand-in scene the app provides. Every choice writes a log line naming
+// the scene that runs and why.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Scene;
+}
+
+// The first scene of a launch.
+enum class StartScreen { TermsAgreement, Consent, Intro };
+// Where the intro leads.
+enum class IntroExit { FirstStage, CrossPromotion, MainMenu };
+
+struct StartFacts {
+    bool agreementGiven = false;  // the Korean terms agreement
+    int languageIndex = 0;        // 0 is Korean
+    bool consentAsked = false;    // the consent check asked for the consent screen
+};
+
+// The terms agreement first for a Korean player who has not agreed, then the consent screen
+// when the consent check asks for it, else the intro.
+StartScreen ChooseStartScreen(const StartFacts& facts);
+// Stage 1 on the very first launch, else the cross-promotion scene when it may be shown, else
+// the main menu.
+IntroExit ChooseIntroExit(bool firstLaunch, bool crossPromotionReady);
+
+class SceneRouter {
+public:
+    using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
+
+    static constexpr float kSceneFadeSeconds = 0.2f;
+
+    // The scene that runs where the intro leads to a screen the game does not have yet, and
+    // its name for the log. Without one the intro stays on screen.
+    static void SetStandInScene(const std::string& name, SceneFactory factory);
+    static void ClearStandInScene();
+
+    // The first scene of the launch, chosen from the game state manager's state.
+    static engine::RefPtr<engine::Scene> CreateStartScene();
+    // Replaces the intro through a fade with the scene it leads to.
+    static void LeaveIntro();
+};

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace tandrelle {
+namespace {
+
+TEST(CommandLine, NoArgumentsGiveTheWindowedDefaults) {
+    CommandLineResult result = parseCommandLine({});
+    ASSERT_TRUE(result.ok());
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_FALSE(result.options.frames.has_value());
+    EXPECT_FALSE(result.options.seed.has_value());
+    EXPECT_EQ(result.options.start, StartMode{});
+    EXPECT_TRUE(result.options.screenshotsAt.empty());
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    CommandLineResult result = parseCommandLine(
+        {"--headless", "--frames", "120", "--screenshot", "/tmp/last.png", "--screenshot-at", "10:/tmp/a.png",
+         "--screenshot-at=20:/tmp/b:c.png", "--data-dir", "/d", "--assets", "/a", "--cloud-dir", "/c", "--seed", "42",
+         "--lang", "KO", "--start", "stage:7", "--input", "in.txt", "--autoplay", "--dump-state", "s.json", "--mute"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    const AppOptions& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120u);
+    EXPECT_EQ(o.screenshot, "/tmp/last.png");
+    EXPECT_EQ(o.screenshotsAt, (std::vector<ScreenshotRequest>{{10, "/tmp/a.png"}, {20, "/tmp/b:c.png"}}));
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.assetsDir, "/a");
+    EXPECT_EQ(o.cloudDir, "/c");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.language, "ko");
+    EXPECT_EQ(o.start, (StartMode{StartMode::Kind::STAGE, 7}));
+    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.dumpStateFile, "s.json");
+    EXPECT_TRUE(o.mute);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLine, StartModes) {
+    EXPECT_EQ(parseCommandLine({"--start", "hundred"}).options.start, (StartMode{StartMode::Kind::HUNDRED, 0}));
+    EXPECT_EQ(parseCommandLine({"--start", "classic"}).options.start, (StartMode{StartMode::Kind::CLASSIC, 0}));
+    EXPECT_EQ(parseCommandLine({"--start=stage:4000"}).options.start, (StartMode{StartMode::Kind::STAGE, 4000}));
+}
+
+TEST(CommandLine, SeedCoversTheWholeUnsignedRange) {
+    EXPECT_EQ(parseCommandLine({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(parseCommandLine({"--seed", "4294967295"}).options.seed, 4294967295u);
+}
+
+TEST(CommandLine, HelpIsASwitch) {
+    EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_NE(usageText().find("--screenshot-at F:FILE"), std::string::npos);
+}
+
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    std::string messagePart;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(CommandLineErrors, NameTheProblem) {
+    CommandLineResult result = parseCommandLine(GetParam().arguments);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(GetParam().messagePart), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    ::testing::Values(BadCommandLine{{"--fullscreen"}, "unknown option \"--fullscreen\""},
+                      BadCommandLine{{"-x"}, "unknown option \"-x\""},
+                      BadCommandLine{{"play"}, "unexpected argument \"play\""},
+                      BadCommandLine{{"--frames"}, "--frames needs a value"},
+                      BadCommandLine{{"--frames", "0"}, "--frames needs a frame count"},
+                      BadCommandLine{{"--frames", "12x"}, "\"12x\""},
+                      BadCommandLine{{"--frames", "-5"}, "\"-5\""},
+                      BadCommandLine{{"--frames=99999999999"}, "\"99999999999\""},
+                      BadCommandLine{{"--seed", "4294967296"}, "--seed needs a whole number"},
+                      BadCommandLine{{"--seed", "abc"}, "--seed"},
+                      BadCommandLine{{"--screenshot-at", "out.png"}, "--screenshot-at needs FRAME:FILE"},
+                      BadCommandLine{{"--screenshot-at", "0:out.png"}, "--screenshot-at"},
+                      BadCommandLine{{"--screenshot-at", "10:"}, "--screenshot-at"},
+                      BadCommandLine{{"--start", "stage"}, "--start needs stage:N"},
+                      BadCommandLine{{"--start", "stage:0"}, "--start"},
+                      BadCommandLine{{"--start", "versus"}, "\"versus\""},
+                      BadCommandLine{{"--lang", "english"}, "--lang needs a language code"},
+                      BadCommandLine{{"--lang", "k1"}, "--lang"},
+                      BadCommandLine{{"--data-dir="}, "--data-dir needs a non-empty value"},
+                      BadCommandLine{{"--mute=yes"}, "--mute takes no value"},
+                      BadCommandLine{{"--headless", "--input"}, "--input needs a value"}));
+
+}  // namespace
+}  // namespace tandrelle

@@ -1,0 +1,123 @@
+// The generator's own pieces: determinism, the packer, the rasteriser's coverage and the words it
+// can write.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tools/assetgen/FrameNames.h"
+#include "tools/assetgen/art/Captions.h"
+#include "tools/assetgen/raster/Canvas.h"
+#include "tools/assetgen/raster/Fonts.h"
+#include "tools/assetgen/sheets/RectPacker.h"
+#include "tools/assetgen/sheets/SheetCatalog.h"
+
+namespace {
+
+using namespace assetgen;
+
+std::vector<uint8_t> encodedPage(const BuiltSheet& sheet) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(sheet.page.toImage().encodeWebp(bytes));
+    return bytes;
+}
+
+TEST(Generator, BuildingASheetTwiceGivesTheSameBytes) {
+    for (const SheetPlan& plan : spriteSheetPlans()) {
+        if (plan.name != "block" && plan.name != "3_ingame") continue;
+        BuiltSheet first, second;
+        ASSERT_TRUE(buildSheet(plan, first));
+        ASSERT_TRUE(buildSheet(plan, second));
+        EXPECT_EQ(engine::writeSpriteSheetPlist(first.definition), engine::writeSpriteSheetPlist(second.definition));
+        EXPECT_EQ(encodedPage(first), encodedPage(second)) << plan.name;
+    }
+}
+
+TEST(Generator, PackedRectanglesStayInsideThePageAndNeverOverlap) {
+    std::mt19937 random(7);
+    std::vector<PackSize> sizes;
+    for (int i = 0; i < 300; ++i)
+        sizes.push_back({static_cast<int>(random() % 120 + 1), static_cast<int>(random() % 90 + 1)});
+    sizes.push_back({700, 400});
+    PackResult packed = packRects(sizes, 2048, 2);
+    ASSERT_TRUE(packed.fits);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const PackPlacement& a = packed.placements[i];
+        EXPECT_GE(a.x, 2);
+        EXPECT_GE(a.y, 2);
+        EXPECT_LE(a.x + sizes[i].width, packed.pageWidth);
+        EXPECT_LE(a.y + sizes[i].height, packed.pageHeight);
+        for (size_t j = i + 1; j < sizes.size(); ++j) {
+            const PackPlacement& b = packed.placements[j];
+            bool apart = a.x + sizes[i].width + 2 <= b.x || b.x + sizes[j].width + 2 <= a.x ||
+                         a.y + sizes[i].height + 2 <= b.y || b.y + sizes[j].height + 2 <= a.y;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+}
+
+TEST(Generator, PackingRefusesWhatCannotFitOnePage) {
+    EXPECT_FALSE(packRects({{3000, 10}}, 2048, 2).fits);
+    EXPECT_FALSE(packRects(std::vector<PackSize>(20, {1000, 1000}), 2048, 2).fits);
+}
+
+TEST(Generator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {
+    Canvas canvas(40, 40);
+    canvas.fill(circle({20, 20}, 10), rgb(255, 0, 0));
+    engine::Image image = canvas.toImage();
+    auto alpha = [&](int x, int y) { return image.pixel(x, y)[3]; };
+    EXPECT_EQ(alpha(20, 20), 255);
+    EXPECT_EQ(image.pixel(20, 20)[0], 255);
+    EXPECT_EQ(alpha(2, 2), 0);
+    EXPECT_EQ(alpha(20, 36), 0);
+    int partial = 0;
+    for (int x = 0; x < 40; ++x)
+        if (alpha(x, 20) > 0 && alpha(x, 20) < 255) ++partial;
+    EXPECT_EQ(partial, 2);  // one anti-aliased pixel on each side of the row
+}
+
+TEST(Generator, RoundedRectangleDistanceIsSignedAndExactOnTheSides) {
+    Shape box = roundRect(Box{10, 10, 50, 30}, 6);
+    EXPECT_LT(box.distance({30, 20}), 0.f);
+    EXPECT_NEAR(box.distance({30, 5}), 5.f, 1e-4f);
+    EXPECT_NEAR(box.distance({60, 20}), 10.f, 1e-4f);
+    EXPECT_GT(box.distance({10.5f, 10.5f}), 0.f);  // the corner is rounded off
+}
+
+TEST(Generator, EveryCaptionAndAdvertisementWordCanBeWritten) {
+    Fonts& fonts = Fonts::shared();
+    ASSERT_TRUE(fonts.ready());
+    for (const std::string& base : localisedFrameBases())
+        EXPECT_NE(std::string(localisedCaption(base).english), "") << base;
+    for (const std::string& base : captionedBases()) {
+        Caption caption = localisedCaption(base);
+        for (const char* words : {caption.english, caption.korean, caption.japanese})
+            EXPECT_TRUE(fonts.covers(words)) << base << ": " << words;
+    }
+    for (const std::string& code : languageCodes()) {
+        EXPECT_TRUE(fonts.covers(watchAdWords(code))) << code;
+        EXPECT_FALSE(fonts.renderLine(watchAdWords(code), 30.f).mask.empty()) << code;
+    }
+}
+
+TEST(Generator, RequestedNamesCoverEveryBuiltFamily) {
+    std::vector<std::string> names = requestedFrameNames();
+    auto has = [&](const std::string& name) { return std::binary_search(names.begin(), names.end(), name); };
+    EXPECT_TRUE(has("block_normal_9.webp"));
+    EXPECT_TRUE(has("block_17_1.webp"));
+    EXPECT_FALSE(has("block_regen_1.webp"));
+    EXPECT_TRUE(has("block_regen.webp"));
+    EXPECT_TRUE(has("circle20_5.webp"));
+    EXPECT_TRUE(has("Square12_1.webp"));
+    EXPECT_TRUE(has("ad_reward_result_zh-TW.webp"));
+    EXPECT_TRUE(has("x10_text.webp"));
+    EXPECT_TRUE(has("ingame_option_bt_guide2off_kr.webp"));
+    EXPECT_TRUE(has("slide_signin_jp.webp"));
+    EXPECT_TRUE(has("help09.webp"));
+    EXPECT_TRUE(has("frame15.webp"));
+    EXPECT_TRUE(has("stage_clear2.webp"));
+    EXPECT_TRUE(has("ball_28mm.webp"));
+    EXPECT_EQ(flagCodes().size(), 249u);
+    EXPECT_EQ(presentAmounts(), (std::vector<int>{1, 5, 10}));
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "tools/assetgen/FrameNames.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace assetgen {
+namespace {
+
+// The pictures the game names as they stand.
+const char* const kLiteralFrames[] = {
+    "100balls_popup.webp", "ad_reward_main.webp", "arrow.webp", "arrow_left.webp", "arrow_right.webp",
+    "arrow_up.webp", "ball_bt.webp", "ball_bt_select.webp", "ball_bt_use.webp", "bottom.webp",
+    "bottom_bt_100balls.webp", "bottom_bt_ball.webp", "bottom_bt_classic.webp", "bottom_bt_drop.webp",
+    "bottom_bt_drop_free.webp", "bottom_bt_drop_off.webp", "bottom_bt_drop_ruby.webp", "bottom_bt_multi.webp",
+    "bottom_bt_ruby.webp", "bottom_bt_ruby_off.webp", "bottom_bt_shop.webp", "bottom_controllbar.webp",
+    "bottom_controller.webp", "bt_option_gdpr.webp", "bt_x.webp", "classic_popup.webp", "common_cancel_bt.webp",
+    "common_exit_bt_more.webp", "common_exit_bt_no.webp", "common_exit_bt_no2.webp", "common_exit_bt_yes.webp",
+    "common_exit_bt_yes2.webp", "common_exit_popup.webp", "common_popup.webp", "continu_gage00.webp",
+    "continu_gage01.webp", "continue_popup.webp", "everyday_bt_ok2.webp", "exit.webp", "finger.webp",
+    "game_btn_item1.webp", "game_btn_item1_off.webp", "game_btn_item2.webp", "game_btn_item2_off.webp",
+    "gdpr/board.webp", "gdpr/bt_agree_a.webp", "gdpr/bt_agree_b.webp", "gdpr/bt_close.webp",
+    "gdpr/bt_disagree.webp", "gdpr/bt_no.webp", "gdpr/bt_yes.webp", "gdpr/content_gdpr.webp",
+    "gdpr/content_notice.webp", "gdpr/learnmore.webp", "gdpr/loading.webp", "gdpr/title_gdpr.webp",
+    "gdpr/title_notice.webp", "guideline.webp", "help_explain.webp", "help_in.webp", "help_pop.webp",
+    "ingame_option_popup.webp", "item_ruby.webp", "maching_popup.webp", "main_playtime_get.webp",
+    "menu_common.webp", "menu_google.webp", "menu_mode.webp", "menu_more.webp", "menu_option.webp",
+    "menu_share.webp", "multi_draw_text.webp", "multi_lose_text.webp", "multi_popup.webp", "multi_win_box.webp",
+    "multi_win_text.webp", "playtime_get.webp", "playtime_off.webp", "playtime_on.webp",
+    "playtime_rewards_bt.webp", "playtime_rewards_popup.webp", "resources_ruby.webp", "resources_star.webp",
+    "reward02_text.webp", "reward_gage00.webp", "reward_gage01.webp", "reward_item_ball.webp",
+    "reward_item_ball_on.webp", "reward_item_boom.webp", "reward_item_boom_on.webp", "reward_item_ruby.webp",
+    "reward_item_ruby_on.webp", "reward_text.webp", "righton.webp", "ruby.webp", "ruby_plus.webp",
+    "share_bt.webp", "shop_board.webp", "shop_title_en.webp", "shop_title_jp.webp", "shop_title_kr.webp",
+    "slide.webp", "slide_connect.webp", "slide_connect2.webp", "slide_signout.webp", "slide_signout_kr.webp",
+    "stage_lock.webp", "stage_popup.webp", "stage_unlock.webp", "title_en.webp", "title_jp.webp",
+    "title_kr.webp", "top.webp", "top_100ball.webp", "top_bt_ballchange.webp", "top_bt_ballchange_off.webp",
+    "top_bt_pause.webp", "top_bt_pause_off.webp", "top_classic.webp", "top_multi.webp", "top_multi_gage00.webp",
+    "top_multi_gage01.webp", "top_multi_time.webp", "top_stage_gage00.webp", "top_stage_gage01.webp",
+    "top_stage_gage_star00.webp", "top_text_line.webp", "x_text.webp",
+};
+
+// Rows of the result popup's present table: rubies, then counts of items 0 to 3.
+const int kPresentRewards[][5] = {
+    {5, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 1, 0, 0, 0},
+    {5, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 0, 1, 0, 0},
+};
+// The popup shows the last of the first three columns with a value.
+constexpr int kShownPresentColumns = 3;
+
+std::string numbered(const char* format, int value) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, value);
+    return name;
+}
+
+}  // namespace
+
+const std::vector<BlockKindFrame>& blockKindFrames() {
+    static const std::vector<BlockKindFrame> kinds = {
+        {0, "block"}, {1, "block_normal"}, {2, "block_normal"}, {3, "block_regen"},
+        {4, "block_triangle1"}, {5, "block_triangle2"}, {6, "block_triangle3"}, {7, "block_triangle4"},
+        {8, "block_22"}, {9, "block_12"}, {10, "block_13"}, {11, "block_14"}, {12, "block_15"},
+        {13, "block_16"}, {14, "block_17"}, {100, "block_bombwidth"}, {101, "block_bombheight"},
+        {102, "block_bombcross"}, {103, "block_bomb33"}, {200, "block_damagewidth"},
+        {201, "block_damageheight"}, {202, "block_damagecross"}, {203, "block_addball1"},
+        {204, "block_addball2"}, {205, "block_addball3"}, {206, "block_spread"}, {207, "warp01"},
+        {208, "warp02"}, {300, "block_hard_normal"}, {301, "block_hard_triangle1"},
+        {302, "block_hard_triangle2"}, {303, "block_hard_triangle3"}, {304, "block_hard_triangle4"},
+        {400, "block_rotation1_triangle"}, {401, "block_rotation1_normal"}, {500, "block_rotation2_triangle"},
+        {501, "block_rotation2_normal"}, {550, "block_rotation2_triangle"}, {551, "block_rotation2_normal"},
+    };
+    return kinds;
+}
+
+bool isColouredBlockKind(int kind) { return kind == 1 || kind == 2 || (kind >= 4 && kind <= 14); }
+
+std::string blockFrameName(const char* frame, int colour) {
+    return colour > 0 ? std::string(frame) + "_" + std::to_string(colour) + ".webp" : std::string(frame) + ".webp";
+}
+
+const std::vector<std::string>& ballShapeNames() {
+    static const std::vector<std::string> names = {"circle", "Square", "triangle", "pentagon", "star"};
+    return names;
+}
+
+const std::vector<int>& ballDiameters() {
+    static const std::vector<int> diameters = {12, 16, 20, 24, 28};
+    return diameters;
+}
+
+std::string ballFrameName(int shape, int diameter, int level) {
+    return ballShapeNames()[shape] + std::to_string(diameter) + "_" + std::to_string(level) + ".webp";
+}
+
+std::string ballSizeFrameName(int diameter) { return "ball_" + std::to_string(diameter) + "mm.webp"; }
+
+const std::vector<std::string>& flagCodes() {
+    static const std::vector<std::string> codes = {
+        "ad", "ae", "af", "ag", "ai", "al", "am", "ao", "aq", "ar", "as", "at", "au", "aw", "ax", "az", "ba",
+        "bb", "bd", "be", "bf", "bg", "bh", "bi", "bj", "bl", "bm", "bn", "bo", "bq", "br", "bs", "bt", "bv",
+        "bw", "by", "bz", "ca", "cc", "cd", "cf", "cg", "ch", "ci", "ck", "cl", "cm", "cn", "co", "cr", "cu",
+        "cv", "cw", "cx", "cy", "cz", "de", "dj", "dk", "dm", "do", "dz", "ec", "ee", "eg", "eh", "er", "es",
+        "et", "fi", "fj", "fk", "fm", "fo", "fr", "ga", "gb", "gd", "ge", "gf", "gg", "gh", "gi", "gl", "gm",
+        "gn", "gp", "gq", "gr", "gs", "gt", "gu", "gw", "gy", "hk", "hm", "hn", "hr", "ht", "hu", "id", "ie",
+        "il", "im", "in", "io", "iq", "ir", "is", "it", "je", "jm", "jo", "jp", "ke", "kg", "kh", "ki", "km",
+        "kn", "kp", "kr", "kw", "ky", "kz", "la", "lb", "lc", "li", "lk", "lr", "ls", "lt", "lu", "lv", "ly",
+        "ma", "mc", "md", "me", "mf", "mg", "mh", "mk", "ml", "mm", "mn", "mo", "mp", "mq", "mr", "ms", "mt",
+        "mu", "mv", "mw", "mx", "my", "mz", "na", "nc", "ne", "nf", "ng", "ni", "nl", "no", "np", "nr", "nu",
+        "nz", "om", "pa", "pe", "pf", "pg", "ph", "pk", "pl", "pm", "pn", "pr", "ps", "pt", "pw", "py", "qa",
+        "re", "ro", "rs", "ru", "rw", "sa", "sb", "sc", "sd", "se", "sg", "sh", "si", "sj", "sk", "sl", "sm",
+        "sn", "so", "sr", "ss", "st", "sv", "sx", "sy", "sz", "tc", "td", "tf", "tg", "th", "tj", "tk", "tl",
+        "tm", "tn", "to", "tr", "tt", "tv", "tw", "tz", "ua", "ug", "um", "us", "uy", "uz", "va", "vc", "ve",
+        "vg", "vi", "vn", "vu", "wf", "ws", "ye", "yt", "za", "zm", "zw",
+    };
+    return codes;
+}
+
+const std::vector<std::string>& languageCodes() {
+    static const std::vector<std::string> codes = {"ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
+                                                   "fr", "id", "pt", "vi", "tr", "th", "ru", "hi"};
+    return codes;
+}
+
+const std::vector<std::string>& languageSuffixes() {
+    static const std::vector<std::string> suffixes = {"_kr", "_jp", ""};
+    return suffixes;
+}
+
+std::string localisedFrameName(const std::string& base, const std::string& suffix) { return base + suffix + ".webp"; }
+
+const std::vector<std::string>& localisedFrameBases() {
+    static const std::vector<std::string> bases = {
+        "ingame_option_bt_guide1on", "ingame_option_bt_guide1off", "ingame_option_bt_guide2on",
+        "ingame_option_bt_guide2off", "ingame_option_bt_soundon", "ingame_option_bt_soundoff",
+        "ingame_option_bt_how", "ingame_option_bt_menu", "ingame_option_bt_retry",
+        "slide_soundon", "slide_soundoff", "slide_reward", "slide_review", "slide_help", "slide_share",
+        "slide_signin", "slide_multi", "slide_achieve", "slide_leader",
+    };
+    return bases;
+}
+
+const std::vector<std::string>& japaneseOnlyFrameBases() {
+    static const std::vector<std::string> bases = {"bt_retry", "bt_next", "bt_continue"};
+    return bases;
+}
+
+std::vector<int> presentAmounts() {
+    std::vector<int> amounts;
+    for (const auto& row : kPresentRewards)
+        for (int column = kShownPresentColumns - 1; column >= 0; --column)
+            if (row[column] > 0) {
+                amounts.push_back(row[column]);
+                break;
+            }
+    std::sort(amounts.begin(), amounts.end());
+    amounts.erase(std::unique(amounts.begin(), amounts.end()), amounts.end());
+    return amounts;
+}
+
+std::string presentAmountFrameName(int amount) { return "x" + std::to_string(amount) + "_text.webp"; }
+
+std::string rewardAdResultFrameName(const std::string& languageCode) {
+    return "ad_reward_result_" + languageCode + ".webp";
+}
+
+std::string stageClearFrameName(int stars) { return numbered("stage_clear%d.webp", stars); }
+
+std::string helpPageFrameName(int page) { return numbered("help%02d.webp", page); }
+
+std::string hardFrameName(int mask) { return numbered("frame%02d.webp", mask); }
+
+std::vector<std::string> requestedFrameNames() {
+    std::vector<std::string> names(std::begin(kLiteralFrames), std::end(kLiteralFrames));
+    for (const BlockKindFrame& kind : blockKindFrames()) {
+        if (kind.kind == 0) continue;  // an empty cell has no sprite
+        if (!isColouredBlockKind(kind.kind)) names.push_back(blockFrameName(kind.frame, 0));
+        else
+            for (int colour = 1; colour <= kBlockColourCount; ++colour) names.push_back(blockFrameName(kind.frame, colour));
+    }
+    for (size_t shape = 0; shape < ballShapeNames().size(); ++shape)
+        for (int diameter : ballDiameters())
+            for (int level = 1; level <= kBallLevelCount; ++level)
+                names.push_back(ballFrameName(static_cast<int>(shape), diameter, level));
+    for (int diameter : ballDiameters()) names.push_back(ballSizeFrameName(diameter));
+    for (const std::string& code : flagCodes()) names.push_back(code + ".webp");
+    names.push_back(kNoFlagFrame);
+    for (const std::string& base : localisedFrameBases())
+        for (const std::string& suffix : languageSuffixes()) names.push_back(localisedFrameName(base, suffix));
+    for (const std::string& base : japaneseOnlyFrameBases()) {
+        names.push_back(localisedFrameName(base, ""));
+        names.push_back(localisedFrameName(base, "_jp"));
+    }
+    for (const std::string& code : languageCodes()) names.push_back(rewardAdResultFrameName(code));
+    for (int amount : presentAmounts()) names.push_back(presentAmountFrameName(amount));
+    for (int stars = 0; stars < kStageClearFrames; ++stars) names.push_back(stageClearFrameName(stars));
+    for (int page = 1; page <= kHelpPages; ++page) names.push_back(helpPageFrameName(page));
+    for (int mask = 1; mask <= kHardFrameMasks; ++mask) names.push_back(hardFrameName(mask));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+}  // namespace assetgen

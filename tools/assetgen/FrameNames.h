@@ -1,0 +1,63 @@
+#pragma once
+// Every sprite-frame name the game can ask for, in one place: the pictures it names literally and
+// the families of names it builds (block colours, ball pictures, flags, language variants,
+// numbered pictures). The art catalogue draws these names and the asset tests check each one
+// resolves through the engine's frame cache.
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// A block kind and the frame name the play scene starts from (the board's kind table, in order).
+struct BlockKindFrame {
+    int kind;
+    const char* frame;
+};
+const std::vector<BlockKindFrame>& blockKindFrames();
+// Kinds whose frame name takes a colour index "_1" ... "_9".
+bool isColouredBlockKind(int kind);
+constexpr int kBlockColourCount = 9;
+// "<frame>_<colour>.webp" for coloured kinds, "<frame>.webp" otherwise.
+std::string blockFrameName(const char* frame, int colour);
+
+// Ball pictures: shape name + diameter + "_" + level + ".webp".
+const std::vector<std::string>& ballShapeNames();  // by ball kind 0..4
+const std::vector<int>& ballDiameters();           // 12, 16, 20, 24, 28
+constexpr int kBallLevelCount = 5;
+std::string ballFrameName(int shape, int diameter, int level);
+// The shop's size caption, "ball_<diameter>mm.webp".
+std::string ballSizeFrameName(int diameter);
+
+// ISO 3166-1 alpha-2 codes, lower case, alphabetical; a flag is code + ".webp".
+const std::vector<std::string>& flagCodes();
+constexpr const char* kNoFlagFrame = "none.webp";
+
+// The game's 16 language codes, by language index.
+const std::vector<std::string>& languageCodes();
+// The language variants of labelled pictures: "_kr" (Korean), "_jp" (Japanese), "" (others).
+const std::vector<std::string>& languageSuffixes();
+// name + suffix + ".webp".
+std::string localisedFrameName(const std::string& base, const std::string& suffix);
+// Bases of the pictures drawn in all three variants.
+const std::vector<std::string>& localisedFrameBases();
+// Bases drawn plain and "_jp" only (the result and continue buttons).
+const std::vector<std::string>& japaneseOnlyFrameBases();
+
+// The amounts the result popup's present gauge can show, for "x<N>_text.webp".
+std::vector<int> presentAmounts();
+std::string presentAmountFrameName(int amount);
+std::string rewardAdResultFrameName(const std::string& languageCode);
+
+// Numbered pictures.
+constexpr int kStageClearFrames = 3;   // stage_clear0 .. 2
+constexpr int kHelpPages = 9;          // help01 .. help09
+constexpr int kHardFrameMasks = 15;    // frame01 .. frame15
+std::string stageClearFrameName(int stars);
+std::string helpPageFrameName(int page);
+std::string hardFrameName(int mask);
+
+// Every frame name above plus the literal ones, sorted, without repeats.
+std::vector<std::string> requestedFrameNames();
+
+}  // namespace assetgen

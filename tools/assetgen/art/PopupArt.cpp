@@ -1,0 +1,150 @@
+// Dialogs and small popups: message and exit dialogs, the reward popup, the continue popup, the
+// pause popup with its labelled buttons in three languages, the treasure box and matchmaking.
+#include <map>
+
+#include "tools/assetgen/FrameNames.h"
+#include "tools/assetgen/art/Captions.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/SheetArt.h"
+#include "tools/assetgen/art/Widgets.h"
+
+namespace assetgen {
+namespace {
+
+Canvas board(int width, int height, Tone tone, const std::string& title, const Box& ribbon) {
+    Canvas c(width, height);
+    drawBoard(c, c.box(), 36.f);
+    if (!title.empty()) drawRibbon(c, ribbon, tone, title);
+    return c;
+}
+
+Canvas rewardBoard() { return board(672, 440, Tone::YELLOW, "", {}); }
+
+Canvas rewardTitle() {
+    Canvas c(330, 72);
+    drawRibbon(c, Box{2, 2, 328, 66}, Tone::ORANGE, "REWARD!");
+    return c;
+}
+
+Canvas bigRuby() {
+    Canvas c(112, 112);
+    c.fill(circle(c.centre(), 50.f), rgb(255, 220, 120, 130), 10.f);
+    icons::ruby(c, c.box().grown(-8));
+    return c;
+}
+
+Canvas timesSign() {
+    Canvas c(32, 32);
+    icons::cross(c, c.box().grown(-4), rgb(150, 90, 40));
+    return c;
+}
+
+Canvas continueBoard() {
+    Canvas c = board(630, 760, Tone::RED, "CONTINUE?", Box{110, 90, 520, 160});
+    drawWell(c, Box{70, 200, 560, 440}, 26.f);
+    c.fill(roundRect(Box{230, 470, 470, 520}, 25.f), rgb(60, 50, 110));
+    icons::ruby(c, Box::centred({262, 495}, 46, 46));
+    return c;
+}
+
+Canvas gaugePart(bool fill) {
+    Canvas c(440, 34);
+    if (fill) drawGaugeFill(c, c.box(), Tone::RED);
+    else drawGaugeTrack(c, c.box());
+    return c;
+}
+
+Canvas pauseBoard() { return board(500, 640, Tone::BLUE, "PAUSE", Box{110, 6, 390, 56}); }
+
+struct OptionLook {
+    Tone tone;
+    IconPainter icon;
+    bool small;  // the two guide choices sit side by side
+};
+
+const std::map<std::string, OptionLook>& optionLooks() {
+    using namespace icons;
+    static const std::map<std::string, OptionLook> looks = {
+        {"ingame_option_bt_guide1on", {Tone::GREEN, [](Canvas& c, const Box& b) { guideDots(c, b, false); }, true}},
+        {"ingame_option_bt_guide1off", {Tone::GREY, [](Canvas& c, const Box& b) { guideDots(c, b, false); }, true}},
+        {"ingame_option_bt_guide2on", {Tone::GREEN, [](Canvas& c, const Box& b) { guideDots(c, b, true); }, true}},
+        {"ingame_option_bt_guide2off", {Tone::GREY, [](Canvas& c, const Box& b) { guideDots(c, b, true); }, true}},
+        {"ingame_option_bt_soundon", {Tone::GREEN, [](Canvas& c, const Box& b) { speaker(c, b, true); }, false}},
+        {"ingame_option_bt_soundoff", {Tone::GREY, [](Canvas& c, const Box& b) { speaker(c, b, false); }, false}},
+        {"ingame_option_bt_how", {Tone::BLUE, [](Canvas& c, const Box& b) { question(c, b); }, false}},
+        {"ingame_option_bt_menu", {Tone::PURPLE, [](Canvas& c, const Box& b) { house(c, b); }, false}},
+        {"ingame_option_bt_retry", {Tone::ORANGE, [](Canvas& c, const Box& b) { retryArrow(c, b); }, false}},
+    };
+    return looks;
+}
+
+Canvas optionButton(const std::string& base, const std::string& suffix) {
+    const OptionLook& look = optionLooks().at(base);
+    std::string caption = captionFor(localisedCaption(base), suffix);
+    if (look.small) return captionButton(164, 86, look.tone, caption, look.icon);
+    return captionButton(340, 90, look.tone, caption, look.icon);
+}
+
+Canvas treasureBoard() {
+    Canvas c = board(560, 420, Tone::YELLOW, "TREASURE BOX", Box{90, 20, 470, 86});
+    icons::chest(c, Box::centred({200, 200}, 170, 170), true);
+    drawText(c, "+30", Box{300, 160, 460, 240}, titleStyle(64.f, rgb(140, 30, 60)));
+    return c;
+}
+
+Canvas matchBoard() {
+    Canvas c(720, 220);
+    drawBoard(c, Box{0, 0, 720, 220}, 30.f, rgb(200, 60, 80));
+    drawText(c, "FINDING AN OPPONENT", Box{140, 14, 580, 52}, titleStyle(30.f, rgb(120, 30, 50)));
+    for (float x : {200.f, 520.f}) drawWell(c, Box::centred({x, 120}, 200, 50), 20.f);
+    c.fill(circle({360, 120}, 34.f), rgb(120, 30, 50));
+    c.fill(circle({360, 120}, 30.f), Paint::vertical(90, rgb(255, 220, 90), 150, rgb(255, 150, 40)));
+    drawText(c, "VS", Box::centred({360, 120}, 44, 34), titleStyle(30.f, rgb(120, 50, 10)));
+    return c;
+}
+
+Canvas plainButton(int width, int height, Tone tone, const std::string& caption) {
+    return captionButton(width, height, tone, caption);
+}
+
+}  // namespace
+
+FrameArtList popupSheetArt() {
+    FrameArtList frames = {
+        {"common_popup.webp", rewardBoard},
+        {"common_exit_popup.webp", [] { return board(673, 414, Tone::BLUE, "", {}); }},
+        {"reward02_text.webp", rewardTitle},
+        {"item_ruby.webp", bigRuby},
+        {"x_text.webp", timesSign},
+        {"continue_popup.webp", continueBoard},
+        {"continu_gage00.webp", [] { return gaugePart(false); }},
+        {"continu_gage01.webp", [] { return gaugePart(true); }},
+        {"ingame_option_popup.webp", pauseBoard},
+        {"playtime_rewards_popup.webp", treasureBoard},
+        {"maching_popup.webp", matchBoard},
+        {"bt_x.webp", [] { return roundButton(72, Tone::RED, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
+        {"common_exit_bt_no.webp", [] { return plainButton(190, 88, Tone::RED, "No"); }},
+        {"common_exit_bt_more.webp", [] { return plainButton(190, 88, Tone::PURPLE, "More"); }},
+        {"common_exit_bt_yes.webp", [] { return plainButton(190, 88, Tone::GREEN, "Yes"); }},
+        {"common_exit_bt_no2.webp", [] { return plainButton(280, 90, Tone::RED, "No"); }},
+        {"common_exit_bt_yes2.webp", [] { return plainButton(280, 90, Tone::GREEN, "Yes"); }},
+        {"everyday_bt_ok2.webp", [] { return plainButton(280, 90, Tone::GREEN, "OK"); }},
+        {"common_cancel_bt.webp", [] { return plainButton(280, 90, Tone::RED, "Cancel"); }},
+        {"playtime_rewards_bt.webp", [] { return plainButton(280, 90, Tone::GREEN, "Take"); }},
+    };
+    for (const char* suffix : {"", "_jp"}) {
+        std::string variant = suffix;
+        frames.push_back({localisedFrameName("bt_continue", variant), [variant] {
+                              return captionButton(340, 110, Tone::GREEN, captionFor(localisedCaption("bt_continue"), variant),
+                                                   [](Canvas& c, const Box& b) { icons::play(c, b); });
+                          }});
+    }
+    for (const std::string& base : localisedFrameBases()) {
+        if (base.rfind("ingame_option_bt_", 0) != 0) continue;
+        for (const std::string& suffix : languageSuffixes())
+            frames.push_back({localisedFrameName(base, suffix), [base, suffix] { return optionButton(base, suffix); }});
+    }
+    return frames;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,98 @@
+// The ball shop: the board, its title in three languages, the skin cards with their marks and
+// the size captions.
+#include "tools/assetgen/FrameNames.h"
+#include "tools/assetgen/art/Captions.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/SheetArt.h"
+#include "tools/assetgen/art/Widgets.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kBoardWidth = 696;
+constexpr int kBoardHeight = 1224;
+// Every skin costs the same; the card shows the price under the ball.
+constexpr const char* kSkinPrice = "300";
+
+Canvas shopBoard() {
+    Canvas c(kBoardWidth, kBoardHeight);
+    drawBoard(c, c.box(), 36.f);
+    // The header holds the title and the ruby counter; the list scrolls in the well below.
+    Box counter{470, 94, 676, 140};
+    c.fill(roundRect(counter, 23.f), rgb(40, 34, 84));
+    icons::ruby(c, Box::centred({486, 117}, 48, 48));
+    drawWell(c, Box{24, 282, 672, 1200}, 24.f);
+    return c;
+}
+
+Canvas shopTitle(const std::string& suffix) {
+    Canvas c(420, 84);
+    drawRibbon(c, Box{2, 2, 418, 76}, Tone::PINK, captionFor(localisedCaption("shop_title"), suffix));
+    return c;
+}
+
+// A skin card: the ball on a pedestal at the upper left, its size to the right, the price below.
+Canvas skinCard() {
+    Canvas c(300, 196);
+    Box card = c.box().grown(-3);
+    c.fill(roundRect(card.moved({0, 4}), 22.f), rgb(0, 0, 0, 60), 4.f);
+    c.fill(roundRect(card, 22.f), Paint::vertical(card.y0, rgb(255, 255, 255), card.y1, rgb(236, 232, 246)));
+    c.stroke(roundRect(card, 22.f), 3.f, rgb(196, 186, 226));
+    c.fill(circle({92, 45}, 38.f), rgb(64, 58, 120));
+    c.fill(circle({92, 45}, 34.f), Paint::radial({84, 36}, 40.f, rgb(96, 90, 160), rgb(52, 46, 100)));
+    Box price{70, 120, 230, 176};
+    c.fill(roundRect(price, 18.f), rgb(255, 236, 190));
+    icons::ruby(c, Box::centred({100, 148}, 38, 38));
+    TextStyle style;
+    style.size = 30.f;
+    style.fill = rgb(140, 60, 20);
+    drawText(c, kSkinPrice, Box{122, 126, 222, 170}, style);
+    return c;
+}
+
+Canvas inUseMark() {
+    Canvas c(300, 196);
+    Box card = c.box().grown(-3);
+    c.stroke(roundRect(card, 22.f), 7.f, rgb(76, 200, 84));
+    Box tag{86, 128, 214, 174};
+    c.fill(roundRect(tag, 20.f), rgb(76, 190, 84));
+    icons::check(c, Box::centred({112, 151}, 30, 30));
+    TextStyle style;
+    style.size = 24.f;
+    drawText(c, "IN USE", Box{130, 134, 208, 168}, style);
+    return c;
+}
+
+Canvas ownedMark() {
+    Canvas c(180, 48);
+    drawRibbon(c, Box{2, 2, 178, 44}, Tone::BLUE, "OWNED");
+    return c;
+}
+
+Canvas sizeCaption(int diameter) {
+    Canvas c(104, 44);
+    TextStyle style;
+    style.size = 34.f;
+    style.fill = rgb(64, 56, 120);
+    drawText(c, std::to_string(diameter) + "mm", c.box().grown(-2), style);
+    return c;
+}
+
+}  // namespace
+
+FrameArtList shopSheetArt() {
+    FrameArtList frames = {
+        {"shop_board.webp", shopBoard},
+        {"ball_bt.webp", skinCard},
+        {"ball_bt_use.webp", inUseMark},
+        {"ball_bt_select.webp", ownedMark},
+    };
+    for (const char* suffix : {"kr", "jp", "en"}) {
+        std::string variant = std::string("_") + suffix;
+        frames.push_back({"shop_title_" + std::string(suffix) + ".webp", [variant] { return shopTitle(variant); }});
+    }
+    for (int diameter : ballDiameters()) frames.push_back({ballSizeFrameName(diameter), [diameter] { return sizeCaption(diameter); }});
+    return frames;
+}
+
+}  // namespace assetgen

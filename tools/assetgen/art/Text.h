@@ -1,0 +1,31 @@
+#pragma once
+// Words on pictures: a line fitted into a box (shrunk until it fits), with an optional outline
+// and drop shadow, and left-aligned wrapped paragraphs.
+
+#include <string>
+
+#include "tools/assetgen/raster/Canvas.h"
+
+namespace assetgen {
+
+enum class TextAlign { CENTRE, LEFT, RIGHT };
+
+struct TextStyle {
+    float size = 32.f;  // largest pixel size; smaller when the box needs it
+    Rgba fill = rgb(255, 255, 255);
+    Rgba fillBottom = rgb(255, 255, 255, 0);  // when opaque, the fill fades to it downwards
+    Rgba outline = rgb(0, 0, 0, 0);
+    float outlineWidth = 0.f;
+    Rgba shadow = rgb(0, 0, 0, 0);
+    Vec2 shadowOffset{0.f, 2.f};
+    TextAlign align = TextAlign::CENTRE;
+};
+
+// One line, its ink centred vertically in the box and aligned horizontally.
+void drawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style);
+// Words wrapped to the box width from its top; lines of style.size with the given spacing factor.
+// Returns the height used.
+float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
+                    float lineSpacing = 1.3f);
+
+}  // namespace assetgen
