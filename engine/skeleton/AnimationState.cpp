@@ -35,6 +35,7 @@ void AnimationState::setAnimation(int track, const std::string& name, const Anim
     Track& state = tracks_[track];
     state.queue.clear();
     endCurrent(state, events);
+    state.heldPose.reset();
     state.current = makeEntry(track, name, animation, loop);
 }
 
@@ -45,6 +46,7 @@ void AnimationState::addAnimation(int track, const std::string& name, const Anim
     entry.delay = delay;
     if (!state.current) {
         entry.time = -std::max(0.f, delay);
+        state.heldPose.reset();
         state.current = entry;
         return;
     }
@@ -60,12 +62,14 @@ void AnimationState::clearTrack(int track, AnimationEvents& events) {
     auto it = tracks_.find(track);
     if (it == tracks_.end()) return;
     it->second.queue.clear();
+    it->second.heldPose.reset();
     endCurrent(it->second, events);
 }
 
 void AnimationState::clearTracks(AnimationEvents& events) {
     for (auto& [index, track] : tracks_) {
         track.queue.clear();
+        track.heldPose.reset();
         endCurrent(track, events);
     }
 }
@@ -98,6 +102,10 @@ std::optional<float> AnimationState::advance(Track& track, float dt, AnimationEv
     }
     if (!entry.completed) return std::nullopt;
     float leftover = entry.time - entry.duration;
+    if (entry.animation) {
+        track.heldPose = entry;
+        track.heldPose->time = entry.duration;
+    }
     endCurrent(track, events);
     return leftover;
 }
@@ -114,6 +122,15 @@ void AnimationState::update(float dt, AnimationEvents& events) {
 const TrackEntry* AnimationState::getCurrent(int track) const {
     auto it = tracks_.find(track);
     return it != tracks_.end() && it->second.current ? &*it->second.current : nullptr;
+}
+
+std::vector<const TrackEntry*> AnimationState::shownEntries() const {
+    std::vector<const TrackEntry*> entries;
+    for (const auto& [index, track] : tracks_) {
+        if (track.current) entries.push_back(&*track.current);
+        else if (track.heldPose) entries.push_back(&*track.heldPose);
+    }
+    return entries;
 }
 
 std::vector<const TrackEntry*> AnimationState::currentEntries() const {

@@ -12,6 +12,8 @@
 //   clearTrack(s).
 // - An entry without an animation (a missing file or name) lasts no time: it completes and
 //   ends at the first update after it starts, so no game flow waits for ever on it.
+// - A one-shot entry that finished with nothing queued keeps showing its last pose (it is no
+//   longer current) until the track gets a new entry or is cleared.
 
 #include <deque>
 #include <map>
@@ -59,11 +61,14 @@ public:
     const TrackEntry* getCurrent(int track) const;
     // Current entries in ascending track order.
     std::vector<const TrackEntry*> currentEntries() const;
+    // What each track shows: its current entry, else the last pose of a finished one-shot.
+    std::vector<const TrackEntry*> shownEntries() const;
 
 private:
     struct Track {
         std::optional<TrackEntry> current;
         std::deque<TrackEntry> queue;
+        std::optional<TrackEntry> heldPose;  // a finished one-shot, shown at its end
     };
 
     static TrackEntry makeEntry(int track, const std::string& name, const AnimationDef* animation, bool loop);

@@ -96,7 +96,7 @@ Texture* SkeletonAnimation::pageTexture() {
 
 void SkeletonAnimation::draw(Renderer& renderer, const DrawContext& context) {
     if (!data_) return;
-    for (const TrackEntry* entry : state_.currentEntries()) {
+    for (const TrackEntry* entry : state_.shownEntries()) {
         if (!entry->animation || entry->time < 0.f) continue;
         float time = entry->animationTime();
         for (const AnimationPartDef& part : entry->animation->parts) {

@@ -270,6 +270,27 @@ TEST_F(SkeletonAnimationTest, DrawsPartsAtTheirInterpolatedPose) {
     EXPECT_TRUE(renderer.calls().empty());
 }
 
+TEST_F(SkeletonAnimationTest, FinishedOneShotKeepsShowingItsLastPose) {
+    RefPtr<SkeletonAnimation> node = create();
+    int ends = 0;
+    node->setEndListener([&](const TrackEntry&) { ++ends; });
+    node->setAnimation(0, "boom", false);
+    node->update(0.6f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(node->getCurrent(0), nullptr);
+    RecordingRenderer renderer;
+    node->draw(renderer, {AffineTransform::IDENTITY, Color4B::WHITE});
+    ASSERT_EQ(renderer.calls().size(), 2u);
+    // The box rests where the animation left it: centred on (100, 50).
+    EXPECT_EQ(renderer.calls()[0].vertices[0].position, Vec2(100.f - 5.f, 50.f - 10.f));
+
+    node->setAnimation(0, "idle", true);  // a new entry replaces the held pose
+    node->update(0.1f);
+    renderer.clear();
+    node->draw(renderer, {AffineTransform::IDENTITY, Color4B::WHITE});
+    EXPECT_EQ(renderer.calls().size(), 1u);  // "idle" has the box only
+}
+
 TEST_F(SkeletonAnimationTest, MissingAtlasStillDrawsShapesAndLogsOnce) {
     RefPtr<SkeletonAnimation> node = SkeletonAnimation::createWithJsonFile(jsonPath_, dir_.file("spine/none.atlas"));
     EXPECT_TRUE(Log::contains("atlas file not found"));
