@@ -133,7 +133,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         const Flag* flag = argument.rfind("--", 0) == 0 ? findFlag(name) : nullptr;
         if (!flag) {
             result.error = argument.rfind("-", 0) == 0 ? "unknown option \"" + name + "\""
-                                                        : "unexpected argument \"" + argument + "\"";
+                                                       : "unexpected argument \"" + argument + "\"";
             return result;
         }
         std::string value;

@@ -10,6 +10,7 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/ClippingNode.h"
@@ -29,6 +30,9 @@ using engine::Sprite;
 using engine::Vec2;
 
 constexpr const char* kButtonFrame = "demo_button";
+constexpr const char* kClickSound = "audio/wav/eff/05.wav";
+constexpr const char* kMusic = "audio/wav/bgm/snd01.wav";
+constexpr float kMusicVolume = 0.5f;
 constexpr const char* kFont = "DejaVu Sans";
 constexpr int kBlockColumns = 5;
 constexpr int kBlockRows = 3;
@@ -36,8 +40,8 @@ constexpr float kBlockSize = 112.f;
 constexpr float kBlockGap = 16.f;
 constexpr float kBlockTopY = 880.f;
 
-const std::array<Color3B, kBlockRows> kRowColours = {
-    Color3B(255, 110, 110), Color3B(255, 196, 84), Color3B(96, 200, 255)};
+const std::array<Color3B, kBlockRows> kRowColours = {Color3B(255, 110, 110), Color3B(255, 196, 84),
+                                                     Color3B(96, 200, 255)};
 
 RefPtr<Label> makeLabel(const std::string& text, float size, const Color3B& colour = Color3B::WHITE) {
     RefPtr<Label> label = Label::createWithSystemFont(text, kFont, size);
@@ -77,9 +81,7 @@ RefPtr<DemoScene> DemoScene::create() {
     return demo;
 }
 
-void DemoScene::addBackground() {
-    addChild(engine::LayerColor::create(Color4B(28, 34, 54, 255)), -1);
-}
+void DemoScene::addBackground() { addChild(engine::LayerColor::create(Color4B(28, 34, 54, 255)), -1); }
 
 void DemoScene::addTitle() {
     RefPtr<Label> title = makeLabel("Tandrelle4", 88.f);
@@ -106,9 +108,9 @@ void DemoScene::addBlocks() {
             if (row == 0 && column == 2)
                 block->runAction(engine::RepeatForever::create(engine::RotateBy::create(4.f, 360.f)));
             if (row == 1 && column == 4)
-                block->runAction(engine::RepeatForever::create(inTurn(
-                    engine::EaseSineInOut::create(engine::ScaleTo::create(0.6f, 0.8f)),
-                    engine::EaseSineInOut::create(engine::ScaleTo::create(0.6f, 1.f)))));
+                block->runAction(engine::RepeatForever::create(
+                    inTurn(engine::EaseSineInOut::create(engine::ScaleTo::create(0.6f, 0.8f)),
+                           engine::EaseSineInOut::create(engine::ScaleTo::create(0.6f, 1.f)))));
         }
     }
 }
@@ -124,9 +126,8 @@ void DemoScene::addBall() {
     glow->setPosition(32.f, 32.f);
     ball->addChild(glow, -1);
     addChild(ball);
-    ball->runAction(engine::RepeatForever::create(
-        inTurn(engine::JumpBy::create(1.2f, Vec2(440.f, 0.f), 120.f, 2),
-                engine::JumpBy::create(1.2f, Vec2(-440.f, 0.f), 120.f, 2))));
+    ball->runAction(engine::RepeatForever::create(inTurn(engine::JumpBy::create(1.2f, Vec2(440.f, 0.f), 120.f, 2),
+                                                         engine::JumpBy::create(1.2f, Vec2(-440.f, 0.f), 120.f, 2))));
 }
 
 void DemoScene::addTicker() {
@@ -142,8 +143,8 @@ void DemoScene::addTicker() {
     ticker->setPosition(600.f, 28.f);
     clip->addChild(ticker);
     float travel = 600.f + ticker->getContentSize().width;
-    ticker->runAction(engine::RepeatForever::create(
-        inTurn(engine::MoveBy::create(travel / 120.f, Vec2(-travel, 0.f)), engine::Place::create(ticker->getPosition()))));
+    ticker->runAction(engine::RepeatForever::create(inTurn(engine::MoveBy::create(travel / 120.f, Vec2(-travel, 0.f)),
+                                                           engine::Place::create(ticker->getPosition()))));
     addChild(clip);
 }
 
@@ -178,9 +179,17 @@ void DemoScene::onEnter() {
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_,
                                                                                                       this);
     engine::Layer::onEnter();
+    musicId_ = engine::AudioEngine::play2d(kMusic, true, kMusicVolume);
+}
+
+void DemoScene::onExit() {
+    engine::AudioEngine::stop(musicId_);
+    musicId_ = engine::AudioEngine::INVALID_AUDIO_ID;
+    engine::Layer::onExit();
 }
 
 void DemoScene::onButtonClicked() {
+    engine::AudioEngine::play2d(kClickSound);
     ++buttonPresses_;
     pressesLabel_->setString("Presses: " + std::to_string(buttonPresses_));
 }

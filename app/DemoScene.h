@@ -1,10 +1,12 @@
 #pragma once
 // The screen the executable shows until the game's own scenes take over: a few blocks, a ball,
-// labels, actions, clipping and one button. Pressing the button counts a press, shown on screen
-// and in the state dump; the back key ends the app.
+// labels, actions, clipping, one button and sound. Pressing the button clicks and counts a press,
+// shown on screen and in the state dump; music loops while the demo runs; the back key ends the
+// app.
 
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
 
@@ -21,11 +23,11 @@ public:
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<DemoScene> create();
 
-    int getButtonPresses() const { return buttonPresses_; }
     // "buttonPresses" and "lastKey".
     void describeState(StateDump& dump) const;
 
     void onEnter() override;
+    void onExit() override;
 
 private:
     void addBackground();
@@ -41,6 +43,7 @@ private:
     engine::Label* pressesLabel_ = nullptr;
     engine::Label* keyLabel_ = nullptr;
     engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+    int musicId_ = engine::AudioEngine::INVALID_AUDIO_ID;
     int buttonPresses_ = 0;
     std::string lastKey_ = "none";
 };

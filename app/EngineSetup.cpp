@@ -9,16 +9,20 @@ namespace {
 
 std::string describe(const StartMode& start) {
     switch (start.kind) {
-        case StartMode::Kind::STAGE: return "stage:" + std::to_string(start.stage);
-        case StartMode::Kind::HUNDRED: return "hundred";
-        case StartMode::Kind::CLASSIC: return "classic";
-        case StartMode::Kind::INTRO: break;
+        case StartMode::Kind::STAGE:
+            return "stage:" + std::to_string(start.stage);
+        case StartMode::Kind::HUNDRED:
+            return "hundred";
+        case StartMode::Kind::CLASSIC:
+            return "classic";
+        case StartMode::Kind::INTRO:
+            break;
     }
     return "intro";
 }
 
-void logRecorded(const char* option, const std::string& value) {
-    engine::Log::debug("app", "%s %s recorded for the game", option, value.c_str());
+void logGameOption(const char* option, const std::string& value) {
+    engine::Log::debug("app", "game option %s %s", option, value.c_str());
 }
 
 }  // namespace
@@ -50,10 +54,10 @@ void seedRandomness(const AppOptions& options) {
 }
 
 void logGameOptions(const AppOptions& options) {
-    if (options.start.kind != StartMode::Kind::INTRO) logRecorded("--start", describe(options.start));
-    if (options.autoplay) logRecorded("--autoplay", "on");
-    if (!options.language.empty()) logRecorded("--lang", options.language);
-    if (!options.cloudDir.empty()) logRecorded("--cloud-dir", options.cloudDir);
+    if (options.start.kind != StartMode::Kind::INTRO) logGameOption("--start", describe(options.start));
+    if (options.autoplay) logGameOption("--autoplay", "on");
+    if (!options.language.empty()) logGameOption("--lang", options.language);
+    if (!options.cloudDir.empty()) logGameOption("--cloud-dir", options.cloudDir);
 }
 
 }  // namespace tandrelle

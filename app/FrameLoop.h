@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/ScriptedInput.h"
 #include "app/Screenshots.h"
+#include "app/ScriptedInput.h"
 
 namespace engine {
 class Application;
 class SdlWindow;
-}
+}  // namespace engine
 
 namespace tandrelle {
 

@@ -9,12 +9,23 @@ namespace {
 using engine::KeyCode;
 
 constexpr std::array<std::pair<KeyCode, const char*>, 17> kNames = {{
-    {KeyCode::BACK, "back"},     {KeyCode::LEFT_ARROW, "left"}, {KeyCode::RIGHT_ARROW, "right"},
-    {KeyCode::UP_ARROW, "up"},   {KeyCode::DOWN_ARROW, "down"}, {KeyCode::ENTER, "enter"},
-    {KeyCode::SPACE, "space"},   {KeyCode::DIGIT_0, "0"},       {KeyCode::DIGIT_1, "1"},
-    {KeyCode::DIGIT_2, "2"},     {KeyCode::DIGIT_3, "3"},       {KeyCode::DIGIT_4, "4"},
-    {KeyCode::DIGIT_5, "5"},     {KeyCode::DIGIT_6, "6"},       {KeyCode::DIGIT_7, "7"},
-    {KeyCode::DIGIT_8, "8"},     {KeyCode::DIGIT_9, "9"},
+    {KeyCode::BACK, "back"},
+    {KeyCode::LEFT_ARROW, "left"},
+    {KeyCode::RIGHT_ARROW, "right"},
+    {KeyCode::UP_ARROW, "up"},
+    {KeyCode::DOWN_ARROW, "down"},
+    {KeyCode::ENTER, "enter"},
+    {KeyCode::SPACE, "space"},
+    {KeyCode::DIGIT_0, "0"},
+    {KeyCode::DIGIT_1, "1"},
+    {KeyCode::DIGIT_2, "2"},
+    {KeyCode::DIGIT_3, "3"},
+    {KeyCode::DIGIT_4, "4"},
+    {KeyCode::DIGIT_5, "5"},
+    {KeyCode::DIGIT_6, "6"},
+    {KeyCode::DIGIT_7, "7"},
+    {KeyCode::DIGIT_8, "8"},
+    {KeyCode::DIGIT_9, "9"},
 }};
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <iostream>
 #include <memory>
 
-#include "app/DemoApplication.h"
 #include "app/EngineSetup.h"
 #include "app/FrameLoop.h"
+#include "app/GameStart.h"
 #include "app/OutputFiles.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
+#include "core/AppDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -52,8 +53,11 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
     if (!window && !options.frames)
         engine::Log::debug("app", "headless without --frames: running until the app ends or Ctrl-C");
 
-    DemoApplication application;
-    if (!application.applicationDidFinishLaunching()) return true;
+    AppDelegate& application = startGame(options);
+    if (!application.applicationDidFinishLaunching()) {
+        endGame();
+        return true;
+    }
     FrameLoop loop(options, std::move(input));
     if (window)
         runInWindow(loop, *window, application);
@@ -65,6 +69,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
         outputsWritten = false;
     engine::Director::reset();
     engine::AudioEngine::reset();
+    endGame();
     return outputsWritten;
 }
 

@@ -12,9 +12,6 @@ constexpr int kScreenshotHeight = 1280;
 
 }  // namespace
 
-ScreenshotTaker::ScreenshotTaker() = default;
-ScreenshotTaker::~ScreenshotTaker() = default;
-
 bool ScreenshotTaker::take(const std::string& path) {
     if (!canvas_) canvas_ = std::make_unique<engine::SdlSurfaceCanvas>(kScreenshotWidth, kScreenshotHeight);
     if (!canvas_->isReady()) return false;

@@ -11,9 +11,6 @@ namespace tandrelle {
 
 class ScreenshotTaker {
 public:
-    ScreenshotTaker();
-    ~ScreenshotTaker();
-
     // Draws the running scene and the overlay and writes the PNG, making its folder when needed.
     // False, with a log line, when the picture could not be made or written.
     bool take(const std::string& path);

@@ -30,8 +30,7 @@ bool isSkipped(const std::string& line) {
 
 bool readFrame(std::istringstream& words, unsigned& frame) {
     std::string text;
-    if (!(words >> text) || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9)
-        return false;
+    if (!(words >> text) || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
     frame = static_cast<unsigned>(std::stoul(text));
     return true;
 }
@@ -117,9 +116,15 @@ void ScriptedInputPlayer::deliver(unsigned framesRun, engine::EventDispatcher& d
     for (; next_ < events_.size() && events_[next_].frame <= framesRun; ++next_) {
         const ScriptedEvent& event = events_[next_];
         switch (event.kind) {
-            case ScriptedEvent::Kind::TOUCH_DOWN: dispatcher.dispatchTouchBegan(kScriptedTouchId, event.location); break;
-            case ScriptedEvent::Kind::TOUCH_MOVE: dispatcher.dispatchTouchMoved(kScriptedTouchId, event.location); break;
-            case ScriptedEvent::Kind::TOUCH_UP: dispatcher.dispatchTouchEnded(kScriptedTouchId, event.location); break;
+            case ScriptedEvent::Kind::TOUCH_DOWN:
+                dispatcher.dispatchTouchBegan(kScriptedTouchId, event.location);
+                break;
+            case ScriptedEvent::Kind::TOUCH_MOVE:
+                dispatcher.dispatchTouchMoved(kScriptedTouchId, event.location);
+                break;
+            case ScriptedEvent::Kind::TOUCH_UP:
+                dispatcher.dispatchTouchEnded(kScriptedTouchId, event.location);
+                break;
             case ScriptedEvent::Kind::KEY:
                 dispatcher.dispatchKeyPressed(event.key);
                 dispatcher.dispatchKeyReleased(event.key);

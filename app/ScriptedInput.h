@@ -23,7 +23,7 @@ struct ScriptedEvent {
 
     unsigned frame = 0;
     Kind kind = Kind::KEY;
-    engine::Vec2 location;                          // touches
+    engine::Vec2 location;                        // touches
     engine::KeyCode key = engine::KeyCode::NONE;  // keys
 
     bool operator==(const ScriptedEvent& o) const {

@@ -40,7 +40,7 @@ DesktopHost::~DesktopHost() {
 
 void DesktopHost::Start() {
     HostConnection::Install(this);
-    engine::Director::getInstance()->getOverlayNode()->addChild(clock_);
+    if (!clock_->getParent()) engine::Director::getInstance()->getOverlayNode()->addChild(clock_);
     engine::Log::debug(kTag, "language %d, nation %s, country code %d, cloud folder %s", locale_.languageIndex,
                        locale_.nation.c_str(), locale_.countryCode, cloud_.Folder().c_str());
     host_replies::ReportLocale(locale_.languageIndex, locale_.countryCode, locale_.nation);

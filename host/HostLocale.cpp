@@ -78,8 +78,7 @@ bool IsNationCode(const std::string& region) {
            std::isalpha(static_cast<unsigned char>(region[1]));
 }
 
-}  // namespace
-
+// The locale named by the environment, such as "en_US.UTF-8"; empty when none is set.
 std::string EnvironmentLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
@@ -87,6 +86,8 @@ std::string EnvironmentLocale() {
     }
     return "";
 }
+
+}  // namespace
 
 HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes) {
     const std::string source = requested.empty() ? EnvironmentLocale() : requested;

@@ -15,6 +15,3 @@ struct HostLocale {
 // the environment (LC_ALL, LC_MESSAGES, LANG). Unknown languages fall back to English with a
 // log line. `languageCodes` is the game's language list.
 HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes);
-
-// The locale named by the environment, such as "en_US.UTF-8"; empty when none is set.
-std::string EnvironmentLocale();

@@ -44,7 +44,7 @@ void RewardedAdvertisement::Load() {
 }
 
 void RewardedAdvertisement::Play() {
-    if (!loaded_ || panel_) {
+    if (!loaded_) {  // also while one is playing
         engine::Log::debug(kTag, "rewarded advertisement asked for while none is ready");
         toasts_.Show("No advertisement ready yet");
         return;

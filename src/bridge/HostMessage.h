@@ -27,8 +27,9 @@ std::string ReadMatchText(const signed char* message);
 std::vector<signed char> Make(char kind);
 // A 'c' message: 'c', the low 8 bits of the map number, the text and a zero byte.
 std::vector<signed char> MakeMatchStart(int mapNumber, const std::string& matchText);
-// A 'p', 'w' or 'e' message carrying a value ('p': 1 byte, others: 4 bytes big-endian).
+// A 'p' message.
 std::vector<signed char> MakeSignIn(bool signedIn);
+// A 'w' or 'e' message: the kind and the value as 4 bytes, big-endian.
 std::vector<signed char> MakeInt32(char kind, int32_t value);
 
 }  // namespace HostMessage

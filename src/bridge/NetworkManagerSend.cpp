@@ -29,7 +29,7 @@ void NetworkManager::SendInterMsg(int id, std::string text) {
 void NetworkManager::SendInterMsg(int id, signed char* bytes) {
     engine::Log::debug(kTag, "NetworkManager::JniMessage(Byte) = %d", id);
     HostConnection* host = HostConnection::Installed();
-    if (!host) return;
+    if (!host || !bytes) return;
     host->doJniMessage(id, std::vector<signed char>(bytes, bytes + kByteMessageSize));
 }
 

@@ -107,7 +107,7 @@ public:
     void CheckAchievement() const;
     void CheckLeaderboard() const;
 
-    // ---- Values the host reports (written by the host bridge) ----
+    // ---- Start-up flags, and the values the host reports (written by the host bridge) ----
     bool initialised = false;            // Init has run
     bool firstLaunch = false;            // neither the device settings nor the save file existed
     bool deviceFileLackedAgree = false;  // the device settings file had no "agree_kr"

@@ -1,6 +1,5 @@
 #include "menus/DialogPopup.h"
 
-#include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -19,13 +18,7 @@ DialogPopup::DialogPopup() { NetworkManager::GetInstance()->SendShowMidAd(); }
 DialogPopup::~DialogPopup() { NetworkManager::GetInstance()->SendHideMidAd(); }
 
 void DialogPopup::BuildDialogLook() {
-    popup_parts::ApplySafeAreaScale(this);
-    popup_parts::SwallowTouchesBelow(this);
-
-    auto root = engine::Node::create();
-    addChild(root.get(), 0);
-    rootNode = root.get();
-    rootNode->addChild(popup_parts::CreateDimLayer().get(), -2);
+    BuildRoot(popup_parts::kDimOpacity);
 
     auto panel = engine::Scale9Sprite::create("common_exit_popup.webp");
     panel->setPreferredSize(kPanelSize);
@@ -36,6 +29,7 @@ void DialogPopup::BuildDialogLook() {
     auto text = engine::Label::createWithSystemFont("", "", kTextFontSize, kTextArea, engine::TextHAlignment::CENTER,
                                                     engine::TextVAlignment::CENTER);
     text->setPosition(kTextPosition);
+    text->setTextColor(popup_parts::kPanelTextColor);
     panel_->addChild(text.get());
     textWidget = text.get();
 
@@ -53,11 +47,12 @@ engine::MenuItemSprite* DialogPopup::AddPanelButton(const std::string& frameName
     return button.get();
 }
 
+void DialogPopup::SetDialogText(const std::string& text) {
+    popup_parts::SetFittedText(textWidget, text, kTextFontSize, kTextArea.height);
+}
+
 void DialogPopup::Answer(const Callback& callback) {
-    if (answered_) return;
-    answered_ = true;
-    engine::RefPtr<DialogPopup> keepAlive(this);  // the callback may tear down the dialog's parent
-    AudioManager::GetInstance()->playEffect("05");
-    if (callback) callback();
-    removeFromParent(true);
+    if (IsClosed()) return;
+    PlayClick();
+    CloseWith(callback);
 }

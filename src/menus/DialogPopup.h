@@ -8,15 +8,12 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "popups/InGamePopup.h"
 
-class DialogPopup : public engine::Layer {
-public:
-    using Callback = std::function<void()>;
-
+class DialogPopup : public InGamePopup {
 protected:
     DialogPopup();
     ~DialogPopup() override;
@@ -26,15 +23,14 @@ protected:
     // A button on the panel at `position` (panel space) that runs `handler` when tapped.
     engine::MenuItemSprite* AddPanelButton(const std::string& frameName, const engine::Vec2& position,
                                            std::function<void()> handler);
+    // Shows `text` in the panel, smaller only when it would not fit the text area.
+    void SetDialogText(const std::string& text);
     // A button handler's work: the click, then `callback`, then the dialog leaves its parent.
     // Only the first answer of a dialog counts; later taps and keys do nothing.
     void Answer(const Callback& callback);
 
-    engine::Node* rootNode = nullptr;
-    engine::Label* textWidget = nullptr;
-
 private:
+    engine::Label* textWidget = nullptr;
     engine::Node* panel_ = nullptr;
     engine::Menu* buttonMenu_ = nullptr;
-    bool answered_ = false;
 };

@@ -28,7 +28,7 @@ void ExitGamePopup::OnSetNodes() {
     popup_parts::ListenForBackKey(this, [this] { OnClick_No(); });
 }
 
-void ExitGamePopup::OnRefresh() { textWidget->setString(TextManager::GetInstance()->GetText(TEXT_EXIT_QUESTION)); }
+void ExitGamePopup::OnRefresh() { SetDialogText(TextManager::GetInstance()->GetText(TEXT_EXIT_QUESTION)); }
 
 void ExitGamePopup::OnClick_Yes() { Answer(yesCallback); }
 

@@ -40,7 +40,7 @@ void MessagePopup::OnRefresh() {
     noButton->setVisible(twoButtons);
     yesButton->setVisible(twoButtons);
     okButton->setVisible(!twoButtons);
-    textWidget->setString(messageText);
+    SetDialogText(messageText);
 }
 
 void MessagePopup::OnClick_Yes() { Answer(yesCallback); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
 #include "core/GlobalTextList.h"
 #include "core/MyUtil.h"
@@ -37,12 +36,16 @@ const engine::Vec2 kPageCounterPosition(342.f, 63.f);
 const engine::Vec2 kPreviousButtonPosition(158.f, 63.f);
 const engine::Vec2 kNextButtonPosition(527.f, 63.f);
 const engine::Size kTextArea(500.f, 200.f);
+// A block's text stays inside its row picture ("help_explain.webp", 92 high).
+constexpr float kBlockTextHeight = 84.f;
 constexpr float kTextFontSize = 28.f;
 constexpr float kPageCounterFontSize = 35.f;
 
 engine::RefPtr<engine::Label> CreateParagraph(engine::TextHAlignment alignment) {
-    return engine::Label::createWithSystemFont("", "", kTextFontSize, kTextArea, alignment,
-                                               engine::TextVAlignment::CENTER);
+    auto paragraph = engine::Label::createWithSystemFont("", "", kTextFontSize, kTextArea, alignment,
+                                                         engine::TextVAlignment::CENTER);
+    paragraph->setTextColor(popup_parts::kPanelTextColor);
+    return paragraph;
 }
 
 std::string Text(int id) { return TextManager::GetInstance()->GetText(static_cast<GlobalTextList>(id)); }
@@ -55,7 +58,6 @@ HelpPopup::~HelpPopup() { NetworkManager::GetInstance()->SendShowMidAd(); }
 
 engine::RefPtr<HelpPopup> HelpPopup::CreateLayer(Callback onClose) {
     engine::RefPtr<HelpPopup> popup(new HelpPopup());
-    popup_parts::ApplySafeAreaScale(popup.get());
     popup->OnSetNodes();
     popup_parts::ListenForBackKey(popup.get(), [target = popup.get()] { target->OnClick_Exit(); });
     popup->onClose = std::move(onClose);
@@ -64,11 +66,7 @@ engine::RefPtr<HelpPopup> HelpPopup::CreateLayer(Callback onClose) {
 }
 
 void HelpPopup::OnSetNodes() {
-    popup_parts::SwallowTouchesBelow(this);
-    auto root = engine::Node::create();
-    addChild(root.get());
-    rootNode = root.get();
-    rootNode->addChild(popup_parts::CreateDimLayer().get(), -2);
+    BuildRoot(popup_parts::kDimOpacity);
 
     auto board = engine::Sprite::createWithSpriteFrameName("help_pop.webp");
     board->setPosition(kBoardPosition);
@@ -79,6 +77,7 @@ void HelpPopup::OnSetNodes() {
 
     auto counter = engine::Label::createWithSystemFont("", "", kPageCounterFontSize);
     counter->setPosition(kPageCounterPosition);
+    counter->setTextColor(popup_parts::kPanelTextColor);
     board->addChild(counter.get());
     pageCounter = counter.get();
 
@@ -162,7 +161,7 @@ void HelpPopup::OnRefresh() {
 void HelpPopup::ShowIllustratedPage() {
     pageGroup_->setVisible(true);
     blockGroup_->setVisible(false);
-    pageText->setString(Text(TEXT_HELP_PAGE_FIRST + page));
+    popup_parts::SetFittedText(pageText, Text(TEXT_HELP_PAGE_FIRST + page), kTextFontSize, kTextArea.height);
     pagePicture->setSpriteFrame("help0" + MyUtil::IntToString(page + 1) + ".webp");
 }
 
@@ -172,23 +171,21 @@ void HelpPopup::ShowBlockPage() {
     const int blockPage = page - kFirstBlockPage;
     for (int i = 0; i < kBlocksPerPage; ++i) {
         blockPictures[i]->setSpriteFrame(kBlockPagePictures[blockPage][i]);
-        blockTexts[i]->setString(Text(TEXT_HELP_BLOCK_FIRST + kBlocksPerPage * blockPage + i));
+        popup_parts::SetFittedText(blockTexts[i], Text(TEXT_HELP_BLOCK_FIRST + kBlocksPerPage * blockPage + i),
+                                   kTextFontSize, kBlockTextHeight);
     }
 }
 
 void HelpPopup::OnClick_Page(engine::Ref* button, bool forward) {
     const int turned = page + (forward ? 1 : -1);
     if (turned < 0 || turned > lastPage) return;
-    AudioManager::GetInstance()->playEffect("05");
+    PlayClick();
     page = turned;
     OnRefresh();
 }
 
 void HelpPopup::OnClick_Exit() {
-    if (closed_) return;
-    closed_ = true;
-    engine::RefPtr<HelpPopup> keepAlive(this);  // the callback may tear down the opener
-    AudioManager::GetInstance()->playEffect("05");
-    if (onClose) onClose();
-    removeFromParent(true);
+    if (IsClosed()) return;
+    PlayClick();
+    CloseWith(onClose);
 }

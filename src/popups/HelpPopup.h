@@ -5,16 +5,14 @@
 // mid-size advertisement panel is hidden.
 
 #include <array>
-#include <functional>
 
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "popups/InGamePopup.h"
 
-class HelpPopup : public engine::Layer {
+class HelpPopup : public InGamePopup {
 public:
-    using Callback = std::function<void()>;
     static constexpr int kBlocksPerPage = 4;
 
     // Not yet attached: the opener adds it as its own child. Opens on the first page.
@@ -40,7 +38,6 @@ private:
     void ShowBlockPage();
 
     Callback onClose;
-    engine::Node* rootNode = nullptr;
     engine::Sprite* pagePicture = nullptr;
     engine::Label* pageText = nullptr;
     std::array<engine::Sprite*, kBlocksPerPage> blockPictures{};
@@ -53,5 +50,4 @@ private:
 
     engine::Node* pageGroup_ = nullptr;
     engine::Node* blockGroup_ = nullptr;
-    bool closed_ = false;
 };

@@ -11,6 +11,8 @@ namespace popup_parts {
 
 namespace {
 
+constexpr float kSmallestFittedFontSize = 16.f;
+
 engine::RefPtr<engine::Sprite> CreatePicture(const std::string& frameName, bool mirrored, bool grey) {
     auto picture = engine::Sprite::createWithSpriteFrameName(frameName);
     picture->setFlippedX(mirrored);
@@ -51,6 +53,17 @@ void ListenForBackKey(engine::Node* popup, std::function<void()> handler) {
         popup->runAction(engine::CallFunc::create(handler).get());
     };
     Dispatcher()->addEventListenerWithSceneGraphPriority(listener.get(), popup);
+}
+
+void SetFittedText(engine::Label* label, const std::string& text, float fontSize, float maxHeight) {
+    auto measure = engine::Label::createWithSystemFont(text, label->getSystemFontName(), fontSize,
+                                                       engine::Size(label->getDimensions().width, 0.f));
+    while (fontSize > kSmallestFittedFontSize && measure->getContentSize().height > maxHeight) {
+        fontSize -= 1.f;
+        measure->setSystemFontSize(fontSize);
+    }
+    label->setSystemFontSize(fontSize);
+    label->setString(text);
 }
 
 void SwallowTouchesBelow(engine::Node* popup) {

@@ -6,14 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 
 namespace popup_parts {
 
 // Opacity of the black layer laid under a popup's board.
 constexpr int kDimOpacity = 204;
+// Text on the light boards and panels of the popups: white would vanish there.
+constexpr engine::Color4B kPanelTextColor{46, 40, 78, 255};
 
 // Scales the popup by the game state manager's safe-area scale, x and y separately.
 void ApplySafeAreaScale(engine::Node* popup);
@@ -35,6 +39,11 @@ engine::RefPtr<engine::MenuItemSprite> CreateFrameButton(const std::string& fram
 // next frame). The key goes no further back than the popup, so the screen below does not answer
 // it too.
 void ListenForBackKey(engine::Node* popup, std::function<void()> handler);
+
+// Shows `text` in a label with a fixed box at `fontSize`, or at the largest smaller size (down to
+// a floor) whose wrapped lines stay within `maxHeight`, so a long text never spills out of its
+// panel.
+void SetFittedText(engine::Label* label, const std::string& text, float fontSize, float maxHeight);
 
 // Claims every touch that no piece of the popup took, so a modal popup never lets a touch fall
 // through to the screen below.

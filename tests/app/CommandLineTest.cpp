@@ -16,10 +16,19 @@ TEST(CommandLine, NoArgumentsGiveTheWindowedDefaults) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    CommandLineResult result = parseCommandLine(
-        {"--headless", "--frames", "120", "--screenshot", "/tmp/last.png", "--screenshot-at", "10:/tmp/a.png",
-         "--screenshot-at=20:/tmp/b:c.png", "--data-dir", "/d", "--assets", "/a", "--cloud-dir", "/c", "--seed", "42",
-         "--lang", "KO", "--start", "stage:7", "--input", "in.txt", "--autoplay", "--dump-state", "s.json", "--mute"});
+    CommandLineResult result = parseCommandLine({"--headless",    "--frames",
+                                                 "120",           "--screenshot",
+                                                 "/tmp/last.png", "--screenshot-at",
+                                                 "10:/tmp/a.png", "--screenshot-at=20:/tmp/b:c.png",
+                                                 "--data-dir",    "/d",
+                                                 "--assets",      "/a",
+                                                 "--cloud-dir",   "/c",
+                                                 "--seed",        "42",
+                                                 "--lang",        "KO",
+                                                 "--start",       "stage:7",
+                                                 "--input",       "in.txt",
+                                                 "--autoplay",    "--dump-state",
+                                                 "s.json",        "--mute"});
     ASSERT_TRUE(result.ok()) << result.error;
     const AppOptions& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -75,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"play"}, "unexpected argument \"play\""},
                       BadCommandLine{{"--frames"}, "--frames needs a value"},
                       BadCommandLine{{"--frames", "0"}, "--frames needs a frame count"},
-                      BadCommandLine{{"--frames", "12x"}, "\"12x\""},
-                      BadCommandLine{{"--frames", "-5"}, "\"-5\""},
+                      BadCommandLine{{"--frames", "12x"}, "\"12x\""}, BadCommandLine{{"--frames", "-5"}, "\"-5\""},
                       BadCommandLine{{"--frames=99999999999"}, "\"99999999999\""},
                       BadCommandLine{{"--seed", "4294967296"}, "--seed needs a whole number"},
                       BadCommandLine{{"--seed", "abc"}, "--seed"},

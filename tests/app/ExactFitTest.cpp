@@ -21,17 +21,16 @@ TEST_P(ExactFitMapping, MapsWindowPixelsToDesignAndBack) {
     EXPECT_TRUE(fit.designToOutput(GetParam().design).fuzzyEquals(GetParam().pixel, 1e-3f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ExactFitMapping,
-    ::testing::Values(
-        // The start window, 405 x 720, keeps the portrait shape.
-        WindowPoint{Size(405.f, 720.f), Vec2(0.f, 0.f), Vec2(0.f, 1280.f)},
-        WindowPoint{Size(405.f, 720.f), Vec2(405.f, 720.f), Vec2(720.f, 0.f)},
-        WindowPoint{Size(405.f, 720.f), Vec2(202.5f, 360.f), Vec2(360.f, 640.f)},
-        // A window resized to another shape stretches each axis on its own: no letterbox.
-        WindowPoint{Size(1000.f, 500.f), Vec2(500.f, 125.f), Vec2(360.f, 960.f)},
-        WindowPoint{Size(1000.f, 500.f), Vec2(100.f, 500.f), Vec2(72.f, 0.f)},
-        WindowPoint{Size(720.f, 1280.f), Vec2(10.f, 20.f), Vec2(10.f, 1260.f)}));
+INSTANTIATE_TEST_SUITE_P(Windows, ExactFitMapping,
+                         ::testing::Values(
+                             // The start window, 405 x 720, keeps the portrait shape.
+                             WindowPoint{Size(405.f, 720.f), Vec2(0.f, 0.f), Vec2(0.f, 1280.f)},
+                             WindowPoint{Size(405.f, 720.f), Vec2(405.f, 720.f), Vec2(720.f, 0.f)},
+                             WindowPoint{Size(405.f, 720.f), Vec2(202.5f, 360.f), Vec2(360.f, 640.f)},
+                             // A window resized to another shape stretches each axis on its own: no letterbox.
+                             WindowPoint{Size(1000.f, 500.f), Vec2(500.f, 125.f), Vec2(360.f, 960.f)},
+                             WindowPoint{Size(1000.f, 500.f), Vec2(100.f, 500.f), Vec2(72.f, 0.f)},
+                             WindowPoint{Size(720.f, 1280.f), Vec2(10.f, 20.f), Vec2(10.f, 1260.f)}));
 
 TEST(ExactFit, DesignRectanglesCoverThePixelsWhoseCentresAreInside) {
     ExactFit fit(Size(720.f, 1280.f), Size(360.f, 640.f));

@@ -11,7 +11,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/DemoApplication.h"
+#include "app/DemoScene.h"
 #include "app/FrameLoop.h"
 #include "app/StateDump.h"
 #include "engine/base/Log.h"
@@ -26,11 +26,11 @@ protected:
     void SetUp() override {
         engine::Log::setEcho(false);
         engine::Director::reset();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tandrelle-frame-loop-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tandrelle-frame-loop-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
-        ASSERT_TRUE(application_.applicationDidFinishLaunching());
+        engine::Director::getInstance()->runWithScene(DemoScene::createScene());
     }
     void TearDown() override {
         engine::Director::reset();
@@ -45,7 +45,6 @@ protected:
         return json;
     }
 
-    DemoApplication application_;
     std::filesystem::path folder_;
 };
 

@@ -19,9 +19,16 @@ std::vector<uint8_t> toneWav(float seconds = 0.2f) {
     const int rate = 22050;
     const int samples = static_cast<int>(rate * seconds);
     std::vector<uint8_t> wav;
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(uint8_t(v >> (8 * i))); };
-    auto put16 = [&](uint16_t v) { wav.push_back(uint8_t(v)); wav.push_back(uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        wav.push_back(uint8_t(v));
+        wav.push_back(uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) wav.push_back(uint8_t(t[i]));
+    };
     tag("RIFF");
     put32(36 + samples * 2);
     tag("WAVE");
@@ -65,8 +72,8 @@ TEST_F(SdlAudioBackendTest, PlaysSeveralEffectsAtOnceAndLoopsMusic) {
     backend_->resume(1);
     backend_->setVolume(1, 2.f);
     backend_->stop(5);
-    backend_->stop(5);    // already stopped
-    backend_->stop(999);  // never existed
+    backend_->stop(5);              // already stopped
+    backend_->stop(999);            // never existed
     backend_->close("effect.wav");  // its voices may still sound: they are halted first
     EXPECT_FALSE(backend_->play(50, "effect.wav", false, 1.f)) << "closed files do not play";
 }

@@ -188,6 +188,32 @@ TEST_F(SdlRendererTest, EveryTexelShowsWhereTheTextureCoordinatesPutIt) {
                 << "texel " << column << ", " << row;
 }
 
+TEST_F(SdlRendererTest, AFullScreenPictureMapsEveryPixel) {
+    // A 720 x 1280 picture whose red grows with x and green with y, drawn on a full-size canvas.
+    Image image;
+    image.width = 720;
+    image.height = 1280;
+    image.pixels.resize(720 * 1280 * 4);
+    for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 720; ++x) {
+            uint8_t* p = image.pixel(x, y);
+            p[0] = uint8_t(x / 3);
+            p[1] = uint8_t(y / 5);
+            p[2] = 0;
+            p[3] = 255;
+        }
+    RefPtr<Sprite> background = Sprite::createWithTexture(Texture::create(std::move(image), "gradient"));
+    background->setPosition(360.f, 640.f);
+    SdlSurfaceCanvas fullSize(720, 1280);
+    fullSize.drawTree(background);
+    Image drawn = fullSize.capture();
+    for (int y : {2, 300, 641, 999, 1277})
+        for (int x : {1, 250, 359, 600, 718}) {
+            const uint8_t* p = drawn.pixel(x, y);
+            EXPECT_TRUE(near(Rgb{p[0], p[1], p[2]}, Rgb{x / 3, y / 5, 0}, 1)) << "pixel " << x << ", " << y;
+        }
+}
+
 TEST_F(SdlRendererTest, RotatedTexturesTurnClockwise) {
     RefPtr<Sprite> sprite = Sprite::createWithTexture(quadrantTexture());
     sprite->setScale(100.f);

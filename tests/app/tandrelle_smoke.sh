@@ -1,6 +1,7 @@
 #!/bin/sh
-# The built executable end to end, headless: bad command lines exit with code 2; a scripted tap
-# presses the demo button, which the state dump shows, and the screenshot is written.
+# The built executable end to end, headless: bad command lines exit with code 2; once the intro
+# has led on to the demo scene, a scripted tap presses its button, which the state dump shows,
+# and the screenshot is written.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -14,11 +15,12 @@ for bad in "--frames 0" "--no-such-flag" "--seed -1" "--start versus" "--input $
   grep -q "tandrelle:" "$work/err" || fail "'$bad' printed no message"
 done
 
-printf '10 down 360 260\n12 up 360 260\n' >"$work/input.txt"
-"$tandrelle" --headless --frames 30 --seed 1 --data-dir "$work/data" --input "$work/input.txt" \
+printf '150 down 360 260\n152 up 360 260\n' >"$work/input.txt"
+"$tandrelle" --headless --frames 180 --seed 1 --data-dir "$work/data" --input "$work/input.txt" \
   --dump-state "$work/state.json" --screenshot "$work/shot.png" 2>/dev/null || fail "the headless run failed"
 grep -q '"buttonPresses": 1' "$work/state.json" || fail "the tap did not press the button: $(cat "$work/state.json")"
-grep -q '"frame": 30' "$work/state.json" || fail "wrong frame count: $(cat "$work/state.json")"
+grep -q '"scene": "DemoScene"' "$work/state.json" || fail "not on the demo scene: $(cat "$work/state.json")"
+grep -q '"frame": 180' "$work/state.json" || fail "wrong frame count: $(cat "$work/state.json")"
 [ -s "$work/shot.png" ] || fail "no screenshot"
 [ -d "$work/data" ] || fail "the data folder was not made"
 echo "ok"

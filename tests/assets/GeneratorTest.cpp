@@ -21,7 +21,7 @@ std::vector<uint8_t> encodedPage(const BuiltSheet& sheet) {
     return bytes;
 }
 
-TEST(Generator, BuildingASheetTwiceGivesTheSameBytes) {
+TEST(AssetGenerator, BuildingASheetTwiceGivesTheSameBytes) {
     for (const SheetPlan& plan : spriteSheetPlans()) {
         if (plan.name != "block" && plan.name != "3_ingame") continue;
         BuiltSheet first, second;
@@ -32,7 +32,7 @@ TEST(Generator, BuildingASheetTwiceGivesTheSameBytes) {
     }
 }
 
-TEST(Generator, PackedRectanglesStayInsideThePageAndNeverOverlap) {
+TEST(AssetGenerator, PackedRectanglesStayInsideThePageAndNeverOverlap) {
     std::mt19937 random(7);
     std::vector<PackSize> sizes;
     for (int i = 0; i < 300; ++i)
@@ -55,12 +55,12 @@ TEST(Generator, PackedRectanglesStayInsideThePageAndNeverOverlap) {
     }
 }
 
-TEST(Generator, PackingRefusesWhatCannotFitOnePage) {
+TEST(AssetGenerator, PackingRefusesWhatCannotFitOnePage) {
     EXPECT_FALSE(packRects({{3000, 10}}, 2048, 2).fits);
     EXPECT_FALSE(packRects(std::vector<PackSize>(20, {1000, 1000}), 2048, 2).fits);
 }
 
-TEST(Generator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {
+TEST(AssetGenerator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {
     Canvas canvas(40, 40);
     canvas.fill(circle({20, 20}, 10), rgb(255, 0, 0));
     engine::Image image = canvas.toImage();
@@ -75,7 +75,7 @@ TEST(Generator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {
     EXPECT_EQ(partial, 2);  // one anti-aliased pixel on each side of the row
 }
 
-TEST(Generator, RoundedRectangleDistanceIsSignedAndExactOnTheSides) {
+TEST(AssetGenerator, RoundedRectangleDistanceIsSignedAndExactOnTheSides) {
     Shape box = roundRect(Box{10, 10, 50, 30}, 6);
     EXPECT_LT(box.distance({30, 20}), 0.f);
     EXPECT_NEAR(box.distance({30, 5}), 5.f, 1e-4f);
@@ -83,7 +83,7 @@ TEST(Generator, RoundedRectangleDistanceIsSignedAndExactOnTheSides) {
     EXPECT_GT(box.distance({10.5f, 10.5f}), 0.f);  // the corner is rounded off
 }
 
-TEST(Generator, EveryCaptionAndAdvertisementWordCanBeWritten) {
+TEST(AssetGenerator, EveryCaptionAndAdvertisementWordCanBeWritten) {
     Fonts& fonts = Fonts::shared();
     ASSERT_TRUE(fonts.ready());
     for (const std::string& base : localisedFrameBases())
@@ -99,7 +99,7 @@ TEST(Generator, EveryCaptionAndAdvertisementWordCanBeWritten) {
     }
 }
 
-TEST(Generator, RequestedNamesCoverEveryBuiltFamily) {
+TEST(AssetGenerator, RequestedNamesCoverEveryBuiltFamily) {
     std::vector<std::string> names = requestedFrameNames();
     auto has = [&](const std::string& name) { return std::binary_search(names.begin(), names.end(), name); };
     EXPECT_TRUE(has("block_normal_9.webp"));

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the host-bridge tests: listeners that record what they hear, and host messages.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@
 
 namespace game_testing {
 
-// Registers `count` owners with the bridge; each heard message is recorded as
-// (owner index, kind byte, the bytes the kind's length covers).
+// Registers `count` owners with the bridge; each heard message is recorded as the owner's index
+// and the bytes its kind's length covers (at least two).
 class RecordingListeners {
 public:
     struct Heard {
@@ -34,8 +36,7 @@ public:
         for (auto& owner : owners_) NetworkManager::GetInstance()->PopRefreshCallback(owner);
     }
 
-    const std::vector<Heard>& Heard_() const { return heard_; }
-    engine::Node* Owner(size_t i) const { return owners_[i].get(); }
+    const std::vector<Heard>& All() const { return heard_; }
     // Owner indices in the order they heard messages.
     std::vector<size_t> Order() const {
         std::vector<size_t> order;

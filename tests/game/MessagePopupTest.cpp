@@ -151,20 +151,24 @@ TEST_F(MessagePopupTest, ButtonsFollowTheSafeAreaScale) {
     EXPECT_EQ(yesAnswers_, 1);
 }
 
-TEST_F(MessagePopupTest, TextFillsAFixedCentredArea) {
-    const std::string longText(400, 'w');
-    OpenDialog(MESSAGE_BTN_OK, longText);
-    const auto texts = VisibleTexts(RunningScene());
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], longText);
+TEST_F(MessagePopupTest, TextFillsAFixedCentredAreaWhateverItsLength) {
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += "A rather long sentence that needs several lines. ";
+    for (const std::string& text : {std::string("Quit?"), longText}) {
+        OpenDialog(MESSAGE_BTN_OK, text);
+        const auto* label = FindVisible<engine::Label>(RunningScene());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), text);
+        EXPECT_EQ(label->getContentSize(), engine::Size(600.f, 200.f));
+        EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
+        EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::CENTER);
 
-    const auto* label = FindVisible<engine::Label>(RunningScene());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getDimensions(), engine::Size(600.f, 200.f));
-    EXPECT_EQ(label->getContentSize(), engine::Size(600.f, 200.f));
-    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
-    EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::CENTER);
-    EXPECT_EQ(label->getSystemFontSize(), 28.f);
+        // The lines themselves fit the area: at size 28 when they can, smaller otherwise.
+        auto measure = engine::Label::createWithSystemFont(text, "", label->getSystemFontSize(), engine::Size(600.f, 0.f));
+        EXPECT_LE(measure->getContentSize().height, 200.f);
+        EXPECT_EQ(label->getSystemFontSize() == 28.f, text != longText);
+        Tap(kOkButton);
+    }
 }
 
 TEST_F(MessagePopupTest, ShowsTheMidAdvertisementWhileItExists) {

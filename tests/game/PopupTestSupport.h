@@ -31,7 +31,7 @@ protected:
         GameTestFixture::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({TANDRELLE_DEFAULT_ASSETS_DIR});
         TextManager::GetInstance()->ReadTextData("en");
-        for (const char* sheet : {"pList/block.plist", "pList/6_help.plist", "pList/7_pop.plist"})
+        for (const char* sheet : Sheets())
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_.get());
@@ -41,6 +41,9 @@ protected:
         scene_.reset();
         GameTestFixture::TearDown();
     }
+
+    // The sprite sheets the popup under test draws from.
+    virtual std::vector<const char*> Sheets() const { return {"pList/7_pop.plist"}; }
 
     engine::Scene* RunningScene() const { return scene_.get(); }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+
 namespace assetgen {
 namespace {
 
@@ -39,12 +42,7 @@ const char* const kLiteralFrames[] = {
     "top_stage_gage_star00.webp", "top_text_line.webp", "x_text.webp",
 };
 
-// Rows of the result popup's present table: rubies, then counts of items 0 to 3.
-const int kPresentRewards[][5] = {
-    {5, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 1, 0, 0, 0},
-    {5, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 0, 1, 0, 0},
-};
-// The popup shows the last of the first three columns with a value.
+// The popup shows the last of the first three columns (rubies, item 0, item 1) with a value.
 constexpr int kShownPresentColumns = 3;
 
 std::string numbered(const char* format, int value) {
@@ -78,48 +76,29 @@ std::string blockFrameName(const char* frame, int colour) {
     return colour > 0 ? std::string(frame) + "_" + std::to_string(colour) + ".webp" : std::string(frame) + ".webp";
 }
 
-const std::vector<std::string>& ballShapeNames() {
-    static const std::vector<std::string> names = {"circle", "Square", "triangle", "pentagon", "star"};
-    return names;
+std::vector<BallPicture> ballPictures() {
+    std::vector<BallPicture> pictures;
+    const std::vector<BallSkin>& skins = MetaInfo::GetInstance()->ballSkins;
+    MainManager* game = MainManager::GetInstance();
+    for (size_t skin = 0; skin < skins.size(); ++skin)
+        for (int level = 1; level <= kBallLevelCount; ++level)
+            pictures.push_back({game->GetBallImage(static_cast<int>(skin), level), skins[skin].kind, skins[skin].doubleRadius, level});
+    return pictures;
 }
 
-const std::vector<int>& ballDiameters() {
-    static const std::vector<int> diameters = {12, 16, 20, 24, 28};
+std::vector<int> ballDiameters() {
+    std::vector<int> diameters;
+    for (const BallSkin& skin : MetaInfo::GetInstance()->ballSkins) diameters.push_back(skin.doubleRadius);
+    std::sort(diameters.begin(), diameters.end());
+    diameters.erase(std::unique(diameters.begin(), diameters.end()), diameters.end());
     return diameters;
-}
-
-std::string ballFrameName(int shape, int diameter, int level) {
-    return ballShapeNames()[shape] + std::to_string(diameter) + "_" + std::to_string(level) + ".webp";
 }
 
 std::string ballSizeFrameName(int diameter) { return "ball_" + std::to_string(diameter) + "mm.webp"; }
 
-const std::vector<std::string>& flagCodes() {
-    static const std::vector<std::string> codes = {
-        "ad", "ae", "af", "ag", "ai", "al", "am", "ao", "aq", "ar", "as", "at", "au", "aw", "ax", "az", "ba",
-        "bb", "bd", "be", "bf", "bg", "bh", "bi", "bj", "bl", "bm", "bn", "bo", "bq", "br", "bs", "bt", "bv",
-        "bw", "by", "bz", "ca", "cc", "cd", "cf", "cg", "ch", "ci", "ck", "cl", "cm", "cn", "co", "cr", "cu",
-        "cv", "cw", "cx", "cy", "cz", "de", "dj", "dk", "dm", "do", "dz", "ec", "ee", "eg", "eh", "er", "es",
-        "et", "fi", "fj", "fk", "fm", "fo", "fr", "ga", "gb", "gd", "ge", "gf", "gg", "gh", "gi", "gl", "gm",
-        "gn", "gp", "gq", "gr", "gs", "gt", "gu", "gw", "gy", "hk", "hm", "hn", "hr", "ht", "hu", "id", "ie",
-        "il", "im", "in", "io", "iq", "ir", "is", "it", "je", "jm", "jo", "jp", "ke", "kg", "kh", "ki", "km",
-        "kn", "kp", "kr", "kw", "ky", "kz", "la", "lb", "lc", "li", "lk", "lr", "ls", "lt", "lu", "lv", "ly",
-        "ma", "mc", "md", "me", "mf", "mg", "mh", "mk", "ml", "mm", "mn", "mo", "mp", "mq", "mr", "ms", "mt",
-        "mu", "mv", "mw", "mx", "my", "mz", "na", "nc", "ne", "nf", "ng", "ni", "nl", "no", "np", "nr", "nu",
-        "nz", "om", "pa", "pe", "pf", "pg", "ph", "pk", "pl", "pm", "pn", "pr", "ps", "pt", "pw", "py", "qa",
-        "re", "ro", "rs", "ru", "rw", "sa", "sb", "sc", "sd", "se", "sg", "sh", "si", "sj", "sk", "sl", "sm",
-        "sn", "so", "sr", "ss", "st", "sv", "sx", "sy", "sz", "tc", "td", "tf", "tg", "th", "tj", "tk", "tl",
-        "tm", "tn", "to", "tr", "tt", "tv", "tw", "tz", "ua", "ug", "um", "us", "uy", "uz", "va", "vc", "ve",
-        "vg", "vi", "vn", "vu", "wf", "ws", "ye", "yt", "za", "zm", "zw",
-    };
-    return codes;
-}
+std::vector<std::string> flagCodes() { return MetaInfo::GetInstance()->flagCodes; }
 
-const std::vector<std::string>& languageCodes() {
-    static const std::vector<std::string> codes = {"ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
-                                                   "fr", "id", "pt", "vi", "tr", "th", "ru", "hi"};
-    return codes;
-}
+std::vector<std::string> languageCodes() { return MetaInfo::GetInstance()->languageCodes; }
 
 const std::vector<std::string>& languageSuffixes() {
     static const std::vector<std::string> suffixes = {"_kr", "_jp", ""};
@@ -146,8 +125,8 @@ const std::vector<std::string>& japaneseOnlyFrameBases() {
 
 std::vector<int> presentAmounts() {
     std::vector<int> amounts;
-    for (const auto& row : kPresentRewards)
-        for (int column = kShownPresentColumns - 1; column >= 0; --column)
+    for (const std::vector<int>& row : MetaInfo::GetInstance()->presentRewards)
+        for (int column = std::min<int>(kShownPresentColumns, static_cast<int>(row.size())) - 1; column >= 0; --column)
             if (row[column] > 0) {
                 amounts.push_back(row[column]);
                 break;
@@ -177,10 +156,7 @@ std::vector<std::string> requestedFrameNames() {
         else
             for (int colour = 1; colour <= kBlockColourCount; ++colour) names.push_back(blockFrameName(kind.frame, colour));
     }
-    for (size_t shape = 0; shape < ballShapeNames().size(); ++shape)
-        for (int diameter : ballDiameters())
-            for (int level = 1; level <= kBallLevelCount; ++level)
-                names.push_back(ballFrameName(static_cast<int>(shape), diameter, level));
+    for (const BallPicture& ball : ballPictures()) names.push_back(ball.name);
     for (int diameter : ballDiameters()) names.push_back(ballSizeFrameName(diameter));
     for (const std::string& code : flagCodes()) names.push_back(code + ".webp");
     names.push_back(kNoFlagFrame);

@@ -1,8 +1,10 @@
 #pragma once
 // Every sprite-frame name the game can ask for, in one place: the pictures it names literally and
 // the families of names it builds (block colours, ball pictures, flags, language variants,
-// numbered pictures). The art catalogue draws these names and the asset tests check each one
-// resolves through the engine's frame cache.
+// numbered pictures). Flags, languages, ball skins and present amounts come from the game's own
+// tuning tables (MetaInfo) and ball names from its naming rule (MainManager::GetBallImage). The
+// art catalogue draws these names and the asset tests check each one resolves through the
+// engine's frame cache.
 
 #include <string>
 #include <vector>
@@ -21,20 +23,26 @@ constexpr int kBlockColourCount = 9;
 // "<frame>_<colour>.webp" for coloured kinds, "<frame>.webp" otherwise.
 std::string blockFrameName(const char* frame, int colour);
 
-// Ball pictures: shape name + diameter + "_" + level + ".webp".
-const std::vector<std::string>& ballShapeNames();  // by ball kind 0..4
-const std::vector<int>& ballDiameters();           // 12, 16, 20, 24, 28
+// Ball pictures: one per ball skin of the shop and level 1 to 5, named as the game names them.
+struct BallPicture {
+    std::string name;
+    int kind;      // shape family 0..4
+    int diameter;  // pixels
+    int level;
+};
+std::vector<BallPicture> ballPictures();
+// The distinct ball diameters, ascending.
+std::vector<int> ballDiameters();
 constexpr int kBallLevelCount = 5;
-std::string ballFrameName(int shape, int diameter, int level);
 // The shop's size caption, "ball_<diameter>mm.webp".
 std::string ballSizeFrameName(int diameter);
 
 // ISO 3166-1 alpha-2 codes, lower case, alphabetical; a flag is code + ".webp".
-const std::vector<std::string>& flagCodes();
+std::vector<std::string> flagCodes();
 constexpr const char* kNoFlagFrame = "none.webp";
 
 // The game's 16 language codes, by language index.
-const std::vector<std::string>& languageCodes();
+std::vector<std::string> languageCodes();
 // The language variants of labelled pictures: "_kr" (Korean), "_jp" (Japanese), "" (others).
 const std::vector<std::string>& languageSuffixes();
 // name + suffix + ".webp".

@@ -11,13 +11,9 @@ ExactFit::ExactFit(const Size& designSize, const Size& outputSize)
       scaleX_(output_.width / design_.width),
       scaleY_(output_.height / design_.height) {}
 
-Vec2 ExactFit::designToOutput(const Vec2& p) const {
-    return {p.x * scaleX_, (design_.height - p.y) * scaleY_};
-}
+Vec2 ExactFit::designToOutput(const Vec2& p) const { return {p.x * scaleX_, (design_.height - p.y) * scaleY_}; }
 
-Vec2 ExactFit::outputToDesign(const Vec2& p) const {
-    return {p.x / scaleX_, design_.height - p.y / scaleY_};
-}
+Vec2 ExactFit::outputToDesign(const Vec2& p) const { return {p.x / scaleX_, design_.height - p.y / scaleY_}; }
 
 PixelRect ExactFit::designRectToPixels(const Rect& r) const {
     // Rounding the edges keeps exactly the pixels whose centres are inside.

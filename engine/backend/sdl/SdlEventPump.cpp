@@ -36,8 +36,11 @@ void SdlEventPump::handleWindowEvent(const SDL_WindowEvent& event, EventDispatch
             input_.cancelTouch(dispatcher);
             application_.applicationDidEnterBackground();
             break;
-        case WindowLifecycle::Change::ENTERED_FOREGROUND: application_.applicationWillEnterForeground(); break;
-        case WindowLifecycle::Change::NONE: break;
+        case WindowLifecycle::Change::ENTERED_FOREGROUND:
+            application_.applicationWillEnterForeground();
+            break;
+        case WindowLifecycle::Change::NONE:
+            break;
     }
 }
 

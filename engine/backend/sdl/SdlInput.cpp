@@ -11,16 +11,25 @@ KeyCode keyCodeForSdlKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return KeyCode::BACK;
-        case SDLK_LEFT: return KeyCode::LEFT_ARROW;
-        case SDLK_RIGHT: return KeyCode::RIGHT_ARROW;
-        case SDLK_UP: return KeyCode::UP_ARROW;
-        case SDLK_DOWN: return KeyCode::DOWN_ARROW;
+        case SDLK_AC_BACK:
+            return KeyCode::BACK;
+        case SDLK_LEFT:
+            return KeyCode::LEFT_ARROW;
+        case SDLK_RIGHT:
+            return KeyCode::RIGHT_ARROW;
+        case SDLK_UP:
+            return KeyCode::UP_ARROW;
+        case SDLK_DOWN:
+            return KeyCode::DOWN_ARROW;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::ENTER;
-        case SDLK_SPACE: return KeyCode::SPACE;
-        case SDLK_KP_0: return KeyCode::DIGIT_0;
-        default: return KeyCode::NONE;
+        case SDLK_KP_ENTER:
+            return KeyCode::ENTER;
+        case SDLK_SPACE:
+            return KeyCode::SPACE;
+        case SDLK_KP_0:
+            return KeyCode::DIGIT_0;
+        default:
+            return KeyCode::NONE;
     }
 }
 
@@ -28,16 +37,23 @@ void SdlInput::handle(const SDL_Event& event, const Size& windowSize, EventDispa
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: handleMouse(event, windowSize, dispatcher); break;
+        case SDL_MOUSEMOTION:
+            handleMouse(event, windowSize, dispatcher);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: handleFinger(event, windowSize, dispatcher); break;
+        case SDL_FINGERMOTION:
+            handleFinger(event, windowSize, dispatcher);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: handleKey(event, dispatcher); break;
+        case SDL_KEYUP:
+            handleKey(event, dispatcher);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelTouch(dispatcher);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/SdlSoftwareQuirks.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -23,18 +24,13 @@ Size outputSizeOf(SDL_Renderer* renderer) {
     return Size(float(width), float(height));
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
     : renderer_(renderer),
       mapping_(designSize, outputSizeOf(renderer)),
       textures_(renderer),
-      oneTrianglePerCall_(isSoftware(renderer)) {}
+      software_(isSoftwareRenderer(renderer)) {}
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     mapping_ = ExactFit(mapping_.getDesignSize(), outputSizeOf(renderer_));
@@ -45,12 +41,10 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endFrame() {
-    SDL_RenderPresent(renderer_);
-}
+void SdlRenderer::endFrame() { SDL_RenderPresent(renderer_); }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
-                                const int* indices, int indexCount, BlendMode blend) {
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount, BlendMode blend) {
     if (vertexCount <= 0 || indexCount < 3) return;
     if (!clips_.empty() && clips_.back().empty()) return;
 
@@ -67,16 +61,19 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     for (int i = 0; i < vertexCount; ++i) {
         Vec2 p = mapping_.designToOutput(vertices[i].position);
         const Color4B& c = vertices[i].color;
-        sdlVertices_[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {vertices[i].texCoord.x, vertices[i].texCoord.y}};
+        // SDL refuses a whole batch for a coordinate a rounding error outside 0..1.
+        Vec2 uv(std::clamp(vertices[i].texCoord.x, 0.f, 1.f), std::clamp(vertices[i].texCoord.y, 0.f, 1.f));
+        sdlVertices_[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
     }
     const std::vector<int>& triangles = validTriangles(indices, indexCount, vertexCount);
-    if (!oneTrianglePerCall_) {
+    if (!software_) {
         SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), vertexCount, triangles.data(),
                            static_cast<int>(triangles.size()));
         return;
     }
     for (size_t i = 0; i < triangles.size(); i += 3)
-        SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), vertexCount, &triangles[i], 3);
+        drawSoftwareTriangle(renderer_, sdlTexture, sdlVertices_[triangles[i]], sdlVertices_[triangles[i + 1]],
+                             sdlVertices_[triangles[i + 2]]);
 }
 
 const std::vector<int>& SdlRenderer::validTriangles(const int* indices, int indexCount, int vertexCount) {

@@ -28,7 +28,6 @@ public:
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
 
-    const ExactFit& getMapping() const { return mapping_; }
     size_t getUploadedTextureCount() const { return textures_.size(); }
 
 private:
@@ -41,10 +40,8 @@ private:
     std::vector<PixelRect> clips_;  // intersected, innermost last; empty = no clipping
     std::vector<SDL_Vertex> sdlVertices_;
     std::vector<int> sdlIndices_;
-    // SDL's software renderer draws two triangles that form an axis-aligned rectangle as a picture
-    // copy, which mirrors the texture when the rectangle is turned by 90 or 270 degrees. One
-    // triangle per call keeps it on its triangle filler, which maps every orientation.
-    bool oneTrianglePerCall_;
+    // SDL's software renderer needs its triangles handed over one by one (see SdlSoftwareQuirks.h).
+    bool software_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/backend/sdl/SdlSoftwareQuirks.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -37,29 +38,10 @@ void unregisterStore(const Texture& texture, SdlTextureStore* store) {
     if (StoreList* list = storeListOf(texture)) std::erase(list->stores, store);
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-// SDL's software triangle filler maps texture coordinates 0..1 onto texels 0..width-1 rather
-// than onto the whole width, so it never shows the last column and row (and reads a two-texel
-// side as one texel). A copy with the last column and row repeated once more puts every texel
-// where the coordinates say.
-Image withRepeatedLastColumnAndRow(const Image& image) {
-    Image padded;
-    padded.width = image.width + 1;
-    padded.height = image.height + 1;
-    padded.pixels.resize(static_cast<size_t>(padded.width) * padded.height * 4);
-    for (int y = 0; y < padded.height; ++y)
-        for (int x = 0; x < padded.width; ++x)
-            std::copy_n(image.pixel(std::min(x, image.width - 1), std::min(y, image.height - 1)), 4, padded.pixel(x, y));
-    return padded;
-}
-
 }  // namespace
 
-SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
+SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(isSoftwareRenderer(renderer)) {}
 
 SdlTextureStore::~SdlTextureStore() {
     for (auto& [texture, sdlTexture] : uploads_) {

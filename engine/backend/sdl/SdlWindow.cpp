@@ -37,9 +37,10 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 bool hasDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
 
 Size fitWindowSize(const Size& preferred, const Size& desktop) {
-    float scale = std::min({1.f, desktop.width * kDesktopShare / preferred.width,
-                            desktop.height * kDesktopShare / preferred.height});
-    return Size(std::max(std::floor(preferred.width * scale), 1.f), std::max(std::floor(preferred.height * scale), 1.f));
+    float scale = std::min(
+        {1.f, desktop.width * kDesktopShare / preferred.width, desktop.height * kDesktopShare / preferred.height});
+    return Size(std::max(std::floor(preferred.width * scale), 1.f),
+                std::max(std::floor(preferred.height * scale), 1.f));
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size designSize) {
@@ -52,8 +53,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size design
         return nullptr;
     }
     Size size = fitWindowSize(kPreferredWindowSize, usableDesktopSize());
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                                          int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                         int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? createRenderer(window) : nullptr;
     if (!renderer) {
         Log::debug("window", "cannot open a window: %s", SDL_GetError());

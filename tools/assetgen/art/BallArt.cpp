@@ -43,12 +43,8 @@ Canvas ballPicture(int shape, int diameter, int level) {
 
 FrameArtList ballSheetArt() {
     FrameArtList frames;
-    for (size_t shape = 0; shape < ballShapeNames().size(); ++shape)
-        for (int diameter : ballDiameters())
-            for (int level = 1; level <= kBallLevelCount; ++level) {
-                int s = static_cast<int>(shape);
-                frames.push_back({ballFrameName(s, diameter, level), [s, diameter, level] { return ballPicture(s, diameter, level); }});
-            }
+    for (const BallPicture& ball : ballPictures())
+        frames.push_back({ball.name, [ball] { return ballPicture(ball.kind, ball.diameter, ball.level); }});
     return frames;
 }
 

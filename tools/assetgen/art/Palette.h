@@ -26,7 +26,6 @@ constexpr Rgba kPanelBorder = rgb(92, 72, 160);
 constexpr Rgba kGold = rgb(255, 206, 64);
 constexpr Rgba kGoldDark = rgb(196, 128, 20);
 constexpr Rgba kRuby = rgb(236, 44, 96);
-constexpr Rgba kShadow = rgb(0, 0, 0, 90);
 constexpr Rgba kSteel = rgb(132, 140, 160);
 }  // namespace palette
 

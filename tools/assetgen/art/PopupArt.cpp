@@ -59,7 +59,7 @@ Canvas pauseBoard() { return board(500, 640, Tone::BLUE, "PAUSE", Box{110, 6, 39
 struct OptionLook {
     Tone tone;
     IconPainter icon;
-    bool small;  // the two guide choices sit side by side
+    bool small;  // the two guide choices sit side by side, their symbol above the words
 };
 
 const std::map<std::string, OptionLook>& optionLooks() {
@@ -81,7 +81,7 @@ const std::map<std::string, OptionLook>& optionLooks() {
 Canvas optionButton(const std::string& base, const std::string& suffix) {
     const OptionLook& look = optionLooks().at(base);
     std::string caption = captionFor(localisedCaption(base), suffix);
-    if (look.small) return captionButton(164, 86, look.tone, caption, look.icon);
+    if (look.small) return tileButton(164, 86, look.tone, caption, look.icon);
     return captionButton(340, 90, look.tone, caption, look.icon);
 }
 

@@ -58,7 +58,6 @@ void drawText(Canvas& canvas, const std::string& text, const Box& box, const Tex
     float y = box.centre().y - line.mask.height() / 2.f;
     float x = box.centre().x - line.mask.width() / 2.f;
     if (style.align == TextAlign::LEFT) x = box.x0 + style.outlineWidth;
-    if (style.align == TextAlign::RIGHT) x = box.x1 - style.outlineWidth - line.mask.width();
     paintLine(canvas, line, {x, y}, style);
 }
 

@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-enum class TextAlign { CENTRE, LEFT, RIGHT };
+enum class TextAlign { CENTRE, LEFT };
 
 struct TextStyle {
     float size = 32.f;  // largest pixel size; smaller when the box needs it

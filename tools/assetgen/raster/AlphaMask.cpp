@@ -4,27 +4,6 @@
 #include <cmath>
 
 namespace assetgen {
-namespace {
-
-// One horizontal or vertical box-blur pass in place, reading from a copy.
-void boxPass(AlphaMask& mask, int radius, bool horizontal) {
-    AlphaMask source = mask;
-    int length = horizontal ? mask.width() : mask.height();
-    int lines = horizontal ? mask.height() : mask.width();
-    float scale = 1.f / (2 * radius + 1);
-    for (int line = 0; line < lines; ++line) {
-        auto sample = [&](int i) { return horizontal ? source.at(i, line) : source.at(line, i); };
-        float sum = 0.f;
-        for (int i = -radius; i <= radius; ++i) sum += sample(i);
-        for (int i = 0; i < length; ++i) {
-            (horizontal ? mask(i, line) : mask(line, i)) = sum * scale;
-            sum += sample(i + radius + 1) - sample(i - radius);
-        }
-    }
-}
-
-}  // namespace
-
 AlphaMask AlphaMask::padded(int margin) const {
     AlphaMask out(width_ + 2 * margin, height_ + 2 * margin);
     for (int y = 0; y < height_; ++y)
@@ -52,17 +31,6 @@ AlphaMask AlphaMask::dilated(float radius) const {
             for (const Tap& tap : pen) best = std::max(best, source.at(x + tap.dx, y + tap.dy) * tap.weight);
             out(x, y) = best;
         }
-    return out;
-}
-
-AlphaMask AlphaMask::blurred(int radius) const {
-    AlphaMask out = padded(radius);
-    if (radius <= 0) return out;
-    int passRadius = std::max(1, radius / 3);
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(out, passRadius, true);
-        boxPass(out, passRadius, false);
-    }
     return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A coverage map (0..1 per pixel), the form text takes before it is painted: it can be grown for
-// outlines, blurred for shadows and drawn with any paint.
+// outlines and drawn with any paint.
 
 #include <cstddef>
 #include <vector>
@@ -22,8 +22,6 @@ public:
 
     // Grown by a round pen of the given radius; the result is larger by ceil(radius) on every side.
     AlphaMask dilated(float radius) const;
-    // Box-blurred three times (close to a Gaussian); larger by the radius on every side.
-    AlphaMask blurred(int radius) const;
     // A copy with a transparent margin on every side.
     AlphaMask padded(int margin) const;
 

@@ -130,14 +130,4 @@ engine::Image Canvas::toImage() const {
     return image;
 }
 
-Canvas Canvas::fromImage(const engine::Image& image) {
-    Canvas canvas(image.width, image.height);
-    for (size_t i = 0; i < canvas.pixels_.size(); ++i) {
-        const uint8_t* in = &image.pixels[i * 4];
-        float a = in[3] / 255.f;
-        canvas.pixels_[i] = {in[0] / 255.f * a, in[1] / 255.f * a, in[2] / 255.f * a, a};
-    }
-    return canvas;
-}
-
 }  // namespace assetgen

@@ -36,7 +36,6 @@ public:
     void desaturate(float brightness);
 
     engine::Image toImage() const;
-    static Canvas fromImage(const engine::Image& image);
 
 private:
     struct Pixel {

@@ -15,11 +15,6 @@ Rgba darker(const Rgba& c, float t) { return withAlpha(mix(c, {0.f, 0.f, 0.f, 1.
 
 Rgba withAlpha(const Rgba& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
-Rgba greyed(const Rgba& c) {
-    float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    return {grey, grey, grey, c.a};
-}
-
 Paint Paint::solid(const Rgba& colour) {
     Paint paint;
     paint.c0_ = colour;

@@ -21,8 +21,6 @@ Rgba mix(const Rgba& from, const Rgba& to, float t);
 Rgba lighter(const Rgba& c, float t);
 Rgba darker(const Rgba& c, float t);
 Rgba withAlpha(const Rgba& c, float alpha);
-// Rec. 601 grey of the colour, alpha kept.
-Rgba greyed(const Rgba& c);
 
 class Paint {
 public:
@@ -33,7 +31,7 @@ public:
     static Paint vertical(float top, const Rgba& topColour, float bottom, const Rgba& bottomColour);
     static Paint radial(Vec2 centre, float radius, const Rgba& inner, const Rgba& outer);
 
-    Paint(const Rgba& colour) : Paint(solid(colour)) {}  // NOLINT: a colour is a flat paint
+    Paint(const Rgba& colour) : Paint(solid(colour)) {}  // a colour passes as a flat paint
     Rgba at(Vec2 p) const;
 
 private:

@@ -127,8 +127,6 @@ Fonts::~Fonts() {
 
 bool Fonts::ready() const { return !impl_->faces.empty(); }
 
-const char* Fonts::latinFontPath() { return kLatinBold; }
-
 const char* Fonts::regularLatinFontPath() { return kLatinRegular; }
 
 TextMask Fonts::renderLine(const std::string& utf8, float pixelSize) {

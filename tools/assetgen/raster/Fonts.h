@@ -49,8 +49,7 @@ public:
     float measure(const std::string& utf8, float pixelSize);
     GlyphImage renderLatinGlyph(char32_t code, int pixelSize);
     FontMetrics latinMetrics(int pixelSize);
-    // File of the Latin face, also shipped to the game as its TTF font.
-    static const char* latinFontPath();
+    // The regular weight of the Latin face, shipped to the game as its TTF font.
     static const char* regularLatinFontPath();
 
 private:

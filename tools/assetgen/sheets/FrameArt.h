@@ -15,9 +15,4 @@ struct FrameArt {
 };
 using FrameArtList = std::vector<FrameArt>;
 
-// Appends b to a.
-inline void append(FrameArtList& a, FrameArtList b) {
-    for (FrameArt& art : b) a.push_back(std::move(art));
-}
-
 }  // namespace assetgen

@@ -1,0 +1,49 @@
+#include "app/GameStart.h"
+
+#include "app/DemoScene.h"
+#include "core/AppDelegate.h"
+#include "core/MainManager.h"
+#include "core/SceneRouter.h"
+#include "engine/director/Director.h"
+#include "engine/scheduler/Scheduler.h"
+#include "game/GameScene.h"
+#include "host/DesktopHostLaunch.h"
+
+namespace tandrelle {
+namespace {
+
+GameMode playMode(StartMode::Kind kind) {
+    switch (kind) {
+        case StartMode::Kind::HUNDRED: return GameMode::HundredBall;
+        case StartMode::Kind::CLASSIC: return GameMode::Classic;
+        default: return GameMode::Stage;
+    }
+}
+
+// --start skips the intro: the play scene replaces the first scene in the first frame, once the
+// launch has read the player's files and loaded the sprite sheets.
+void openPlaySceneAtFirstFrame(const StartMode& start) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([start] {
+        engine::RefPtr<engine::Scene> play = GameScene::createScene(playMode(start.kind), start.stage, "", -1);
+        engine::Director::getInstance()->replaceScene(play);
+    });
+}
+
+}  // namespace
+
+AppDelegate& startGame(const AppOptions& options) {
+    SceneRouter::SetStandInScene("DemoScene", [] { return DemoScene::createScene(); });
+    // The game seeds the C generator again at its start; with --seed it must stay deterministic.
+    if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
+    StartDesktopHost(options.language, options.cloudDir);
+    if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start);
+    return *AppDelegate::NativeStart();
+}
+
+void endGame() {
+    AppDelegate::Release();
+    StopDesktopHost();
+    SceneRouter::ClearStandInScene();
+}
+
+}  // namespace tandrelle

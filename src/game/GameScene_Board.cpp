@@ -1,0 +1,288 @@
+// The board: cells and their positions and tags, the kind table, creating blocks with their
+// physics bodies, finding and listing blocks, clearing the board and the hit-point colour ramp.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+
+#include "core/MetaInfo.h"
+#include "engine/base/Log.h"
+#include "engine/sprites/PhysicsScale.h"
+#include "engine/sprites/PhysicsSprite.h"
+#include "game/BlockFootprint.h"
+#include "game/GameScene.h"
+#include "game/PhysicsBodies.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+constexpr int kBlockZOrder = 3;
+constexpr int kTagRowFactor = 100;  // tag = column * 100 + row; unique because rows stay below 100
+
+// A hard block's fixture is inset by half a design unit on every side, so balls glance off the
+// hard-block outline instead of catching on the seams between neighbouring hard blocks.
+constexpr float kHardInset = 0.5f / engine::PTM_RATIO;
+constexpr float kItemCircleScale = 0.8f;  // item blocks are circles of 80 % of the cell
+
+b2PolygonShape Polygon(std::initializer_list<b2Vec2> vertices) {
+    b2PolygonShape shape;
+    shape.Set(vertices.begin(), static_cast<int32>(vertices.size()));
+    return shape;
+}
+
+b2PolygonShape Rectangle(const b2Vec2& offset, float w, float h) {
+    return Polygon({offset, offset + b2Vec2(0.f, h), offset + b2Vec2(w, h), offset + b2Vec2(w, 0.f)});
+}
+
+// The right triangle of the cell whose right angle lies in the corner the kind names; the
+// corner opposite the right angle is left out.
+b2PolygonShape RightTriangle(BlockKind kind, float w, float h) {
+    switch (kind) {
+        case BlockKind::Triangle1:
+        case BlockKind::HardTriangle1: return Polygon({{0.f, 0.f}, {0.f, h}, {w, 0.f}});
+        case BlockKind::Triangle2:
+        case BlockKind::HardTriangle2: return Polygon({{0.f, 0.f}, {w, h}, {w, 0.f}});
+        case BlockKind::Triangle3:
+        case BlockKind::HardTriangle3: return Polygon({{0.f, h}, {w, h}, {w, 0.f}});
+        default: return Polygon({{0.f, 0.f}, {0.f, h}, {w, h}});
+    }
+}
+
+// An equilateral triangle centred on the body's origin, corners on the circle of radius w/2.
+b2PolygonShape SpinningTriangle(float w, float h) {
+    b2Vec2 corners[3];
+    for (int m = 0; m < 3; ++m) {
+        const float angle = 2.f * std::numbers::pi_v<float> * m / 3.f + std::numbers::pi_v<float> / 2.f;
+        corners[m] = {std::cos(angle) * w / 2.f, std::sin(angle) * h / 2.f};
+    }
+    return Polygon({corners[0], corners[1], corners[2]});
+}
+
+// A bar centred on the body's origin, four times as long as thick, corners on the circle of radius w/2.
+b2PolygonShape SpinningBar(float w, float h) {
+    const float root17 = std::sqrt(17.f);
+    const float a = (w / 2.f) * 4.f / root17;
+    const float b = (h / 2.f) / root17;
+    return Polygon({{a, b}, {a, -b}, {-a, -b}, {-a, b}});
+}
+
+bool IsHardTriangle(BlockKind kind) { return IsKindBetween(kind, BlockKind::HardTriangle1, BlockKind::HardTriangle4); }
+
+bool IsRightTriangle(BlockKind kind) {
+    return IsKindBetween(kind, BlockKind::Triangle1, BlockKind::Triangle4) || IsHardTriangle(kind);
+}
+
+bool IsSpinningTriangle(BlockKind kind) {
+    return kind == BlockKind::Rotation1Triangle || kind == BlockKind::Rotation2Triangle ||
+           kind == BlockKind::Rotation2TriangleCw;
+}
+
+// The block's fixture shape in body coordinates (metres), for a cell of w x h metres.
+std::unique_ptr<b2Shape> CreateBlockShape(BlockKind kind, float w, float h) {
+    b2Vec2 offset(0.f, 0.f);
+    if (IsHardKind(kind)) {
+        offset = {kHardInset, kHardInset};
+        w -= 2.f * kHardInset;
+        h -= 2.f * kHardInset;
+    }
+    if (IsItemKind(kind)) {
+        auto circle = std::make_unique<b2CircleShape>();
+        circle->m_p = {w / 2.f, h / 2.f};
+        circle->m_radius = kItemCircleScale * w / 2.f;
+        return circle;
+    }
+    if (IsRightTriangle(kind)) return std::make_unique<b2PolygonShape>(RightTriangle(kind, w, h));
+    if (kind == BlockKind::Big22) return std::make_unique<b2PolygonShape>(Rectangle(offset, 2.f * w, 2.f * h));
+    if (IsWideKind(kind)) return std::make_unique<b2PolygonShape>(Rectangle(offset, WideCellCount(kind) * w, h));
+    if (IsSpinningTriangle(kind)) return std::make_unique<b2PolygonShape>(SpinningTriangle(w, h));
+    if (IsRotatingKind(kind)) return std::make_unique<b2PolygonShape>(SpinningBar(w, h));
+    return std::make_unique<b2PolygonShape>(Rectangle(offset, w, h));
+}
+
+bool IsInsideGrid(const engine::Vec2& cell) {
+    return cell.x >= 0.f && cell.x < kBoardColumns && cell.y >= 0.f && cell.y < kBoardRows;
+}
+
+bool CellBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+
+// The channel value of a 0..1 intensity: the integer part of value * 255, kept inside a byte.
+uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(static_cast<int>(value * 255.f), 0, 255)); }
+
+}  // namespace
+
+GameScene::KindTable GameScene::CreateKindTable() {
+    return {
+        {BlockKind::None, "block"},
+        {BlockKind::Normal, "block_normal"},
+        {BlockKind::NormalDouble, "block_normal"},
+        {BlockKind::Regen, "block_regen"},
+        {BlockKind::Triangle1, "block_triangle1"},
+        {BlockKind::Triangle2, "block_triangle2"},
+        {BlockKind::Triangle3, "block_triangle3"},
+        {BlockKind::Triangle4, "block_triangle4"},
+        {BlockKind::Big22, "block_22"},
+        {BlockKind::Wide12, "block_12"},
+        {BlockKind::Wide13, "block_13"},
+        {BlockKind::Wide14, "block_14"},
+        {BlockKind::Wide15, "block_15"},
+        {BlockKind::Wide16, "block_16"},
+        {BlockKind::Wide17, "block_17"},
+        {BlockKind::BombWidth, "block_bombwidth"},
+        {BlockKind::BombHeight, "block_bombheight"},
+        {BlockKind::BombCross, "block_bombcross"},
+        {BlockKind::Bomb33, "block_bomb33"},
+        {BlockKind::DamageWidth, "block_damagewidth"},
+        {BlockKind::DamageHeight, "block_damageheight"},
+        {BlockKind::DamageCross, "block_damagecross"},
+        {BlockKind::AddBall1, "block_addball1"},
+        {BlockKind::AddBall2, "block_addball2"},
+        {BlockKind::AddBall3, "block_addball3"},
+        {BlockKind::Spread, "block_spread"},
+        {BlockKind::Warp01, "warp01"},
+        {BlockKind::Warp02, "warp02"},
+        {BlockKind::HardNormal, "block_hard_normal"},
+        {BlockKind::HardTriangle1, "block_hard_triangle1"},
+        {BlockKind::HardTriangle2, "block_hard_triangle2"},
+        {BlockKind::HardTriangle3, "block_hard_triangle3"},
+        {BlockKind::HardTriangle4, "block_hard_triangle4"},
+        {BlockKind::Rotation1Triangle, "block_rotation1_triangle"},
+        {BlockKind::Rotation1Normal, "block_rotation1_normal"},
+        {BlockKind::Rotation2Triangle, "block_rotation2_triangle"},
+        {BlockKind::Rotation2Normal, "block_rotation2_normal"},
+        {BlockKind::Rotation2TriangleCw, "block_rotation2_triangle"},
+        {BlockKind::Rotation2NormalCw, "block_rotation2_normal"},
+    };
+}
+
+const std::string& GameScene::GetBlockFrameName(BlockKind kind) const {
+    static const std::string kNoFrame;
+    auto found = std::find_if(kindTable_.begin(), kindTable_.end(), [kind](const auto& entry) { return entry.first == kind; });
+    return found == kindTable_.end() ? kNoFrame : found->second;
+}
+
+engine::Vec2 GameScene::GetBlockPos(const engine::Vec2& cell) {
+    if (!IsInsideGrid(cell)) return engine::Vec2::ZERO;
+    const MetaInfo* meta = MetaInfo::GetInstance();
+    return meta->boardOrigin + engine::Vec2(meta->cellSize.width * cell.x, meta->cellSize.height * cell.y);
+}
+
+int GameScene::GetBlockTag(const engine::Vec2& cell) { return static_cast<int>(cell.x * kTagRowFactor + cell.y); }
+
+BlockStatus* GameScene::GetBlockStatus(const engine::Node* block) {
+    const auto* sprite = dynamic_cast<const engine::PhysicsSprite*>(block);
+    if (!sprite || !sprite->getB2Body()) return nullptr;
+    return reinterpret_cast<BlockStatus*>(sprite->getB2Body()->GetUserData().pointer);
+}
+
+engine::PhysicsSprite* GameScene::GetBlock(const engine::Vec2& cell) const {
+    return layers_.blockLayer->getChildByTag<engine::PhysicsSprite>(GetBlockTag(cell));
+}
+
+bool GameScene::SetBlock(const engine::Vec2& cell, int32_t code) {
+    if (GetBlock(cell)) return false;
+    const BlockKind kind = KindOfCode(code);
+    if (kind == BlockKind::None) return false;
+    if (GetBlockFrameName(kind).empty()) {
+        engine::Log::debug(kLogTag, "SetBlock: code %d holds no known block kind", code);
+        return false;
+    }
+    if (world_->IsLocked()) {
+        engine::Log::debug(kLogTag, "SetBlock: no block can be created during the physics step");
+        return false;
+    }
+
+    b2Body* body = CreateBlockBody(kind);
+    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(new BlockStatus{cell, kind, HpOfCode(code)});
+
+    auto block = engine::PhysicsSprite::create();
+    layers_.blockLayer->addChild(block.get(), kBlockZOrder, GetBlockTag(cell));
+    block->setB2Body(body);
+    block->setPTMRatio(engine::PTM_RATIO);
+    block->setPosition(engine::Vec2::ZERO);
+    if (IsRotatingKind(kind)) block->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+
+    // The next resolution of the damaged cells gives the new block its picture and place.
+    lists_.damagedCells.push_back(cell);
+    return true;
+}
+
+// A kinematic body at the world origin (the refresh moves it into its cell), with one fixture
+// that never touches other blocks.
+b2Body* GameScene::CreateBlockBody(BlockKind kind) {
+    b2Body* body = CreateBodyAt(*world_, b2_kinematicBody, engine::Vec2::ZERO);
+    const b2Vec2 cell = ToMetres(meta_->cellSize.toVec2());
+    AddFixture(body, *CreateBlockShape(kind, cell.x, cell.y), 1.f, 0.f, kBlockGroup);
+    body->SetAngularVelocity(SpinOfKind(kind));
+    return body;
+}
+
+std::vector<BlockStatus*> GameScene::GetBlockStatusList() const {
+    std::vector<BlockStatus*> blocks;
+    for (const auto& child : layers_.blockLayer->getChildren())
+        if (BlockStatus* status = GetBlockStatus(child.get())) blocks.push_back(status);
+    return blocks;
+}
+
+std::vector<engine::Vec2> GameScene::GetBlockList(const std::vector<engine::Vec2>& cells) const {
+    const std::vector<BlockStatus*> blocks = GetBlockStatusList();
+    std::vector<engine::Vec2> found;
+    if (cells.empty()) {
+        for (const BlockStatus* block : blocks) found.push_back(block->cell);
+        return found;
+    }
+    for (const engine::Vec2& cell : cells) {
+        found.push_back(cell);
+        for (const BlockStatus* block : blocks) {
+            const std::vector<engine::Vec2> covered = BlockFootprint(block->kind, block->cell);
+            if (std::find(covered.begin() + 1, covered.end(), cell) != covered.end()) found.push_back(block->cell);
+        }
+    }
+    std::sort(found.begin(), found.end(), CellBefore);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+std::unique_ptr<BlockStatus> GameScene::DetachBlock(engine::PhysicsSprite* block) {
+    if (world_->IsLocked()) {
+        engine::Log::debug(kLogTag, "a block cannot be removed during the physics step");
+        return nullptr;
+    }
+    std::unique_ptr<BlockStatus> status(GetBlockStatus(block));
+    if (b2Body* body = block->getB2Body()) {
+        block->setB2Body(nullptr);
+        world_->DestroyBody(body);
+    }
+    block->removeFromParent(true);
+    return status;
+}
+
+void GameScene::ClearBlockList() {
+    for (const engine::Vec2& cell : GetBlockList({}))
+        if (engine::PhysicsSprite* block = GetBlock(cell)) DetachBlock(block);
+}
+
+int GameScene::GetNormalBlockMaxHp() const {
+    int maxHp = 0;
+    for (const BlockStatus* block : GetBlockStatusList()) {
+        const int kind = KindNumber(block->kind);
+        const bool normal = kind == KindNumber(BlockKind::Normal) || kind == KindNumber(BlockKind::NormalDouble) ||
+                            IsKindBetween(block->kind, BlockKind::Triangle1, BlockKind::Wide17);
+        if (normal) maxHp = std::max(maxHp, block->hp / MultiCellHpFactor(block->kind));
+    }
+    return maxHp;
+}
+
+// Five equal steps; inside a step t runs from 0 to 1. ratio * 5 minus the step's index is the
+// same t without the rounding of subtracting the step's start first, so 1.0 gives full magenta.
+engine::Color3B GameScene::GetHpColor(float ratio) {
+    if (ratio <= 0.f) return {255, 0, 0};
+    const float scaled = ratio * 5.f;
+    if (ratio <= 0.2f) return {255, Channel(scaled), 0};
+    if (ratio <= 0.4f) return {Channel(1.f - (scaled - 1.f)), 255, 0};
+    if (ratio <= 0.6f) return {0, 255, Channel(scaled - 2.f)};
+    if (ratio <= 0.8f) return {0, Channel(1.f - (scaled - 3.f)), 255};
+    if (ratio <= 1.f) return {Channel(scaled - 4.f), 0, 255};
+    return {255, 0, 255};
+}

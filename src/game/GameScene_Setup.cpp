@@ -1,0 +1,293 @@
+// Stage set-up: one game's mode and map, the blocks of the bottom rows, the column queues of the
+// rows still to come, the hard blocks and their outline, the launcher and the per-game counters.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "bridge/NetworkManager.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/sprites/PhysicsScale.h"
+#include "engine/sprites/Sprite.h"
+#include "game/BlockFootprint.h"
+#include "game/GameScene.h"
+#include "game/PhysicsBodies.h"
+#include "persistence/FileManager.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+constexpr int kStartBallCount = 50;  // replaced by the map's or the generator's ball count
+constexpr float kScreenCentreX = 360.f;
+constexpr int kFirstPlacedRow = 1;   // the bottom row stays free at the start
+constexpr int kTopRow = kBoardRows - 2;  // the top visible row, where blocks enter
+constexpr char kVersusTextSeparator = '|';
+
+// Advertisement points per game: the first 50 stages count nothing, later stages and classic
+// games a little, hundred-balls and versus games more.
+constexpr int kAdsKindEarly = 0;
+constexpr int kAdsKindLate = 1;
+constexpr int kAdsKindSpecial = 2;
+constexpr int kLastEarlyStageIndex = 49;
+
+// Map hit points are scaled at set-up: double-strength blocks twice, multi-cell blocks by
+// twice their cell count, capped at the largest hit points a code can hold.
+int32_t ScaledMapCode(int32_t code) {
+    const BlockKind kind = KindOfCode(code);
+    const int factor = kind == BlockKind::NormalDouble ? 2 : MultiCellHpFactor(kind);
+    return BlockCode(kind, std::min(HpOfCode(code) * factor, kMaxBlockHp));
+}
+
+std::vector<std::string> SplitText(const std::string& text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+// Which cells hold hard squares; cells outside the grid are free.
+class HardSquareGrid {
+public:
+    explicit HardSquareGrid(const std::vector<engine::Vec2>& cells) {
+        for (const engine::Vec2& cell : cells)
+            if (Inside(static_cast<int>(cell.x), static_cast<int>(cell.y)))
+                occupied_[static_cast<int>(cell.x)][static_cast<int>(cell.y)] = true;
+    }
+    bool operator()(int x, int y) const { return Inside(x, y) && occupied_[x][y]; }
+
+    // The outline picture of a grid corner: which of the four cells around it are hard.
+    int CornerMask(int x, int y) const {
+        return 1 * (*this)(x - 1, y) + 2 * (*this)(x, y) + 4 * (*this)(x - 1, y - 1) + 8 * (*this)(x, y - 1);
+    }
+
+private:
+    static bool Inside(int x, int y) { return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows; }
+    std::array<std::array<bool, kBoardRows>, kBoardColumns> occupied_{};
+};
+
+// A straight run of unit boundary segments along one grid line: empty, or its two end corners.
+class BoundaryRun {
+public:
+    void Extend(const engine::Vec2& from, const engine::Vec2& to) {
+        if (points_.empty())
+            points_ = {from, to};
+        else
+            points_[1] = to;
+    }
+    // Hands the run over (possibly empty) and starts a new one.
+    std::vector<engine::Vec2> Close() { return std::exchange(points_, {}); }
+
+private:
+    std::vector<engine::Vec2> points_;
+};
+
+}  // namespace
+
+void GameScene::SetStage(GameMode mode, int number, const std::string& text, int ballIndex) {
+    OnPause();
+    OnResume();
+    stage_.mode = mode;
+    stage_.stageNumber = number;
+    if (mode != GameMode::Multi) NetworkManager::GetInstance()->SendShowBarAd();
+    PlaceLauncher();
+    ResetGameState();
+    main_->AddAccessCount(1);
+    CountAdvertisementPoints();
+    if (mode == GameMode::HundredBall) stage_.stageNumber = engine::Random::intInRange(1, meta_->randomMapCount);
+    if (mode == GameMode::Multi) lists_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.stageNumber);
+
+    if (mode == GameMode::Classic) {
+        PrepareClassicRows();
+    } else {
+        StoreMatch(text, ballIndex);
+        PrepareMapRows();
+    }
+    ClaimCells();
+    PlaceBottomRows();
+    counters_.starBaseScore = GetStarScore();
+    counters_.maxNormalHp = GetNormalBlockMaxHp();
+}
+
+// Hundred-balls games start from a random point, the others from the middle.
+void GameScene::PlaceLauncher() {
+    const float x = stage_.mode == GameMode::HundredBall ? engine::Random::floatInRange(GetLaunchMinX(), GetLaunchMaxX())
+                                                         : kScreenCentreX;
+    SetBallData(kStartBallCount, x);
+}
+
+void GameScene::ResetGameState() {
+    aim_.nextLaunchPoint = aim_.launchPoint;
+    flags_ = GameFlags{};
+    const int ballCount = counters_.ballCount;
+    counters_ = GameCounters{};
+    counters_.ballCount = ballCount;
+    flight_ = GameFlightState{};
+    flight_.remainingVersusTime = meta_->versusTime;
+}
+
+void GameScene::CountAdvertisementPoints() {
+    switch (stage_.mode) {
+        case GameMode::Stage:
+        case GameMode::Classic:
+            main_->AddAdsCount(main_->GetStageClearIndex() > kLastEarlyStageIndex ? kAdsKindLate : kAdsKindEarly);
+            break;
+        case GameMode::HundredBall:
+        case GameMode::Multi: main_->AddAdsCount(kAdsKindSpecial); break;
+    }
+}
+
+// The generator's first row enters at the top of the board; the rows below start empty.
+void GameScene::PrepareClassicRows() {
+    const std::vector<int32_t> row = classic_.GetNextBlock();
+    for (int c = 0; c < kBoardColumns; ++c) {
+        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        queue.assign(kTopRow - kFirstPlacedRow, 0);
+        queue.push_back(c < static_cast<int>(row.size()) ? row[c] : 0);
+    }
+    counters_.ballCount = classic_.level;
+}
+
+void GameScene::StoreMatch(const std::string& text, int ballIndex) {
+    stage_.matchText = text;
+    stage_.versusTexts = SplitText(text, kVersusTextSeparator);
+    stage_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
+}
+
+// A missing map leaves the board empty and the start ball count in place.
+void GameScene::PrepareMapRows() {
+    FileManager* files = FileManager::GetInstance();
+    const std::unique_ptr<BlockHardFileData> hardBlocks = files->ReadBlockHardFile();
+    std::unique_ptr<MapFileData> map = files->ReadMapFile(static_cast<int>(stage_.mode), stage_.stageNumber);
+    if (!map) {
+        engine::Log::debug(kLogTag, "SetStage: no map for mode %d stage %d", static_cast<int>(stage_.mode),
+                           stage_.stageNumber);
+        return;
+    }
+    counters_.ballCount = map->ballCount;
+
+    counters_.versusBlockTotal = static_cast<int>(std::count_if(
+        map->blockCodes.begin(), map->blockCodes.end(), [](int32_t code) { return IsOrdinaryKind(KindOfCode(code)); }));
+    counters_.remainingBlockCount = counters_.versusBlockTotal;
+    counters_.opponentRemainingBlockCount = counters_.versusBlockTotal;
+
+    PlaceHardBlocks(*hardBlocks, map->hardBlockIndex);
+    DealMapCodes(map->blockCodes);
+}
+
+// Hard blocks are placed first, so they win over map codes in the same cell. Only the hard
+// squares inside the board get the outline; row 14 lies above the board.
+void GameScene::PlaceHardBlocks(const BlockHardFileData& hardBlocks, int layoutIndex) {
+    if (layoutIndex < 0 || layoutIndex >= static_cast<int>(hardBlocks.blockHardList.size())) {
+        engine::Log::debug(kLogTag, "SetStage: no hard-block layout %d", layoutIndex);
+        return;
+    }
+    std::vector<engine::Vec2> squares;
+    for (const HardBlockEntry& entry : hardBlocks.blockHardList[layoutIndex]) {
+        const engine::Vec2 cell(entry.column, entry.row);
+        const BlockKind kind = static_cast<BlockKind>(static_cast<int32_t>(entry.kind));
+        SetBlock(cell, BlockCode(kind, 0));
+        if (kind == BlockKind::HardNormal && static_cast<int>(entry.row) != kBoardRows - 1) squares.push_back(cell);
+    }
+    SetHardBlockList(squares);
+}
+
+// The map lists 13 codes per row, top row first: code j belongs to column j mod 13, and after
+// reversing each column's list its entry 0 holds the level's bottom row.
+void GameScene::DealMapCodes(const std::vector<int32_t>& codes) {
+    for (size_t j = 0; j < codes.size(); ++j) stage_.columnQueues[j % kBoardColumns].push_back(ScaledMapCode(codes[j]));
+    for (std::deque<int32_t>& queue : stage_.columnQueues) std::reverse(queue.begin(), queue.end());
+}
+
+// Entry i of column c stands for cell (c, i). An entry keeps its block only when none of the
+// cells it covers was claimed by an earlier entry and none lies beyond the last column; so a
+// multi-cell block wins over what the map holds to its right and above.
+void GameScene::ClaimCells() {
+    std::set<std::pair<int, int>> claimed;
+    auto isFree = [&claimed](const engine::Vec2& cell) {
+        return cell.x < kBoardColumns && !claimed.count({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+    };
+    for (int c = 0; c < kBoardColumns; ++c) {
+        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        for (size_t i = 0; i < queue.size(); ++i) {
+            const engine::Vec2 origin(static_cast<float>(c), static_cast<float>(i));
+            std::vector<engine::Vec2> covered = BlockFootprint(KindOfCode(queue[i]), origin);
+            if (!std::all_of(covered.begin(), covered.end(), isFree)) {
+                queue[i] = 0;
+                covered = {origin};
+            }
+            for (const engine::Vec2& cell : covered) claimed.insert({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+        }
+    }
+}
+
+// Fills board rows 1 to 13 from the front of each column queue; the rest enters later.
+void GameScene::PlaceBottomRows() {
+    for (int c = 0; c < kBoardColumns; ++c) {
+        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        for (int y = kFirstPlacedRow; y <= kTopRow && !queue.empty(); ++y) {
+            if (queue.front() != 0) SetBlock({static_cast<float>(c), static_cast<float>(y)}, queue.front());
+            queue.pop_front();
+        }
+    }
+}
+
+// Every grid corner touching a hard square gets the outline picture for its mask, and every
+// straight run of boundary between hard and free cells becomes one collision segment.
+void GameScene::SetHardBlockList(const std::vector<engine::Vec2>& cells) {
+    const HardSquareGrid hard(cells);
+    const engine::Size& cellSize = meta_->cellSize;
+    for (int x = 0; x <= kBoardColumns; ++x) {
+        for (int y = 0; y <= kBoardRows; ++y) {
+            const int mask = hard.CornerMask(x, y);
+            if (mask == 0) continue;
+            char frameName[16];
+            std::snprintf(frameName, sizeof frameName, "frame%02d.webp", mask);
+            auto corner = engine::Sprite::createWithSpriteFrameName(frameName);
+            corner->setPosition(meta_->boardOrigin + engine::Vec2(cellSize.width * x, cellSize.height * y));
+            layers_.hardFrameLayer->addChild(corner.get());
+        }
+    }
+
+    for (int y = 0; y <= kBoardRows; ++y) {
+        BoundaryRun run;
+        for (int x = 0; x < kBoardColumns; ++x) {
+            if (hard(x, y) != hard(x, y - 1))
+                run.Extend({static_cast<float>(x), static_cast<float>(y)}, {x + 1.f, static_cast<float>(y)});
+            else
+                SetHardBlockList_Box2dDraw(run.Close());
+        }
+        SetHardBlockList_Box2dDraw(run.Close());
+    }
+    for (int x = 0; x <= kBoardColumns; ++x) {
+        BoundaryRun run;
+        for (int y = 0; y < kBoardRows; ++y) {
+            if (hard(x, y) != hard(x - 1, y))
+                run.Extend({static_cast<float>(x), static_cast<float>(y)}, {static_cast<float>(x), y + 1.f});
+            else
+                SetHardBlockList_Box2dDraw(run.Close());
+        }
+        SetHardBlockList_Box2dDraw(run.Close());
+    }
+}
+
+// A segment between two grid corners, on a static body at the board's origin. Balls meet it
+// from either side.
+void GameScene::SetHardBlockList_Box2dDraw(const std::vector<engine::Vec2>& points) {
+    if (points.size() < 2) return;
+    const engine::Vec2 cellMetres = meta_->cellSize.toVec2() / engine::PTM_RATIO;
+    const b2Vec2 from(points[0].x * cellMetres.x, points[0].y * cellMetres.y);
+    const b2Vec2 to(points[1].x * cellMetres.x, points[1].y * cellMetres.y);
+    b2Body* body = CreateBodyAt(*world_, b2_staticBody, meta_->boardOrigin);
+    b2EdgeShape segment;
+    segment.SetTwoSided(from, to);
+    AddFixture(body, segment, 1.f, 0.f, kWallGroup);
+}

@@ -1,0 +1,310 @@
+#include "popups/GameResultPopup.h"
+
+#include "audio/AudioManager.h"
+#include "bridge/NetworkManager.h"
+#include "core/GlobalTextList.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/MyUtil.h"
+#include "core/TextManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "menus/TresureBoxPopup.h"
+#include "popups/PopupMotion.h"
+#include "popups/PopupParts.h"
+
+namespace {
+constexpr const char* kTag = "GameResultPopup";
+constexpr size_t kVersusNameCount = 4;
+
+const engine::Vec2 kVersusRubyIconPosition(300.f, 730.f);
+constexpr float kStarDelayStep = 0.2f;
+constexpr float kHundredPulseScale = 1.5f;
+constexpr float kHundredPulseHalfPeriod = 0.5f;
+constexpr float kWinnerPulseScale = 1.1f;
+constexpr float kWinnerPulseHalfPeriod = 0.5f;
+constexpr float kWinnerPulseEaseRate = 2.f;
+// Longer than any popup stays open: holds a finished one-shot animation on its last pose.
+constexpr float kHoldForever = 1.0e9f;
+
+enum VersusOutcome { kVersusLost = 0, kVersusWon = 1 };
+
+// Indices into `results` of a stage game.
+enum StageResult { kCleared, kLastStage, kStageNumber, kStars, kStagePointsBefore, kStagePointsAfter };
+// Indices into `results` of a hundred-balls or classic game.
+enum ScoreResult { kScore, kScorePointsBefore, kScorePointsAfter };
+
+size_t ExpectedResultCount(GameMode mode) {
+    switch (mode) {
+        case GameMode::Stage: return 6;
+        case GameMode::Multi: return 4;
+        default: return 3;
+    }
+}
+
+bool IsKnownMode(GameMode mode) {
+    const int value = static_cast<int>(mode);
+    return value >= static_cast<int>(GameMode::Stage) && value <= static_cast<int>(GameMode::Multi);
+}
+
+// A finished one-shot skeletal animation leaves its track; queuing a second pass far in the
+// future keeps the first on its last pose, as the result pieces must stay on the board.
+void PlayOnceAndHold(engine::SkeletonAnimation* animation, const std::string& name) {
+    animation->setAnimation(0, name, false);
+    animation->addAnimation(0, name, false, kHoldForever);
+}
+
+// Starts `motion` unless the node already moves, so repeated refreshes do not stack motions.
+void KeepMoving(engine::Node* node, const engine::RefPtr<engine::Action>& motion) {
+    if (node->getNumberOfRunningActions() == 0) node->runAction(motion.get());
+}
+
+engine::RefPtr<engine::Action> WinnerPulse() {
+    return popup_motion::Forever(
+        engine::EaseInOut::create(engine::ScaleTo::create(kWinnerPulseHalfPeriod, kWinnerPulseScale), kWinnerPulseEaseRate),
+        engine::EaseInOut::create(engine::ScaleTo::create(kWinnerPulseHalfPeriod, 1.f), kWinnerPulseEaseRate));
+}
+
+std::string Number(int value) { return MyUtil::IntToString(value); }
+}  // namespace
+
+GameResultPopup::GameResultPopup() {
+    NetworkManager::GetInstance()->PushRefreshCallback(this, [this](signed char* message) { OnReceiveMessage(message); });
+    MainManager::GetInstance()->SetRewardAds(true, 0);
+    OnSetNodes();
+}
+
+GameResultPopup::~GameResultPopup() { NetworkManager::GetInstance()->PopRefreshCallback(this); }
+
+engine::RefPtr<GameResultPopup> GameResultPopup::CreateLayer(GameMode mode, std::vector<int> results,
+                                                             std::vector<std::string> versusNames, Callback onRetry,
+                                                             Callback onNext, Callback onClose) {
+    engine::RefPtr<GameResultPopup> popup(new GameResultPopup());
+    popup_parts::ListenForBackKey(popup.get(), [target = popup.get()] { target->OnClick_Cancel(); });
+    popup->presentReady = MainManager::GetInstance()->GetCanGetTresureBox();
+
+    if (!IsKnownMode(mode)) {
+        engine::Log::debug(kTag, "unknown game mode %d, showing a stage result", static_cast<int>(mode));
+        mode = GameMode::Stage;
+    }
+    if (results.size() < ExpectedResultCount(mode)) {
+        engine::Log::debug(kTag, "%zu result numbers for mode %d, the missing ones count as 0", results.size(),
+                           static_cast<int>(mode));
+        results.resize(ExpectedResultCount(mode), 0);
+    }
+    if (mode == GameMode::Multi && versusNames.size() < kVersusNameCount) {
+        engine::Log::debug(kTag, "%zu versus names, the missing ones stay empty", versusNames.size());
+        versusNames.resize(kVersusNameCount);
+    }
+    popup->mode = mode;
+    popup->results = std::move(results);
+    popup->versusNames = std::move(versusNames);
+    popup->onRetry = std::move(onRetry);
+    popup->onNext = std::move(onNext);
+    popup->onClose = std::move(onClose);
+    popup->OnRefresh();
+
+    const bool lost = (mode == GameMode::Stage || mode == GameMode::Multi) && popup->results[0] == 0;
+    AudioManager::GetInstance()->playEffect(lost ? "12" : "11");
+    return popup;
+}
+
+// ---- Refresh ----
+
+void GameResultPopup::OnRefresh() {
+    HideModePieces();
+    presentButton->setVisible(presentReady);
+    presentOffSprite->setVisible(!presentReady);
+    rewardAdButton->setVisible(mode != GameMode::Multi);
+    rewardAdButton->setEnabled(MainManager::GetInstance()->GetReadyRewardAds());
+
+    switch (mode) {
+        case GameMode::Stage: RefreshStage(); break;
+        case GameMode::HundredBall: RefreshHundredBall(); break;
+        case GameMode::Classic: RefreshClassic(); break;
+        case GameMode::Multi: RefreshVersus(); break;
+    }
+
+    rubyLabel->setString(Number(MainManager::GetInstance()->GetGold()));
+    refreshed = true;
+}
+
+void GameResultPopup::HideModePieces() {
+    for (engine::Node* piece : std::initializer_list<engine::Node*>{
+             stageLabel, bestScoreLabel, scoreLabel, hundredScoreLabel, shareButton, starNode, resultTextHolder,
+             versusGroup_, rewardGauge, retryButton, nextButton})
+        piece->setVisible(false);
+}
+
+void GameResultPopup::RefreshStage() {
+    const bool cleared = results[kCleared] != 0;
+    const bool last = results[kLastStage] != 0;
+    background->setSpriteFrame("stage_popup.webp");
+    for (engine::Node* piece : std::initializer_list<engine::Node*>{stageLabel, shareButton, starNode,
+                                                                    resultTextHolder, rewardGauge})
+        piece->setVisible(true);
+    ShowResultText(cleared);
+    nextButton->setVisible(cleared && !last);
+    retryButton->setVisible(!cleared);
+    stageLabel->setString(Number(results[kStageNumber]));
+    ShowStars(results[kStars]);
+    if (!refreshed)
+        OnRefresh_Reward(results[kStagePointsBefore], results[kStagePointsAfter],
+                         MetaInfo::GetInstance()->rewardGaugeTime);
+}
+
+void GameResultPopup::RefreshHundredBall() {
+    hundredScoreLabel->setVisible(true);
+    background->setSpriteFrame("100balls_popup.webp");
+    shareButton->setVisible(true);
+    retryButton->setVisible(true);
+    rewardGauge->setVisible(true);
+    hundredScoreLabel->setString(Number(results[kScore]));
+    KeepMoving(hundredScoreLabel, popup_motion::Pulse(kHundredPulseScale, kHundredPulseHalfPeriod));
+    if (!refreshed)
+        OnRefresh_Reward(results[kScorePointsBefore], results[kScorePointsAfter],
+                         MetaInfo::GetInstance()->rewardGaugeTime);
+}
+
+void GameResultPopup::RefreshClassic() {
+    bestScoreLabel->setVisible(true);
+    scoreLabel->setVisible(true);
+    rewardGauge->setVisible(true);
+    background->setSpriteFrame("classic_popup.webp");
+    shareButton->setVisible(true);
+    retryButton->setVisible(true);
+    bestScoreLabel->setString(Number(MainManager::GetInstance()->GetScore(0)));
+    scoreLabel->setString(Number(results[kScore]));
+    if (!refreshed)
+        OnRefresh_Reward(results[kScorePointsBefore], results[kScorePointsAfter],
+                         MetaInfo::GetInstance()->rewardGaugeTime);
+}
+
+void GameResultPopup::RefreshVersus() {
+    background->setSpriteFrame("multi_popup.webp");
+    versusGroup_->setVisible(true);
+    retryButton->setVisible(true);
+    rubyIcon_->setPosition(kVersusRubyIconPosition);
+    presentButton->setVisible(false);
+    presentOffSprite->setVisible(false);
+    ShowVersusOutcome(results[0]);
+
+    myFlag->setSpriteFrame(versusNames[0] + ".webp");
+    opponentFlag->setSpriteFrame(versusNames[2] + ".webp");
+    for (engine::Sprite* flag : {myFlag, opponentFlag}) flag->setContentSize(engine::Size(kFlagWidth, kFlagHeight));
+    ShowVersusName(myName, versusNames[1]);
+    ShowVersusName(opponentName, versusNames[3]);
+
+    // The rematch button: once asked, or with no live opponent, there is nothing more to ask.
+    const NetworkManager* network = NetworkManager::GetInstance();
+    retryButton->setEnabled(!network->myRematch && !network->disconnected);
+}
+
+void GameResultPopup::ShowVersusOutcome(int outcome) {
+    const bool decided = outcome == kVersusWon || outcome == kVersusLost;
+    drawText->setVisible(!decided);
+    myResultText->setVisible(decided);
+    opponentResultText->setVisible(decided);
+    myWinBox->setVisible(decided && outcome == kVersusWon);
+    opponentWinBox->setVisible(decided && outcome == kVersusLost);
+    if (!decided) return;
+
+    const bool won = outcome == kVersusWon;
+    myResultText->setSpriteFrame(won ? "multi_win_text.webp" : "multi_lose_text.webp");
+    opponentResultText->setSpriteFrame(won ? "multi_lose_text.webp" : "multi_win_text.webp");
+    KeepMoving(won ? myWinBox : opponentWinBox, WinnerPulse());
+    KeepMoving(won ? myResultText : opponentResultText, WinnerPulse());
+}
+
+void GameResultPopup::ShowResultText(bool cleared) {
+    if (resultTextHolder->getChildrenCount() > 0) return;
+    auto text = engine::SkeletonAnimation::createWithJsonFile("spine/result_text.json", "spine/result_text.atlas");
+    PlayOnceAndHold(text.get(), cleared ? "clear" : "fail");
+    resultTextHolder->addChild(text.get());
+}
+
+void GameResultPopup::ShowStars(int count) {
+    for (int i = 0; i < kStarCount && i < count; ++i) {
+        engine::SkeletonAnimation* star = stars[i];
+        if (star->isVisible() || star->getNumberOfRunningActions() > 0) continue;  // shown, or on its way
+        star->runAction(engine::Sequence::create({
+            engine::DelayTime::create(kStarDelayStep * static_cast<float>(i)),
+            engine::CallFunc::create([star] {
+                AudioManager::GetInstance()->playEffect("snd12");
+                star->setVisible(true);
+                PlayOnceAndHold(star, "result_star");
+            }),
+        }).get());
+    }
+}
+
+// ---- Buttons ----
+
+void GameResultPopup::OnClick_Retry() {
+    PlayClick();
+    if (mode != GameMode::Multi) {
+        CloseWith(onRetry);
+        return;
+    }
+    NetworkManager* network = NetworkManager::GetInstance();
+    network->myRematch = true;
+    network->SendGameRematch();
+    OnRefresh();
+    if (network->enemyRematch) network->SendGameStartRematch();
+}
+
+void GameResultPopup::OnClick_Next() {
+    PlayClick();
+    CloseWith(onNext);
+}
+
+void GameResultPopup::OnClick_Cancel() {
+    PlayClick();
+    CloseWith(onClose);
+}
+
+void GameResultPopup::OnClick_Share() {
+    PlayClick();
+    NetworkManager::GetInstance()->SendShare();
+}
+
+void GameResultPopup::OnClick_RewardAds() {
+    PlayClick();
+    MainManager* main = MainManager::GetInstance();
+    main->SetRewardAds(false, 0);
+    main->SetRewardAds(false, 1);
+    NetworkManager::GetInstance()->SendRewardAd();
+    OnRefresh();
+}
+
+void GameResultPopup::OnClick_Present() {
+    PlayClick();
+    if (!MainManager::GetInstance()->GetTresureBox()) return;
+    presentReady = false;
+    OnRefresh();
+    engine::Node* parent = getParent();
+    if (!parent) return;  // not on a screen: nothing to show the box over
+    PauseInput();
+    engine::RefPtr<GameResultPopup> keepAlive(this);
+    auto box = TresureBoxPopup::CreateLayer([keepAlive] {
+        keepAlive->ResumeInput();
+        keepAlive->OnRefresh();
+    });
+    parent->addChild(box.get(), getLocalZOrder());  // arrives last, so it lies over this popup
+}
+
+// ---- Host messages ----
+
+void GameResultPopup::OnReceiveMessage(signed char* message) {
+    if (!message) return;
+    const char kind = static_cast<char>(message[0]);
+    const bool versus = mode == GameMode::Multi;
+    if (versus && (kind == 'j' || kind == 'u')) {
+        runAction(engine::CallFunc::create([this] {
+            NetworkManager::GetInstance()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_VERSUS_NOTICE));
+            OnRefresh();
+        }).get());
+    } else if (!versus && kind == 'y') {
+        runAction(engine::CallFunc::create([this] { OnRefresh(); }).get());
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A game test with the desktop host in place of the recording fake.
+
+#include <memory>
+
+#include "DesktopHost.h"
+#include "GameTestFixture.h"
+
+namespace game_testing {
+
+class HostTestFixture : public GameTestFixture {
+protected:
+    void TearDown() override {
+        host_.reset();
+        GameTestFixture::TearDown();
+    }
+
+    // Builds and starts the host over the current data folder.
+    DesktopHost& StartHost(DesktopHostOptions options = {}) {
+        if (options.language.empty()) options.language = "en";
+        host_ = std::make_unique<DesktopHost>(std::move(options));
+        host_->Start();
+        return *host_;
+    }
+    DesktopHost& Desktop() { return *host_; }
+    void StopHost() { host_.reset(); }
+
+    static void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(1.f / 60.f);
+    }
+    static NetworkManager* Bridge() { return NetworkManager::GetInstance(); }
+    static MainManager* Main() { return MainManager::GetInstance(); }
+
+private:
+    std::unique_ptr<DesktopHost> host_;
+};
+
+}  // namespace game_testing

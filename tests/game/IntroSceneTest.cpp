@@ -1,0 +1,189 @@
+// Start-up and the intro: the entry object's launch, the choice of the first scene and of the
+// scene after the intro, the intro's logo on white, its 1.5 s delay and the fade to the next
+// scene (the stand-in while the game lacks that scene).
+
+#include <gtest/gtest.h>
+
+#include "AudioTestSupport.h"
+#include "MainManagerTestSupport.h"
+#include "core/AppDelegate.h"
+#include "core/IntroScene.h"
+#include "core/SceneRouter.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// What the intro leads to in these tests.
+class StandInLayer : public engine::Layer {};
+
+engine::RefPtr<engine::Scene> CreateStandInScene() {
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    scene->addChild(engine::RefPtr<StandInLayer>(new StandInLayer()));
+    return scene;
+}
+
+class IntroSceneTest : public game_testing::MainManagerTest {
+protected:
+    void SetUp() override {
+        MainManagerTest::SetUp();
+        SceneRouter::SetStandInScene("StandInLayer", CreateStandInScene);
+    }
+    void TearDown() override {
+        SceneRouter::ClearStandInScene();
+        AppDelegate::Release();
+        MainManagerTest::TearDown();
+    }
+
+    static engine::Director* Director() { return engine::Director::getInstance(); }
+    static void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Director()->mainLoop(kFrame);
+    }
+    static engine::Node* RunningLayer() {
+        engine::Scene* scene = Director()->getRunningScene();
+        return scene && !scene->getChildren().empty() ? scene->getChildren().front().get() : nullptr;
+    }
+    static bool IntroIsRunning() { return dynamic_cast<IntroScene*>(RunningLayer()) != nullptr; }
+    static bool StandInIsRunning() { return dynamic_cast<StandInLayer*>(RunningLayer()) != nullptr; }
+};
+
+// ---- Routing choices ----
+
+TEST(SceneRoutingTest, TheTermsAgreementComesFirstForAKoreanPlayerWhoHasNotAgreed) {
+    const struct {
+        StartFacts facts;
+        StartScreen screen;
+    } cases[] = {
+        {{false, 0, false}, StartScreen::TermsAgreement},
+        {{false, 0, true}, StartScreen::TermsAgreement},
+        {{true, 0, true}, StartScreen::Consent},
+        {{false, 1, true}, StartScreen::Consent},
+        {{false, 2, false}, StartScreen::Intro},
+        {{true, 0, false}, StartScreen::Intro},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseStartScreen(c.facts), c.screen)
+            << c.facts.agreementGiven << " " << c.facts.languageIndex << " " << c.facts.consentAsked;
+}
+
+TEST(SceneRoutingTest, TheIntroLeadsToStageOneOnTheFirstLaunch) {
+    EXPECT_EQ(ChooseIntroExit(true, true), IntroExit::FirstStage);
+    EXPECT_EQ(ChooseIntroExit(false, true), IntroExit::CrossPromotion);
+    EXPECT_EQ(ChooseIntroExit(false, false), IntroExit::MainMenu);
+}
+
+// ---- The entry object ----
+
+TEST_F(IntroSceneTest, TheLaunchConfiguresTheViewReadsTheFilesAndRunsTheIntro) {
+    AppDelegate* application = AppDelegate::NativeStart();
+    ASSERT_EQ(engine::Application::getInstance(), application);
+    EXPECT_TRUE(engine::Log::contains("native start"));
+
+    EXPECT_TRUE(application->applicationDidFinishLaunching());
+    EXPECT_FLOAT_EQ(Director()->getAnimationInterval(), 0.016666668f);
+    EXPECT_EQ(Director()->getWinSize(), engine::Size(720.f, 1280.f));
+    EXPECT_TRUE(Main()->initialised);
+    EXPECT_TRUE(DeviceFileWritten());
+    EXPECT_TRUE(IntroIsRunning());
+    EXPECT_TRUE(engine::Log::contains("first scene: IntroScene (the terms agreement is due"));
+}
+
+TEST_F(IntroSceneTest, ANewStartReplacesThePreviousEntryObject) {
+    AppDelegate::NativeStart();
+    AppDelegate* second = AppDelegate::NativeStart();
+    EXPECT_EQ(AppDelegate::GetInstance(), second);
+    EXPECT_EQ(engine::Application::getInstance(), second);
+    AppDelegate::Release();
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+}
+
+TEST_F(IntroSceneTest, APlayerWhoNeedsNoAgreementGoesStraightToTheIntro) {
+    WriteData("hardwareInfo.json", R"({"agree_kr":true})");
+    AppDelegate::NativeStart()->applicationDidFinishLaunching();
+    EXPECT_TRUE(IntroIsRunning());
+    EXPECT_TRUE(engine::Log::contains("first scene: IntroScene (no agreement or consent is due)"));
+}
+
+TEST_F(IntroSceneTest, TheBackgroundStopsTheFrameLoopAndSoTheIntroDelay) {
+    AppDelegate* application = AppDelegate::NativeStart();
+    application->applicationDidFinishLaunching();
+    RunFrames(60);
+    application->applicationDidEnterBackground();
+    RunFrames(120);
+    EXPECT_TRUE(IntroIsRunning());
+    EXPECT_FALSE(Director()->isInTransition());
+
+    application->applicationWillEnterForeground();
+    RunFrames(30);
+    EXPECT_TRUE(Director()->isInTransition());
+}
+
+// ---- The intro ----
+
+TEST_F(IntroSceneTest, TheIntroShowsTheLogoCentredOverAWhiteDesignArea) {
+    WriteAsset(IntroScene::kLogoFile, "");  // unreadable: an empty sprite, no crash
+    engine::RefPtr<IntroScene> intro = IntroScene::create();
+    ASSERT_EQ(intro->getChildrenCount(), 2u);
+
+    auto* background = dynamic_cast<engine::Sprite*>(intro->getChildren()[0].get());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getContentSize(), engine::Size(720.f, 1280.f));
+    EXPECT_EQ(background->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(background->getPosition(), engine::Vec2(360.f, 640.f));
+    EXPECT_TRUE(background->getQuad().has_value()) << "a solid white rectangle";
+
+    auto* logo = dynamic_cast<engine::Sprite*>(intro->getChildren()[1].get());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getPosition(), engine::Vec2(360.f, 640.f));
+    EXPECT_EQ(logo->getLocalZOrder(), IntroScene::kLogoZOrder);
+}
+
+TEST_F(IntroSceneTest, TheIntroScalesBySafeAreaAndItsBackgroundUndoesIt) {
+    Main()->safeAreaScale = engine::Vec2(0.5f, 0.8f);
+    engine::RefPtr<IntroScene> intro = IntroScene::create();
+    EXPECT_FLOAT_EQ(intro->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(intro->getScaleY(), 0.8f);
+    const engine::Node* background = intro->getChildren()[0].get();
+    EXPECT_FLOAT_EQ(background->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(background->getScaleY(), 1.25f);
+}
+
+TEST_F(IntroSceneTest, AfterOneAndAHalfSecondsTheIntroPreloadsTheSoundsAndFadesToTheNextScene) {
+    for (const char* track : {"snd01", "snd02"})
+        WriteAsset(AudioManager::GetInstance()->MusicPath(track), game_testing::MakeSilentWav(0.1f));
+    Main()->firstLaunch = true;
+    Director()->runWithScene(IntroScene::createScene());
+
+    RunFrames(89);
+    EXPECT_FALSE(Director()->isInTransition());
+    EXPECT_TRUE(AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::OPEN).empty());
+
+    RunFrames(1);
+    EXPECT_TRUE(Director()->isInTransition());
+    EXPECT_EQ(AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::OPEN).size(), 2u);
+    EXPECT_TRUE(engine::Log::contains("the play scene at stage 1 (first launch)"));
+    EXPECT_TRUE(engine::Log::contains("running StandInLayer in its place"));
+
+    RunFrames(12);  // a 0.2 s fade
+    EXPECT_FALSE(Director()->isInTransition());
+    EXPECT_TRUE(StandInIsRunning());
+}
+
+TEST_F(IntroSceneTest, ALaterLaunchLeadsToTheMainMenuPlace) {
+    Director()->runWithScene(IntroScene::createScene());
+    RunFrames(102);
+    EXPECT_TRUE(StandInIsRunning());
+    EXPECT_TRUE(engine::Log::contains("the main menu (not the first launch)"));
+}
+
+TEST_F(IntroSceneTest, WithoutAStandInTheIntroStays) {
+    SceneRouter::ClearStandInScene();
+    Director()->runWithScene(IntroScene::createScene());
+    RunFrames(120);
+    EXPECT_TRUE(IntroIsRunning());
+    EXPECT_TRUE(engine::Log::contains("no stand-in is set: the intro stays"));
+}
+
+}  // namespace
