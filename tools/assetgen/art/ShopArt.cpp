@@ -18,9 +18,9 @@ Canvas shopBoard() {
     Canvas c(kBoardWidth, kBoardHeight);
     drawBoard(c, c.box(), 36.f);
     // The header holds the title and the ruby counter; the list scrolls in the well below.
-    Box counter{470, 94, 676, 140};
+    Box counter{470, 74, 676, 120};
     c.fill(roundRect(counter, 23.f), rgb(40, 34, 84));
-    icons::ruby(c, Box::centred({486, 117}, 48, 48));
+    icons::ruby(c, Box::centred({486, 97}, 48, 48));
     drawWell(c, Box{24, 282, 672, 1200}, 24.f);
     return c;
 }
@@ -31,7 +31,8 @@ Canvas shopTitle(const std::string& suffix) {
     return c;
 }
 
-// A skin card: the ball on a pedestal at the upper left, its size to the right, the price below.
+// A skin card: the ball on a pedestal at the upper left, its size to the right, the price below,
+// where the "owned" mark covers it once the skin is bought.
 Canvas skinCard() {
     Canvas c(300, 196);
     Box card = c.box().grown(-3);
@@ -40,13 +41,13 @@ Canvas skinCard() {
     c.stroke(roundRect(card, 22.f), 3.f, rgb(196, 186, 226));
     c.fill(circle({92, 45}, 38.f), rgb(64, 58, 120));
     c.fill(circle({92, 45}, 34.f), Paint::radial({84, 36}, 40.f, rgb(96, 90, 160), rgb(52, 46, 100)));
-    Box price{70, 120, 230, 176};
+    Box price{83, 108, 239, 152};
     c.fill(roundRect(price, 18.f), rgb(255, 236, 190));
-    icons::ruby(c, Box::centred({100, 148}, 38, 38));
+    icons::ruby(c, Box::centred({111, 130}, 38, 38));
     TextStyle style;
     style.size = 30.f;
     style.fill = rgb(140, 60, 20);
-    drawText(c, kSkinPrice, Box{122, 126, 222, 170}, style);
+    drawText(c, kSkinPrice, Box{133, 108, 233, 152}, style);
     return c;
 }
 
@@ -54,12 +55,13 @@ Canvas inUseMark() {
     Canvas c(300, 196);
     Box card = c.box().grown(-3);
     c.stroke(roundRect(card, 22.f), 7.f, rgb(76, 200, 84));
-    Box tag{86, 128, 214, 174};
-    c.fill(roundRect(tag, 20.f), rgb(76, 190, 84));
-    icons::check(c, Box::centred({112, 151}, 30, 30));
+    // The tag lies over the price, which means nothing for the skin in use.
+    Box tag{76, 104, 246, 156};
+    c.fill(roundRect(tag, 22.f), rgb(76, 190, 84));
+    icons::check(c, Box::centred({106, 130}, 30, 30));
     TextStyle style;
-    style.size = 24.f;
-    drawText(c, "IN USE", Box{130, 134, 208, 168}, style);
+    style.size = 26.f;
+    drawText(c, "IN USE", Box{124, 112, 238, 148}, style);
     return c;
 }
 
