@@ -5,7 +5,6 @@
 #include <box2d/box2d.h>
 
 #include "audio/AudioManager.h"
-#include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "engine/actions/ActionManager.h"
@@ -66,7 +65,6 @@ GameScene::GameScene() : kindTable_(CreateKindTable()) {
 }
 
 GameScene::~GameScene() {
-    NetworkManager::GetInstance()->PopRefreshCallback(this);
     unscheduleUpdate();
     // The sprites may outlive the scene by a moment (an action still holds them), so they must
     // no longer point into the world that goes with the scene.
@@ -160,7 +158,7 @@ void GameScene::ListenForKeys() {
 // cannot be paused.
 void GameScene::OnKeyReleased(engine::KeyCode key) {
     if (stage_.mode == GameMode::Multi) return;
-    if (key == engine::KeyCode::BACK && hud_.pauseButton) {
+    if (key == engine::KeyCode::BACK) {
         hud_.pauseButton->activate();
     } else if (key == engine::KeyCode::DIGIT_1) {
         if (engine::PhysicsSprite* ball = GetBall(1, false)) ball->getB2Body()->SetLinearVelocity(b2Vec2(0.f, 0.f));

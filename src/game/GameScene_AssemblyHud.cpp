@@ -148,9 +148,9 @@ void GameScene::BuildHudButtons() {
 void GameScene::BuildStageTop() {
     StageTopNodes& top = hud_.stageTop;
     top.node = AddTopBar(layers_.hudLayer, "", {});
-    AddSprite(top.node, "top_text_line.webp", {144.f, 1045.f});
-    top.rowsLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {180.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
-    top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {605.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
+    AddSprite(top.node, "top_text_line.webp", {144.f, 1045.f});  // the score's caption
+    top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {180.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
+    top.rowsLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {605.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     top.scoreGauge = AddGauge(top.node, "top_stage_gage00.webp", "top_stage_gage01.webp", {360.f, 1077.f});
 
     const engine::Size& gauge = top.scoreGauge->getContentSize();

@@ -217,7 +217,7 @@ void ShopPopup::OnClick_Ball(engine::Button* button, int ball) {
 
 // One sparkle at a time per button: a press while it plays starts no second one.
 void ShopPopup::PlayBuyAnimation(engine::Button* button) {
-    if (button->getChildByTag(kBuyAnimationTag)) return;
+    if (!button || button->getChildByTag(kBuyAnimationTag)) return;
     auto sparkle = engine::SkeletonAnimation::createWithJsonFile("spine/buy.json", "spine/buy.atlas");
     sparkle->setAnimation(0, "buy", false);
     sparkle->setPosition(button->getAnchorPointInPoints());

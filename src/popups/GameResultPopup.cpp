@@ -29,22 +29,39 @@ constexpr float kHoldForever = 1.0e9f;
 
 enum VersusOutcome { kVersusLost = 0, kVersusWon = 1 };
 
-// Indices into `results` of a stage game.
-enum StageResult { kCleared, kLastStage, kStageNumber, kStars, kStagePointsBefore, kStagePointsAfter };
-// Indices into `results` of a hundred-balls or classic game.
-enum ScoreResult { kScore, kScorePointsBefore, kScorePointsAfter };
+// Indices into `results` of a stage game ...
+enum StageResult { kCleared, kLastStage, kStageNumber, kStars, kStagePointsBefore, kStagePointsAfter, kStageResults };
+// ... of a hundred-balls or classic game ...
+enum ScoreResult { kScore, kScorePointsBefore, kScorePointsAfter, kScoreResults };
+// ... and of a versus game.
+enum VersusResult { kOutcome, kOwnBroken, kOpponentBroken, kMatchBlocks, kVersusResults };
 
 size_t ExpectedResultCount(GameMode mode) {
     switch (mode) {
-        case GameMode::Stage: return 6;
-        case GameMode::Multi: return 4;
-        default: return 3;
+        case GameMode::Stage: return kStageResults;
+        case GameMode::Multi: return kVersusResults;
+        default: return kScoreResults;
     }
 }
 
-bool IsKnownMode(GameMode mode) {
+GameMode CheckedMode(GameMode mode) {
     const int value = static_cast<int>(mode);
-    return value >= static_cast<int>(GameMode::Stage) && value <= static_cast<int>(GameMode::Multi);
+    if (value >= static_cast<int>(GameMode::Stage) && value <= static_cast<int>(GameMode::Multi)) return mode;
+    engine::Log::debug(kTag, "unknown game mode %d, showing a stage result", value);
+    return GameMode::Stage;
+}
+
+// Missing result numbers count as 0 and missing versus names stay empty, each with a log line.
+void PadMissingInput(GameMode mode, std::vector<int>& results, std::vector<std::string>& versusNames) {
+    if (results.size() < ExpectedResultCount(mode)) {
+        engine::Log::debug(kTag, "%zu result numbers for mode %d, the missing ones count as 0", results.size(),
+                           static_cast<int>(mode));
+        results.resize(ExpectedResultCount(mode), 0);
+    }
+    if (mode == GameMode::Multi && versusNames.size() < kVersusNameCount) {
+        engine::Log::debug(kTag, "%zu versus names, the missing ones stay empty", versusNames.size());
+        versusNames.resize(kVersusNameCount);
+    }
 }
 
 // A finished one-shot skeletal animation leaves its track; queuing a second pass far in the
@@ -83,19 +100,8 @@ engine::RefPtr<GameResultPopup> GameResultPopup::CreateLayer(GameMode mode, std:
     popup_parts::ListenForBackKey(popup.get(), [target = popup.get()] { target->OnClick_Cancel(); });
     popup->presentReady = MainManager::GetInstance()->GetCanGetTresureBox();
 
-    if (!IsKnownMode(mode)) {
-        engine::Log::debug(kTag, "unknown game mode %d, showing a stage result", static_cast<int>(mode));
-        mode = GameMode::Stage;
-    }
-    if (results.size() < ExpectedResultCount(mode)) {
-        engine::Log::debug(kTag, "%zu result numbers for mode %d, the missing ones count as 0", results.size(),
-                           static_cast<int>(mode));
-        results.resize(ExpectedResultCount(mode), 0);
-    }
-    if (mode == GameMode::Multi && versusNames.size() < kVersusNameCount) {
-        engine::Log::debug(kTag, "%zu versus names, the missing ones stay empty", versusNames.size());
-        versusNames.resize(kVersusNameCount);
-    }
+    mode = CheckedMode(mode);
+    PadMissingInput(mode, results, versusNames);
     popup->mode = mode;
     popup->results = std::move(results);
     popup->versusNames = std::move(versusNames);
@@ -104,6 +110,7 @@ engine::RefPtr<GameResultPopup> GameResultPopup::CreateLayer(GameMode mode, std:
     popup->onClose = std::move(onClose);
     popup->OnRefresh();
 
+    // The first number is 0 for a failed stage and for a lost match alike.
     const bool lost = (mode == GameMode::Stage || mode == GameMode::Multi) && popup->results[0] == 0;
     AudioManager::GetInstance()->playEffect(lost ? "12" : "11");
     return popup;
@@ -187,7 +194,7 @@ void GameResultPopup::RefreshVersus() {
     rubyIcon_->setPosition(kVersusRubyIconPosition);
     presentButton->setVisible(false);
     presentOffSprite->setVisible(false);
-    ShowVersusOutcome(results[0]);
+    ShowVersusOutcome(results[kOutcome]);
 
     myFlag->setSpriteFrame(versusNames[0] + ".webp");
     opponentFlag->setSpriteFrame(versusNames[2] + ".webp");

@@ -81,7 +81,7 @@ TEST_F(BoardBlocksTest, ACodeBecomesOneKinematicBlockWithItsStateRecord) {
 }
 
 TEST_F(BoardBlocksTest, AnOccupiedOriginCellOrACodeWithoutAKnownKindCreatesNothing) {
-    ASSERT_TRUE(Scene().SetBlock(Cell(2, 2), 30000000 / 10));  // a hard block
+    ASSERT_TRUE(Scene().SetBlock(Cell(2, 2), BlockCode(BlockKind::HardNormal, 0)));
     EXPECT_FALSE(Scene().SetBlock(Cell(2, 2), 10009));
     EXPECT_EQ(StatusAt(2, 2)->kind, BlockKind::HardNormal);
 
@@ -126,7 +126,10 @@ TEST_F(BoardBlocksTest, EachKindGetsItsShape) {
         const b2Fixture& fixture = FixtureAt(x++, 0);
         ASSERT_EQ(fixture.GetType(), b2Shape::e_polygon) << KindNumber(p.kind);
         EXPECT_TRUE(SameCorners(Corners(fixture), p.corners)) << "kind " << KindNumber(p.kind);
-        if (x == kBoardColumns) x = 0, Scene().ClearBlockList();
+        if (x == kBoardColumns) {
+            x = 0;
+            Scene().ClearBlockList();
+        }
     }
 
     Scene().ClearBlockList();
@@ -156,7 +159,9 @@ TEST_F(BoardBlocksTest, RotatingKindsSpinAndTurnAboutTheirCentre) {
         ASSERT_TRUE(Scene().SetBlock(Cell(x, 4), BlockCode(c.kind, 3)));
         engine::PhysicsSprite* block = Scene().GetBlock(Cell(x++, 4));
         EXPECT_EQ(block->getB2Body()->GetAngularVelocity(), c.spin) << KindNumber(c.kind);
-        if (c.spin != 0.f) EXPECT_EQ(block->getAnchorPoint(), engine::Vec2::ANCHOR_MIDDLE) << KindNumber(c.kind);
+        if (c.spin != 0.f) {
+            EXPECT_EQ(block->getAnchorPoint(), engine::Vec2::ANCHOR_MIDDLE) << KindNumber(c.kind);
+        }
     }
 }
 

@@ -1,39 +1,34 @@
 #pragma once
-// Shared set-up of the in-game popup tests: the generated asset tree with the popups' sprite
-// sheets loaded, a running scene to attach a popup to, frame stepping, taps on a popup's pieces,
-// the back key, the effects heard, and a software-rendered picture of the screen.
+// The popup fixture set up for the popups over the play scene: their sprite sheets, a language
+// of choice, frame stepping by time, points on a popup's board, the effects heard by name and
+// the visible sprites showing a frame. Every test also checks that each picture, font and
+// animation the popups asked for exists in the generated assets.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "GameTestFixture.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/TouchInjector.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/sprites/SpriteFrameCache.h"
+#include "PopupTestSupport.h"
 
 namespace game_testing {
 
-constexpr float kFrameTime = 1.f / 60.f;
-constexpr int kEnglishLanguageIndex = 1;
-
-class InGamePopupTest : public GameTestFixture {
+class InGamePopupTest : public PopupTestFixture {
 protected:
+    static constexpr int kEnglish = 1;
+
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({TANDRELLE_DEFAULT_ASSETS_DIR});
-        for (const char* sheet : {"pList/block.plist", "pList/flag.plist", "pList/1_main.plist", "pList/3_ingame.plist",
-                                  "pList/5_result.plist", "pList/6_help.plist", "pList/7_pop.plist"})
-            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
-        UseLanguage(kEnglishLanguageIndex);
-        scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_.get());
-        Step();
+        PopupTestFixture::SetUp();
+        UseLanguage(kEnglish);
+    }
+
+    void TearDown() override {
+        for (const char* missing : {"unknown sprite frame", "no animation", "not found", "missing or unreadable"})
+            EXPECT_FALSE(engine::Log::contains(missing)) << "an asset the popups use is missing: " << missing;
+        PopupTestFixture::TearDown();
+    }
+
+    // The sheets of the result and continue popups; the pause popup's suites add the help book's.
+    std::vector<const char*> Sheets() const override {
+        return {"pList/flag.plist", "pList/1_main.plist", "pList/5_result.plist", "pList/7_pop.plist"};
     }
 
     static void UseLanguage(int index) {
@@ -41,34 +36,25 @@ protected:
         TextManager::GetInstance()->ReadTextData(MetaInfo::GetInstance()->languageCodes[index]);
     }
 
-    engine::Scene* Scene() const { return scene_.get(); }
-
-    // Adds the popup over the scene and lets one frame pass, so its menus start listening.
+    // Opens the popup over the scene and keeps a reference, so tests can look at it after it left.
     template <typename Popup>
-    Popup* Attach(const engine::RefPtr<Popup>& popup) {
-        scene_->addChild(popup.get());
-        Step();
-        return popup.get();
+    engine::RefPtr<Popup> Attach(engine::RefPtr<Popup> popup) {
+        Open(popup.get());
+        return popup;
     }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrameTime);
-    }
-    static void RunFor(float seconds) { Step(static_cast<int>(seconds / kFrameTime + 0.5f)); }
+    static void RunFor(float seconds) { RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
 
-    // A finger tap on the centre of `node`, then one frame.
-    static void Tap(const engine::Node* node) {
-        engine::TouchInjector finger;
-        finger.tap(node->convertToWorldSpaceAR(engine::Vec2::ZERO));
-        Step();
+    // The back key, then a frame for the popup's one-shot reaction.
+    static void Back() {
+        PressBackKey();
+        RunFrames(1);
     }
 
-    // The back key pressed and released, then one frame for the popup's one-shot action.
-    static void PressBack() {
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        events->dispatchKeyPressed(engine::KeyCode::BACK);
-        events->dispatchKeyReleased(engine::KeyCode::BACK);
-        Step();
+    // A point given in the space of a board picture centred at `boardCentre`, in design space.
+    static engine::Vec2 OnBoard(const std::string& boardFrame, const engine::Vec2& boardCentre, float x, float y) {
+        const engine::Size size = FrameSize(boardFrame);
+        return {boardCentre.x - size.width / 2.f + x, boardCentre.y - size.height / 2.f + y};
     }
 
     // The effects started so far, by their short names ("05"), in order.
@@ -76,38 +62,35 @@ protected:
         const std::string folder = "/eff/";
         std::vector<std::string> names;
         for (const auto& call : AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::PLAY)) {
-            const size_t start = call.path.rfind(folder);
-            if (start == std::string::npos) continue;
-            const size_t nameStart = start + folder.size();
-            names.push_back(call.path.substr(nameStart, call.path.rfind('.') - nameStart));
+            const size_t folderAt = call.path.rfind(folder);
+            if (folderAt == std::string::npos) continue;
+            const size_t start = folderAt + folder.size();
+            names.push_back(call.path.substr(start, call.path.rfind('.') - start));
         }
         return names;
     }
+    int TimesHeard(const std::string& effect) const {
+        const std::vector<std::string> heard = EffectsHeard();
+        return static_cast<int>(std::count(heard.begin(), heard.end(), effect));
+    }
     void ForgetEffects() const { AudioRecorder()->clear(); }
 
-    // The running scene drawn by the software renderer.
-    engine::Image Render() const {
-        engine::SoftwareRenderer renderer;
-        renderer.beginFrame(engine::Color4B(60, 120, 200, 255));
-        engine::renderTree(renderer, scene_.get());
-        renderer.endFrame();
-        return renderer.getImage();
-    }
-
-    // Writes the picture as a PNG into the test's data folder, or into the folder named by
-    // TANDRELLE_POPUP_SCREENSHOTS when that is set (to look at the pictures). Returns the path.
-    std::string SavePng(const engine::Image& image, const std::string& name) const {
-        const char* keep = std::getenv("TANDRELLE_POPUP_SCREENSHOTS");
-        const std::string path = (keep ? std::string(keep) + "/" : DataDir()) + name;
-        std::vector<uint8_t> png;
-        EXPECT_TRUE(image.encodePng(png));
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                    static_cast<std::streamsize>(png.size()));
-        return path;
+    // The sprites a player can see under `root` that show the named frame.
+    static std::vector<const engine::Sprite*> SpritesShowing(const engine::Node* root, const std::string& frameName) {
+        std::vector<const engine::Sprite*> found;
+        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        CollectShowing(root, frame, found);
+        return found;
     }
 
 private:
-    engine::RefPtr<engine::Scene> scene_;
+    static void CollectShowing(const engine::Node* node, const engine::SpriteFrame* frame,
+                               std::vector<const engine::Sprite*>& found) {
+        if (!node->isVisible()) return;
+        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (sprite && frame && sprite->getSpriteFrame() == frame) found.push_back(sprite);
+        for (const auto& child : node->getChildren()) CollectShowing(child.get(), frame, found);
+    }
 };
 
 }  // namespace game_testing

@@ -5,16 +5,30 @@
 
 namespace {
 
-class PausePopupPictureTest : public game_testing::InGamePopupTest {};
+class PausePopupPictureTest : public game_testing::InGamePopupTest {
+protected:
+    std::vector<const char*> Sheets() const override { return {"pList/7_pop.plist"}; }
+
+    void OpenOverWhite() {
+        auto white = engine::LayerColor::create(engine::Color4B::WHITE);
+        RunningScene()->addChild(white.get());
+        Attach(GamePausePopup::CreateLayer(false, nullptr, nullptr, nullptr));
+    }
+};
 
 TEST_F(PausePopupPictureTest, DrawsTheBoardOverADimmedScreen) {
-    Attach(GamePausePopup::CreateLayer(false, nullptr, nullptr, nullptr));
-    SavePng(Render(), "pause_popup.png");
+    OpenOverWhite();
+    const engine::Image picture = Screenshot("pause_popup.png");
+    EXPECT_TRUE(CloseTo(PixelAt(picture, 20.f, 1260.f), kDimmedWhite));
+    EXPECT_FALSE(CloseTo(PixelAt(picture, 360.f, 321.f), kDimmedWhite));
+}
+
+TEST_F(PausePopupPictureTest, KoreanWithStyle2AndTheSoundOff) {
     UseLanguage(0);
     MainManager::GetInstance()->SetGuideLine(1);
     MainManager::GetInstance()->SetSound_Eff(false);
-    Attach(GamePausePopup::CreateLayer(false, nullptr, nullptr, nullptr));
-    SavePng(Render(), "pause_popup_kr.png");
+    OpenOverWhite();
+    Screenshot("pause_popup_kr.png");
 }
 
 }  // namespace
