@@ -124,12 +124,20 @@ const TrackEntry* AnimationState::getCurrent(int track) const {
     return it != tracks_.end() && it->second.current ? &*it->second.current : nullptr;
 }
 
+const TrackEntry* AnimationState::shownOn(const Track& track) {
+    if (track.current) return &*track.current;
+    return track.heldPose ? &*track.heldPose : nullptr;
+}
+
+const TrackEntry* AnimationState::getShown(int track) const {
+    auto it = tracks_.find(track);
+    return it != tracks_.end() ? shownOn(it->second) : nullptr;
+}
+
 std::vector<const TrackEntry*> AnimationState::shownEntries() const {
     std::vector<const TrackEntry*> entries;
-    for (const auto& [index, track] : tracks_) {
-        if (track.current) entries.push_back(&*track.current);
-        else if (track.heldPose) entries.push_back(&*track.heldPose);
-    }
+    for (const auto& [index, track] : tracks_)
+        if (const TrackEntry* shown = shownOn(track)) entries.push_back(shown);
     return entries;
 }
 

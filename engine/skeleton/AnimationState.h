@@ -61,7 +61,10 @@ public:
     const TrackEntry* getCurrent(int track) const;
     // Current entries in ascending track order.
     std::vector<const TrackEntry*> currentEntries() const;
-    // What each track shows: its current entry, else the last pose of a finished one-shot.
+    // What a track shows: its current entry, else the last pose of a finished one-shot; null
+    // when it shows nothing.
+    const TrackEntry* getShown(int track) const;
+    // What each track shows, in ascending track order.
     std::vector<const TrackEntry*> shownEntries() const;
 
 private:
@@ -71,6 +74,7 @@ private:
         std::optional<TrackEntry> heldPose;  // a finished one-shot, shown at its end
     };
 
+    static const TrackEntry* shownOn(const Track& track);
     static TrackEntry makeEntry(int track, const std::string& name, const AnimationDef* animation, bool loop);
     // Advances the current entry; returns the time left over when it hands over to the next
     // entry (or leaves the track), nothing while it keeps playing.

@@ -53,6 +53,11 @@ std::string SkeletonAnimation::getCurrentAnimationName(int track) const {
     return entry ? entry->animationName : std::string();
 }
 
+std::string SkeletonAnimation::getShownAnimationName(int track) const {
+    const TrackEntry* entry = state_.getShown(track);
+    return entry ? entry->animationName : std::string();
+}
+
 bool SkeletonAnimation::hasAnimation(const std::string& name) const {
     return data_ && data_->animations.find(name);
 }

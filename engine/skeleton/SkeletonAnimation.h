@@ -41,6 +41,8 @@ public:
 
     // Empty when nothing plays on the track.
     std::string getCurrentAnimationName(int track = 0) const;
+    // What the track shows, which a finished one-shot keeps showing; empty when nothing.
+    std::string getShownAnimationName(int track = 0) const;
     const TrackEntry* getCurrent(int track = 0) const { return state_.getCurrent(track); }
     bool hasAnimation(const std::string& name) const;
     // One pass of the named animation in seconds; 0 when it is missing.

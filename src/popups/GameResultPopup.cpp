@@ -24,8 +24,6 @@ constexpr float kHundredPulseHalfPeriod = 0.5f;
 constexpr float kWinnerPulseScale = 1.1f;
 constexpr float kWinnerPulseHalfPeriod = 0.5f;
 constexpr float kWinnerPulseEaseRate = 2.f;
-// Longer than any popup stays open: holds a finished one-shot animation on its last pose.
-constexpr float kHoldForever = 1.0e9f;
 
 enum VersusOutcome { kVersusLost = 0, kVersusWon = 1 };
 
@@ -62,13 +60,6 @@ void PadMissingInput(GameMode mode, std::vector<int>& results, std::vector<std::
         engine::Log::debug(kTag, "%zu versus names, the missing ones stay empty", versusNames.size());
         versusNames.resize(kVersusNameCount);
     }
-}
-
-// A finished one-shot skeletal animation leaves its track; queuing a second pass far in the
-// future keeps the first on its last pose, as the result pieces must stay on the board.
-void PlayOnceAndHold(engine::SkeletonAnimation* animation, const std::string& name) {
-    animation->setAnimation(0, name, false);
-    animation->addAnimation(0, name, false, kHoldForever);
 }
 
 // Starts `motion` unless the node already moves, so repeated refreshes do not stack motions.
@@ -226,7 +217,7 @@ void GameResultPopup::ShowVersusOutcome(int outcome) {
 void GameResultPopup::ShowResultText(bool cleared) {
     if (resultTextHolder->getChildrenCount() > 0) return;
     auto text = engine::SkeletonAnimation::createWithJsonFile("spine/result_text.json", "spine/result_text.atlas");
-    PlayOnceAndHold(text.get(), cleared ? "clear" : "fail");
+    text->setAnimation(0, cleared ? "clear" : "fail", false);
     resultTextHolder->addChild(text.get());
 }
 
@@ -239,7 +230,7 @@ void GameResultPopup::ShowStars(int count) {
             engine::CallFunc::create([star] {
                 AudioManager::GetInstance()->playEffect("snd12");
                 star->setVisible(true);
-                PlayOnceAndHold(star, "result_star");
+                star->setAnimation(0, "result_star", false);
             }),
         }).get());
     }

@@ -278,6 +278,7 @@ TEST_F(SkeletonAnimationTest, FinishedOneShotKeepsShowingItsLastPose) {
     node->update(0.6f);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(node->getCurrent(0), nullptr);
+    EXPECT_EQ(node->getShownAnimationName(0), "boom");
     RecordingRenderer renderer;
     node->draw(renderer, {AffineTransform::IDENTITY, Color4B::WHITE});
     ASSERT_EQ(renderer.calls().size(), 2u);

@@ -20,7 +20,7 @@ protected:
     static int VisibleStars(const GameResultPopup* popup) {
         int shown = 0;
         for (const engine::SkeletonAnimation* star : AllOf<engine::SkeletonAnimation>(popup))
-            if (star->isVisible() && star->getCurrentAnimationName() == "result_star") ++shown;
+            if (star->isVisible() && star->getShownAnimationName() == "result_star") ++shown;
         return shown;
     }
 
@@ -75,7 +75,7 @@ TEST_F(ResultPopupModeTest, TheResultWordIsAddedOnceAndStays) {
     RunFor(3.f);
     const auto animations = AllOf<engine::SkeletonAnimation>(popup.get());
     const long fails = std::count_if(animations.begin(), animations.end(), [](const engine::SkeletonAnimation* a) {
-        return a->isVisible() && a->getCurrentAnimationName() == "fail";
+        return a->isVisible() && a->getShownAnimationName() == "fail";
     });
     EXPECT_EQ(fails, 1);
 }
