@@ -39,8 +39,9 @@ Canvas timesSign() {
     return c;
 }
 
+// No ribbon: the continue question is the popup's title.
 Canvas continueBoard() {
-    Canvas c = board(630, 760, Tone::RED, "CONTINUE?", Box{110, 90, 520, 160});
+    Canvas c = board(630, 760, Tone::RED, "", {});
     drawWell(c, Box{70, 200, 560, 440}, 26.f);
     c.fill(roundRect(Box{230, 470, 470, 520}, 25.f), rgb(60, 50, 110));
     icons::ruby(c, Box::centred({262, 495}, 46, 46));

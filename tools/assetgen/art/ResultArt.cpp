@@ -19,10 +19,16 @@ TextStyle inkCaption(float size) {
     return style;
 }
 
-// The shared frame: the board and its title ribbon below the row of top icons.
-Canvas resultBoard(Tone tone, const std::string& title) {
+// The shared frame: the board below the row of top icons.
+Canvas plainResultBoard() {
     Canvas c(kBoardWidth, kBoardHeight);
     drawBoard(c, Box{0, 24, kBoardWidth, kBoardHeight}, 40.f);
+    return c;
+}
+
+// The frame with its title ribbon.
+Canvas resultBoard(Tone tone, const std::string& title) {
+    Canvas c = plainResultBoard();
     drawRibbon(c, Box{90, 96, 530, 168}, tone, title);
     return c;
 }
@@ -54,8 +60,9 @@ Canvas hundredBoard() {
     return c;
 }
 
+// No ribbon: the WIN / LOSE / DRAW words stand where a title would.
 Canvas versusBoard() {
-    Canvas c = resultBoard(Tone::RED, "VERSUS");
+    Canvas c = plainResultBoard();
     for (float x : {157.f, 438.f}) drawWell(c, Box::centred({x, 350}, 190, 150), 20.f);
     drawText(c, "VS", Box::centred({300, 320}, 70, 50), titleStyle(40.f, rgb(120, 40, 40)));
     return c;
