@@ -9,7 +9,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/Palette.h"
 #include "tools/assetgen/art/Widgets.h"
-#include "tools/assetgen/raster/Random.h"
+#include "tools/assetgen/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -21,7 +21,7 @@ constexpr uint64_t kSeed = 20240611;
 // Design y (up from the bottom) to picture y (down from the top).
 float pictureY(float designY) { return kScreenHeight - designY; }
 
-void scatterStars(Canvas& c, Random& random, int count, const Box& area, float maxRadius) {
+void scatterStars(Canvas& c, SeededRandom& random, int count, const Box& area, float maxRadius) {
     for (int i = 0; i < count; ++i) {
         Vec2 p{random.uniform(area.x0, area.x1), random.uniform(area.y0, area.y1)};
         float r = random.uniform(0.6f, maxRadius);
@@ -33,7 +33,7 @@ void scatterStars(Canvas& c, Random& random, int count, const Box& area, float m
 Canvas gameBackground() {
     Canvas c(kScreenWidth, kScreenHeight);
     c.fill(roundRect(c.box(), 0.f), Paint::vertical(0, rgb(40, 36, 92), kScreenHeight, rgb(18, 20, 48)));
-    Random random(kSeed);
+    SeededRandom random(kSeed);
     scatterStars(c, random, 70, c.box(), 1.8f);
     const float cell = 54.f, originX = 9.f, bottom = pictureY(181.f);
     for (int column = 0; column < 13; ++column)
@@ -49,7 +49,7 @@ Canvas gameBackground() {
 Canvas menuBackground() {
     Canvas c(kScreenWidth, kScreenHeight);
     c.fill(roundRect(c.box(), 0.f), Paint::vertical(0, rgb(84, 64, 170), kScreenHeight, rgb(34, 120, 190)));
-    Random random(kSeed + 1);
+    SeededRandom random(kSeed + 1);
     for (int i = 0; i < 14; ++i) {
         Vec2 p{random.uniform(0, kScreenWidth), random.uniform(0, kScreenHeight)};
         float r = random.uniform(40, 140);

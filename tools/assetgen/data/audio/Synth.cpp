@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "tools/assetgen/data/DataRandom.h"
+#include "tools/assetgen/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -54,7 +54,7 @@ double Mixer::waveSample(const Note& note, double phase, double frequency) const
 void Mixer::add(const Note& note) {
     const size_t first = static_cast<size_t>(std::max(0.0, note.start) * sampleRate_);
     const size_t count = static_cast<size_t>((note.length + note.release) * sampleRate_) + 1;
-    DataRandom noise(noiseSeed_++);
+    SeededRandom noise(noiseSeed_++);
     double phase = 0;
     double filtered = 0;
     for (size_t i = 0; i < count && first + i < mix_.size(); ++i) {

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "tools/assetgen/data/DataRandom.h"
+#include "tools/assetgen/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -109,7 +109,7 @@ bool everyCellReachable(const CellKinds& cells) {
     return reached == rows * kBoardColumns - static_cast<int>(cells.size());
 }
 
-HardLayout randomLayout(DataRandom& random, bool withTriangles) {
+HardLayout randomLayout(SeededRandom& random, bool withTriangles) {
     for (;;) {
         CellKinds cells;
         bool fits = true;
@@ -130,7 +130,7 @@ HardLayout randomLayout(DataRandom& random, bool withTriangles) {
 }
 
 std::vector<HardLayout> buildLayouts() {
-    DataRandom random(kLayoutSeed);
+    SeededRandom random(kLayoutSeed);
     std::vector<HardLayout> layouts;
     layouts.push_back({});
     layouts.push_back({{7, 3, HardNormal}, {7, 9, HardNormal}});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/assetgen/data/DataRandom.h"
+#include "tools/assetgen/SeededRandom.h"
 #include "tools/assetgen/data/maps/HardBlockLayouts.h"
 
 namespace assetgen {
@@ -228,7 +228,7 @@ private:
     }
 
     const StagePlan& plan_;
-    DataRandom random_;
+    SeededRandom random_;
     StageMap map_;
     std::vector<bool> taken_;
     std::vector<bool> gapRow_;

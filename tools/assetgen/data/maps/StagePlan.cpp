@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tools/assetgen/data/maps/BlockKinds.h"
-#include "tools/assetgen/data/DataRandom.h"
+#include "tools/assetgen/SeededRandom.h"
 #include "tools/assetgen/data/maps/HardBlockLayouts.h"
 
 namespace assetgen {
@@ -104,7 +104,7 @@ std::vector<KindWeight> fillerKinds(int stage) {
     return kinds;
 }
 
-void addSpecials(StagePlan& plan, int stage, DataRandom& random) {
+void addSpecials(StagePlan& plan, int stage, SeededRandom& random) {
     const int introduced = introducedSpecial(stage);
     for (const Family& family : specialFamilies()) {
         const std::vector<int> members = unlockedMembers(family, stage);
@@ -123,7 +123,7 @@ void addSpecials(StagePlan& plan, int stage, DataRandom& random) {
     }
 }
 
-int chooseHardLayout(int stage, DataRandom& random) {
+int chooseHardLayout(int stage, SeededRandom& random) {
     if (stage < kFirstHardBlockStage) return 0;
     if (stage == kFirstHardBlockStage) return 1;
     if (!random.chance(0.4)) return 0;
@@ -136,7 +136,7 @@ int chooseHardLayout(int stage, DataRandom& random) {
 const std::vector<KindUnlock>& kindUnlocks() { return unlocks; }
 
 StagePlan planStage(int stage) {
-    DataRandom random(kPlanSeed ^ (static_cast<uint64_t>(stage) * 0x9E3779B97F4A7C15ull));
+    SeededRandom random(kPlanSeed ^ (static_cast<uint64_t>(stage) * 0x9E3779B97F4A7C15ull));
     const bool introduction = introducesAnyKind(stage) || stage == kFirstHardBlockStage;
     const double d = difficulty(stage, introduction);
     const double progress = std::log(static_cast<double>(stage)) / std::log(static_cast<double>(kStageCount));
@@ -164,7 +164,7 @@ StagePlan planStage(int stage) {
 }
 
 StagePlan planHundredBallMap(int number) {
-    DataRandom random(kPlanSeed ^ 0x48554E44ull ^ (static_cast<uint64_t>(number) * 0xD1B54A32D192ED03ull));
+    SeededRandom random(kPlanSeed ^ 0x48554E44ull ^ (static_cast<uint64_t>(number) * 0xD1B54A32D192ED03ull));
     StagePlan plan;
     plan.ballCount = 100;
     plan.contentRows = 11;

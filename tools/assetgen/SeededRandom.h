@@ -1,15 +1,15 @@
 #pragma once
-// The generator's own random numbers: a SplitMix64 sequence, so the same seed gives the same
-// assets with every compiler and standard library (the standard distributions are not specified
-// bit for bit).
+// The asset generator's own random numbers: a SplitMix64 sequence, so the same seed gives the
+// same assets with every compiler and standard library (the standard distributions are not
+// specified bit for bit).
 
 #include <cstdint>
 
 namespace assetgen {
 
-class DataRandom {
+class SeededRandom {
 public:
-    explicit DataRandom(uint64_t seed) : state_(seed) {}
+    explicit SeededRandom(uint64_t seed) : state_(seed) {}
 
     uint64_t next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -29,6 +29,9 @@ public:
     double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 
     bool chance(double probability) { return unit() < probability; }
+
+    // Uniform in [low, high).
+    float uniform(float low, float high) { return low + (high - low) * static_cast<float>(next() >> 40) / 16777216.f; }
 
 private:
     uint64_t state_;
