@@ -9,9 +9,10 @@ constexpr const char* kTag = "DesktopHost";
 const engine::Color4B kAdFill{236, 178, 52, 255};
 const engine::Color4B kAdText{70, 40, 0, 255};
 
+// A slim strip along the bottom edge, so the play scene's bottom buttons stay visible above it.
 engine::RefPtr<engine::Node> MakeBanner() {
-    engine::RefPtr<engine::LayerColor> panel = host_panels::MakePanel({720.f, 100.f}, kAdFill, {360.f, 50.f});
-    host_panels::AddText(panel, "Advertisement", 34.f, {360.f, 50.f}, kAdText);
+    engine::RefPtr<engine::LayerColor> panel = host_panels::MakePanel({720.f, 34.f}, kAdFill, {360.f, 17.f});
+    host_panels::AddText(panel, "Advertisement", 24.f, {360.f, 17.f}, kAdText);
     return panel;
 }
 

@@ -66,7 +66,7 @@ TEST_F(HostOverlayRenderTest, TheBannerSitsAtTheBottomEdgeWithoutHidingTheGame) 
     Bridge()->SendShowBarAd();
     ASSERT_TRUE(Render("banner.png"));
     EXPECT_EQ(Pixel(10.f, 10.f), (std::vector<int>{236, 178, 52}));
-    EXPECT_EQ(Pixel(10.f, 150.f), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(Pixel(10.f, 50.f), (std::vector<int>{255, 255, 255}));  // the bottom buttons stay visible
 }
 
 }  // namespace
