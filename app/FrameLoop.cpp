@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include <algorithm>
+#include <random>
 
 #include "app/StopSignals.h"
 #include "engine/backend/sdl/FramePacer.h"
@@ -23,12 +24,15 @@ FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input
       finalScreenshot_(options.screenshot),
       pendingScreenshots_(options.screenshotsAt),
       input_(std::move(input)) {
+    // Without --seed the bot plays differently every run, like the rest of the game.
+    if (options.autoplay) autoplay_.emplace(options.seed.value_or(std::random_device{}()));
     std::stable_sort(pendingScreenshots_.begin(), pendingScreenshots_.end(),
                      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
 }
 
 void FrameLoop::runFrame() {
     input_.deliver(framesRun_, *director().getEventDispatcher());
+    if (autoplay_) autoplay_->Update();
     director().mainLoop(director().getAnimationInterval());
     ++framesRun_;
     takeDueScreenshots();

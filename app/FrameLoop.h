@@ -1,6 +1,6 @@
 #pragma once
 // The executable's frames. One frame is the same in a window and headless: the scripted input
-// that is due, one Director::mainLoop with the fixed frame interval, then the screenshots due
+// that is due, the autoplay bot's finger (--autoplay), one Director::mainLoop with the fixed frame interval, then the screenshots due
 // after it. A window runs frames on a 60 per second beat and only while the app is in the
 // foreground; headless runs them as fast as possible.
 
@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/Screenshots.h"
 #include "app/ScriptedInput.h"
+#include "game/AutoplayBot.h"
 
 namespace engine {
 class Application;
@@ -38,6 +39,7 @@ private:
     std::string finalScreenshot_;
     std::vector<ScreenshotRequest> pendingScreenshots_;  // by frame
     ScriptedInputPlayer input_;
+    std::optional<AutoplayBot> autoplay_;
     ScreenshotTaker screenshots_;
     unsigned framesRun_ = 0;
     bool screenshotFailed_ = false;

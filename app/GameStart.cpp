@@ -1,9 +1,7 @@
 #include "app/GameStart.h"
 
-#include "app/DemoScene.h"
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
-#include "core/SceneRouter.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
@@ -32,7 +30,6 @@ void openPlaySceneAtFirstFrame(const StartMode& start) {
 }  // namespace
 
 AppDelegate& startGame(const AppOptions& options) {
-    SceneRouter::SetStandInScene("DemoScene", [] { return DemoScene::createScene(); });
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
     StartDesktopHost(options.language, options.cloudDir);
@@ -43,7 +40,6 @@ AppDelegate& startGame(const AppOptions& options) {
 void endGame() {
     AppDelegate::Release();
     StopDesktopHost();
-    SceneRouter::ClearStandInScene();
 }
 
 }  // namespace tandrelle

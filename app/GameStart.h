@@ -1,7 +1,7 @@
 #pragma once
 // Starts the game's own entry object for the executable: the desktop host (--lang, --cloud-dir),
-// the platform's start hook, the command line's fixed random seed, and the demo scene as the
-// stand-in for the scenes the intro leads to that the game does not have yet.
+// the platform's start hook, the command line's fixed random seed, and --start's play scene in
+// place of the intro.
 
 #include "app/AppOptions.h"
 
@@ -11,7 +11,7 @@ namespace tandrelle {
 
 // The entry object, created and ready for its launch.
 AppDelegate& startGame(const AppOptions& options);
-// Releases the entry object and the stand-in.
+// Releases the entry object and stops the desktop host.
 void endGame();
 
 }  // namespace tandrelle

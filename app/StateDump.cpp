@@ -10,9 +10,11 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "app/DemoScene.h"
+#include "app/PlaySceneDump.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/scene/Scene.h"
+#include "game/GameScene.h"
 
 namespace tandrelle {
 
@@ -37,10 +39,36 @@ void StateDump::set(const std::string& key, bool value) { put(key, rapidjson::Va
 
 void StateDump::setNull(const std::string& key) { put(key, rapidjson::Value()); }
 
+namespace {
+
+rapidjson::Value IntArray(const std::vector<int>& values, rapidjson::Document::AllocatorType& allocator) {
+    rapidjson::Value array(rapidjson::kArrayType);
+    for (int value : values) array.PushBack(value, allocator);
+    return array;
+}
+
+}  // namespace
+
+void StateDump::set(const std::string& key, const std::vector<int>& values) {
+    put(key, IntArray(values, document_.GetAllocator()));
+}
+
+void StateDump::set(const std::string& key, const std::vector<std::vector<int>>& rows) {
+    auto& allocator = document_.GetAllocator();
+    rapidjson::Value array(rapidjson::kArrayType);
+    for (const std::vector<int>& row : rows) array.PushBack(IntArray(row, allocator), allocator);
+    put(key, std::move(array));
+}
+
+void StateDump::set(const std::string& key, const StateDump& object) {
+    put(key, rapidjson::Value(object.document_, document_.GetAllocator()));
+}
+
 std::string StateDump::toJson() const {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
+    writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);  // a board row stays on one line
     document_.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
@@ -75,6 +103,7 @@ StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
         dump.set("scene", className(*namingNode));
         dump.set("frame", int64_t(framesRun));
         if (auto* demo = dynamic_cast<const DemoScene*>(namingNode)) demo->describeState(dump);
+        if (auto* play = dynamic_cast<const GameScene*>(namingNode)) describePlayScene(*play, dump);
     } else {
         dump.setNull("scene");
         dump.set("frame", int64_t(framesRun));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -23,6 +24,10 @@ public:
     void set(const std::string& key, int64_t value);
     void set(const std::string& key, bool value);
     void setNull(const std::string& key);
+    void set(const std::string& key, const std::vector<int>& values);
+    void set(const std::string& key, const std::vector<std::vector<int>>& rows);
+    // A nested object holding the other dump's members.
+    void set(const std::string& key, const StateDump& object);
 
     // Pretty-printed, ending with a newline.
     std::string toJson() const;

@@ -1,25 +1,19 @@
 #include "core/SceneRouter.h"
 
+#include <algorithm>
+
 #include "core/IntroScene.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/GameScene.h"
 
 namespace {
 
 constexpr const char* kTag = "SceneRouter";
 constexpr int kKoreanLanguageIndex = 0;
-
-struct StandIn {
-    std::string name;
-    SceneRouter::SceneFactory factory;
-};
-
-StandIn& InstalledStandIn() {
-    static StandIn standIn;
-    return standIn;
-}
+constexpr int kFirstStage = 1;
 
 // The consent manager comes with the consent screens; until then no consent is asked for.
 bool ConsentScreenAsked() { return false; }
@@ -32,24 +26,18 @@ engine::RefPtr<engine::Scene> CreateIntro(const char* reason) {
     return IntroScene::createScene();
 }
 
-// The stand-in for a scene the game does not have yet; null, and the intro stays, without one.
-engine::RefPtr<engine::Scene> CreateStandIn(const char* wanted) {
-    const StandIn& standIn = InstalledStandIn();
-    if (!standIn.factory) {
-        engine::Log::debug(kTag, "the intro leads to %s, which the game does not have yet, and no stand-in is set: "
-                                 "the intro stays", wanted);
-        return nullptr;
-    }
-    engine::Log::debug(kTag, "the intro leads to %s, which the game does not have yet: running %s in its place",
-                       wanted, standIn.name.c_str());
-    return standIn.factory();
-}
-
 engine::RefPtr<engine::Scene> CreateIntroExitScene(IntroExit exit) {
     switch (exit) {
-        case IntroExit::FirstStage: return CreateStandIn("the play scene at stage 1 (first launch)");
-        case IntroExit::CrossPromotion: return CreateStandIn("the cross-promotion scene");
-        case IntroExit::MainMenu: return CreateStandIn("the main menu (not the first launch)");
+        case IntroExit::FirstStage:
+            engine::Log::debug(kTag, "the intro leads to the play scene at stage 1 (first launch)");
+            return GameScene::createScene(GameMode::Stage, kFirstStage, "", -1);
+        case IntroExit::CrossPromotion:
+            engine::Log::debug(kTag, "the intro leads to the cross-promotion scene, which the game does not have yet: "
+                                     "on to the main menu");
+            return SceneRouter::CreateMainMenuScene();
+        case IntroExit::MainMenu:
+            engine::Log::debug(kTag, "the intro leads to the main menu (not the first launch)");
+            return SceneRouter::CreateMainMenuScene();
     }
     return nullptr;
 }
@@ -68,11 +56,18 @@ IntroExit ChooseIntroExit(bool firstLaunch, bool crossPromotionReady) {
     return IntroExit::MainMenu;
 }
 
-void SceneRouter::SetStandInScene(const std::string& name, SceneFactory factory) {
-    InstalledStandIn() = {name, std::move(factory)};
+int SceneRouter::FirstUnclearedStage() {
+    MainManager* main = MainManager::GetInstance();
+    const int clearedStages = main->GetStageClearIndex() + 1;
+    return std::clamp(clearedStages + 1, kFirstStage, std::max(kFirstStage, main->GetStageSize()));
 }
 
-void SceneRouter::ClearStandInScene() { InstalledStandIn() = {}; }
+engine::RefPtr<engine::Scene> SceneRouter::CreateMainMenuScene() {
+    const int stage = FirstUnclearedStage();
+    engine::Log::debug(kTag, "the game has no main menu yet: the play scene at stage %d, the first uncleared one",
+                       stage);
+    return GameScene::createScene(GameMode::Stage, stage, "", -1);
+}
 
 // The terms agreement and consent screens each lead on to the intro; while the game does not
 // have them, the intro runs in their place.

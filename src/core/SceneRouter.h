@@ -1,12 +1,9 @@
 #pragma once
 // Where the game goes at start-up and when the intro ends. The choices are plain functions of the
 // player's state; building the chosen scene is separate, so that a screen the game does not
-// have yet falls back to what its flow leads to (the consent screens lead on to the intro) or,
-// after the intro, to the stand-in scene the app provides. Every choice writes a log line naming
-// the scene that runs and why.
-
-#include <functional>
-#include <string>
+// have yet falls back to what its flow leads to: the consent screens lead on to the intro, the
+// cross-promotion scene on to the main menu, and the main menu's place is taken by the play scene
+// at the player's next stage. Every choice writes a log line naming the scene that runs and why.
 
 #include "engine/base/Ref.h"
 
@@ -34,14 +31,13 @@ IntroExit ChooseIntroExit(bool firstLaunch, bool crossPromotionReady);
 
 class SceneRouter {
 public:
-    using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
-
     static constexpr float kSceneFadeSeconds = 0.2f;
 
-    // The scene that runs where the intro leads to a screen the game does not have yet, and
-    // its name for the log. Without one the intro stays on screen.
-    static void SetStandInScene(const std::string& name, SceneFactory factory);
-    static void ClearStandInScene();
+    // The stage the player plays next: the first one without stars (the last stage once every
+    // stage has some).
+    static int FirstUnclearedStage();
+    // The main menu scene; while the game has none, the play scene at FirstUnclearedStage().
+    static engine::RefPtr<engine::Scene> CreateMainMenuScene();
 
     // The first scene of the launch, chosen from the game state manager's state.
     static engine::RefPtr<engine::Scene> CreateStartScene();

@@ -10,6 +10,7 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@ struct BlockHardFileData;
 namespace engine {
 enum class KeyCode;
 class PhysicsSprite;
+class SpriteFrame;
 }
 
 class GameScene : public engine::Layer, public b2ContactListener {
@@ -111,7 +113,17 @@ public:
     b2Vec2 RevisionAngle(const b2Vec2& direction) const;
 
     // ---- Flight and turn end ----
+    // True when every ball of the shot has been launched and has come back, and no ball from an
+    // add-ball block is still falling.
     bool CheckTurnEnd() const;
+    // One frame: pending damage, warps, the guide line, the speed-up, launching, exactly one
+    // world step, the ready flag and the start countdown.
+    void update(float dt) override;
+    // Called during the world step: they only flag balls, record damage and fill the lists.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     // ---- Block hits ----
     bool DamageBlock(const engine::Vec2& cell, int amount);
@@ -208,6 +220,200 @@ private:
     // The launch point's x range: the ball stays inside the first and the last column.
     float GetLaunchMinX() const;
     float GetLaunchMaxX() const;
+
+    // Aiming (private)
+    // The board's drag-to-aim listener and the control bar's slide-to-aim listener.
+    void ListenForAiming();
+    bool OnBoardTouchBegan(const engine::Vec2& location);
+    void OnBoardTouchMoved(const engine::Vec2& location);
+    void OnBoardTouchEnded(const engine::Vec2& location);
+    bool OnControlBarTouchBegan(const engine::Vec2& location);
+    void OnControlBarTouchMoved(const engine::Vec2& location);
+    void OnControlBarTouchEnded(const engine::Vec2& location);
+    void OnControlBarTouchCancelled();
+    bool IsInsideBoardArea(const engine::Vec2& location) const;
+    // A touch location in the control bar's own coordinates.
+    engine::Vec2 ToControlBar(const engine::Vec2& location) const;
+    // Clears the first-stage finger hint once the player touches.
+    void DismissHint();
+    void AimAtTouch(const engine::Vec2& location);
+    void AimWithControlBar(float barX);
+    void CentreControlKnob();
+    // The preview ball at rest at the launch point, created when missing.
+    engine::PhysicsSprite* PlacePreviewBall();
+    void TakeUndoSnapshot();
+    void CreateVolleyBalls();
+
+    // Guide line (private)
+    engine::Sprite* GetGuideDot(int index);
+    // Stops the rotating blocks while the preview traces, so the line shows where they stand.
+    void SetRotatingBlocksSpinning(bool spinning);
+    // One dot of the trace after one world step; false once the preview ball is gone.
+    bool TraceGuideDot(engine::Sprite* dot);
+
+    // Flight (private)
+    // The shot's part of the frame; true when the frame launched a ball.
+    bool RunShotFrame(float dt);
+    void RampUpSpeed(float realDt);
+    // The speed-up animation, once per cap and shot.
+    void ShowSpeedUp(bool& shown);
+    // Launches the next ball of the volley when its frame has come; its id, or -1.
+    int LaunchNextBall();
+    void StepWorld(float seconds);
+    // Stores the ready flag; true when it changed.
+    bool UpdateReadyFlag();
+    void StartCountdownOnce();
+    // A copy of a landed ball that glides back to the next launch point.
+    void SendBallHome(const engine::PhysicsSprite* ball);
+
+    // Contacts (private)
+    void OnBallContactBegins(b2Contact* contact, b2Fixture* ball, const b2Fixture* other);
+    void OnBallPreSolve(b2Contact* contact, const b2Fixture* ball, const b2Fixture* other) const;
+    void OnBallPostSolve(b2Fixture* ball, const b2Fixture* other) const;
+    void RecordBlockContact(b2Body* ball, BallStatus& ballStatus, BlockStatus& block);
+    void CountGuideContact(BallStatus& ballStatus, const b2Fixture* other) const;
+
+    // Board refresh (private)
+    // The block's picture after its resolution: frame and colour, looping effect, size, tag,
+    // visibility, place (snap, slide or fade in) and hit-point label.
+    void Refresh_BlockAppearance(engine::PhysicsSprite* block, const BlockStatus& status, float appearTime);
+    void RefreshBlockEffect(engine::PhysicsSprite* block, BlockKind kind);
+    void PlaceBlockSprite(engine::PhysicsSprite* block, const BlockStatus& status, bool placed, float appearTime);
+    void RefreshBlockLabel(engine::PhysicsSprite* block, const BlockStatus& status);
+    // Carries a ball from the warp entry to the warp exit, keeping its velocity.
+    void WarpBall(engine::PhysicsSprite* ball);
+    // Hands a landed ball back: the first one fixes the next launch point.
+    void LandBall(int id, const engine::PhysicsSprite* ball);
+
+    // Block hits (private)
+    // Applies the damage recorded since the last resolution: hit points, flash and hit sound.
+    void ApplyPendingDamage(engine::PhysicsSprite* block, BlockStatus& status);
+    void FlashBlock(engine::PhysicsSprite* block, const BlockStatus& status);
+    // Removes a resolved block whose hit points are used up or that a ball collected; false
+    // when it stays.
+    bool BreakIfDone(const BlockStatus& status);
+    // Combo and score of a break in play, shown by a label rising from the block's centre.
+    void ScoreBreak(const engine::Vec2& blockCentre);
+    // Pieces of the block's picture flying apart from every cell it spanned.
+    void ThrowDebris(engine::SpriteFrame* frame, const engine::Vec2& corner, const engine::Size& size);
+
+    // Special blocks (private)
+    // What the break of a bomb or an add-ball block sets off; nothing for other kinds.
+    void PerformBreakAction(const BlockStatus& status);
+    void ExplodeBomb(const BlockStatus& status);
+    void ReleaseExtraBalls(const BlockStatus& status, int balls);
+    // A touched damage line deals its ball contacts as damage to every block on its line.
+    void FireDamageLine(BlockStatus& status);
+    // DamageBlock once for every block covering any of the cells.
+    void DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount);
+    // A skeletal animation played once on the effect layer, over everything; it removes itself
+    // at its end.
+    void PlayEffectAnimation(const std::string& file, const std::string& animation, const engine::Vec2& position,
+                             int tag);
+
+    // Turn advance (private)
+    struct AdvanceCells;  // the cells settled by movable and by fixed blocks during one advance
+    void AdvanceBlock(const engine::Vec2& cell, AdvanceCells& settled);
+    void QueueClassicRow();
+    void FeedTopRow(AdvanceCells& settled);
+    // Clear, loss and ball bonus, once the blocks have slid into place.
+    void FollowUpAdvance();
+    void GrantBallBonus();
+
+    // Danger (private)
+    bool IsInDanger() const;
+
+    // Items (private)
+    // The item action (GameAction::Item): applies item 0 to 3 when the moment allows it and it
+    // is paid for; a refused request does nothing.
+    void UseGameItem(int item);
+    // Thunder and extra balls: an owned piece, else a bought package. Unpaid, it offers the shop
+    // outside versus and returns false.
+    bool PayForItem(int item);
+    void UseThunder();
+    void StrikeThunder();
+    void UseExtraBalls();
+    void UseUndo();
+    // The undo's rebuilding of the board from the snapshot, bottom rows first; `standing` are the
+    // blocks that were not broken during the shot.
+    void StartUndoWave(const std::vector<engine::Vec2>& standing);
+    // Puts the snapshot's block back into its cell; a block broken during the shot gathers
+    // itself from flying pieces.
+    void RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool wasBroken);
+    void GatherBlockPieces(const engine::Vec2& cell);
+    void UseDrop();
+    // A one-shot skeletal animation on the effect layer that removes itself at its end, after
+    // running onEnd (may be empty).
+    void AddEffectAnimation(const std::string& name, const engine::Vec2& position, int tag,
+                            std::function<void()> onEnd);
+
+    // Popups (private)
+    // The popups open on the scene's parent while the scene is paused.
+    // The pause button's popup: click, pause, banners, and the three ways out (menu and retry
+    // are confirmed by a question first).
+    void OpenPausePopup();
+    // "Leave the game?": yes resumes and runs the action, no resumes the game.
+    void AskBeforeLeaving(GameAction action, const std::vector<int>& parameters);
+    // The continue offer of GameAction::GameOver at continuesUsed's price; nothing once the
+    // game has ended.
+    void OpenContinuePopup();
+    void BuyContinue(int price);
+    // The continue's clearing of the three bottom rows.
+    void ClearBottomRows();
+    // The game end's result popup with its numbers; retry, next and close run the leave actions.
+    void OpenResultPopup(const std::vector<int>& results);
+    // The store-review question before leaving through the leave action; either answer runs the
+    // action again. False when it cannot open.
+    bool AskForReview(GameAction action);
+    // "Not enough rubies" toast and the shop over the paused scene; onClosed runs after the
+    // scene has resumed.
+    void OpenShopForRubies(std::function<void()> onClosed);
+
+    // Leave (private)
+    // Leaves towards the destination of Retry, NextStage or Home (the game actions call it after
+    // OnPause): the review question once when due, else a full-screen advertisement when due,
+    // then the new scene after a short delay.
+    void RunLeaveFlow(GameAction action);
+    // The scene a leave action leads to: the same game again, the next stage (home after the
+    // last one), or the main menu. Null for any other action.
+    engine::RefPtr<engine::Scene> CreateLeaveDestination(GameAction action) const;
+    // The delayed scene change needs the scene's actions and scheduler; touches stay paused.
+    void ResumeSchedulerAndActions();
+
+    // Score (private)
+    // The game end (GameAction::GameEnd), result 1 won, 0 lost, 2 drawn; only the first counts.
+    void EndGame(int result);
+    // Stars, best scores, versus wins and the ghost file of the ended game; its reward points.
+    int StoreGameRecords(int result);
+    int StoreStageStars();
+    void StoreVersusRecords(int result);
+    // 1 to 3: the stars of a won stage with the score as it stands.
+    int GetEarnedStars() const;
+    // Whether the score has reached star mark i's share of the star base score.
+    bool ReachesStar(int star) const;
+    std::vector<int> GetResultNumbers(int result, int oldPoints, int newPoints) const;
+    // What the opponent is told: own ball skin * 10000 + own remaining blocks.
+    int GetVersusStatus() const;
+
+    // HUD (private)
+    int GetBallTotal() const;
+    void RefreshBetweenShots();
+    void RefreshDuringShot();
+    void RefreshDropButton();
+    void RefreshItemButtons();
+    void RefreshTopBar();
+    void RefreshStageTop();
+    void RefreshClassicTop();
+    void RefreshVersusTop();
+
+    // Game actions (private)
+    void ReturnBall();
+    void EndTurn();
+    void ShowExtraBallLabel();
+    // Landed and stopped falling balls on the effect layer fly home; true when a ball bonus
+    // (tag 16) is still showing.
+    bool SendEffectBallsHome();
+    void LeaveGame(GameAction action, int way);
 
     AudioManager* audio_ = nullptr;
     MainManager* main_ = nullptr;

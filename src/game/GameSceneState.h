@@ -46,6 +46,8 @@ struct GameCounters {
     int lastShownScore = 0;
     int combo = 0;
     int starBaseScore = 0;
+    int gameOutcome = -1;  // set by the game end: 1 won, 0 lost, 2 drawn; -1 while the game runs
+    int earnedStars = 0;   // the stars a won stage got
     int maxNormalHp = 0;
     int continuesUsed = 0;
     int freeDropsLeft = 1;  // versus
@@ -84,6 +86,7 @@ struct GameLists {
     std::vector<int> warpList;               // ids of balls to process
     std::vector<int> opponentGhostList;      // recorded opponent counts still to replay
     std::vector<int> ownGhostRecord;         // own remaining-block count once per second
+    std::vector<int> resultNumbers;          // what the game end hands to the result popup
 };
 
 // What OnPause froze, so that OnResume resumes exactly that.

@@ -89,6 +89,7 @@ void GameScene::Build() {
     BuildHud();
     BuildBoundary();
     BuildFloor();
+    ListenForAiming();
     SetBall(0);  // the preview ball that traces the guide line
 }
 

@@ -143,6 +143,13 @@ void GameScene::BuildHudButtons() {
     hud_.undoPriceLabel = AddBitmapLabel(hud_.undoButton, "fonts/num_ingame6.fnt", {72.f, 30.f});
     hud_.undoPriceLabel->setTag(kBadgeTag);
     hud_.undoButton->setVisible(false);
+
+    hud_.ballSkinButton->setCallback([this](engine::Ref* sender) { OnClick_BallSelect(sender); });
+    hud_.pauseButton->setCallback([this](engine::Ref* sender) { OnClick_Pause(sender); });
+    hud_.thunderButton->setCallback([this](engine::Ref* sender) { OnClick_Item_BlockDamage(sender); });
+    hud_.extraBallsButton->setCallback([this](engine::Ref* sender) { OnClick_Item_InstantBall(sender); });
+    hud_.dropButton->setCallback([this](engine::Ref* sender) { OnClick_Item_ShotEnd(sender); });
+    hud_.undoButton->setCallback([this](engine::Ref* sender) { OnClick_Item_Undo(sender); });
 }
 
 void GameScene::BuildStageTop() {

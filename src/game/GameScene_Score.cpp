@@ -1,20 +1,52 @@
-// Score: the star base score a stage's stars are measured against.
+// Score and outcome: the star base score a stage's stars are measured against, the clear test,
+// and the game end that stores stars, best scores, versus wins and the ghost file, grants the
+// reward points and hands the result to the result popup.
 
 #include <algorithm>
 #include <set>
 
+#include "audio/AudioManager.h"
+#include "bridge/NetworkManager.h"
+#include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
+#include "persistence/FileManager.h"
 
 namespace {
 
+constexpr const char* kLogTag = "GameScene";
 constexpr int kBreakScoreUnit = 10;
 constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
+constexpr int kStarCount = 3;
+constexpr int kVersusSkinFactor = 10000;
+
+// The shares of the star rates are given to two decimals but stored as floats (0.6f is a little
+// above 0.6), so a score exactly at a share must not fall short by the rounding.
+constexpr double kStarRateTolerance = 1e-3;
+
+// Indices into MetaInfo::rewardPointRules.
+enum RewardPointRule { kPointsPerStar = 0, kFirstStageBonus, kFirstClearBonus, kClassicDivisor, kHundredDivisor };
+
+// Score slots of the save record.
+constexpr int kClassicBestSlot = 0;
+constexpr int kVersusWinsSlot = 1;
+
+constexpr int kWon = 1;  // the result of a won game
 
 bool IsBreakableKind(BlockKind kind) { return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33); }
 
 // What breaking this many blocks in one shot scores: 10, 20, 30, ... in turn.
 int GroupScore(int breaks) { return breaks * (breaks + 1) / 2 * kBreakScoreUnit; }
+
+int RewardRule(const MetaInfo& meta, RewardPointRule rule) {
+    return rule < static_cast<int>(meta.rewardPointRules.size()) ? meta.rewardPointRules[rule] : 0;
+}
+
+// Points for a score: one per whole divisor; none when the table gives no divisor.
+int PointsForScore(int score, int divisor) { return divisor > 0 ? score / divisor : 0; }
 
 }  // namespace
 
@@ -49,4 +81,104 @@ int GameScene::GetStarScore() const {
         left -= group;
     }
     return score;
+}
+
+// Classic games never clear. A stage clears when no breakable block is left on the board and
+// every column queue has run out (a queued empty cell still counts as a row to come).
+bool GameScene::CheckGameClear() const {
+    if (stage_.mode == GameMode::Classic) return false;
+    const std::vector<BlockStatus*> blocks = GetBlockStatusList();
+    if (std::any_of(blocks.begin(), blocks.end(), [](const BlockStatus* block) { return IsBreakableKind(block->kind); }))
+        return false;
+    return std::all_of(stage_.columnQueues.begin(), stage_.columnQueues.end(),
+                       [](const auto& queue) { return queue.empty(); });
+}
+
+bool GameScene::ReachesStar(int star) const {
+    if (star < 0 || star >= static_cast<int>(meta_->starRates.size())) return false;
+    const double share = static_cast<double>(meta_->starRates[star]) * counters_.starBaseScore;
+    return counters_.score >= share - kStarRateTolerance;
+}
+
+int GameScene::GetEarnedStars() const {
+    for (int star = kStarCount - 1; star > 0; --star)
+        if (ReachesStar(star)) return star + 1;
+    return 1;  // a won stage has at least its first star
+}
+
+int GameScene::GetVersusStatus() const {
+    return main_->GetUser()->ballIndex * kVersusSkinFactor + counters_.remainingBlockCount;
+}
+
+void GameScene::EndGame(int result) {
+    if (flags_.resultShown) return;
+    flags_.resultShown = true;
+    engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
+
+    NetworkManager* host = NetworkManager::GetInstance();
+    if (stage_.mode == GameMode::Multi && !flags_.opponentEnded) host->SendGameRemainBlock(GetVersusStatus());
+    audio_->stopBackgroundMusic();
+    host->SendHideBarAd();
+
+    const int points = StoreGameRecords(result);
+    const int oldPoints = main_->GetRewardPresentScore();
+    main_->AddRewardPresentScore(points);
+    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", result, counters_.score,
+                       counters_.earnedStars, points);
+
+    OnPause();
+    counters_.gameOutcome = result;
+    lists_.resultNumbers = GetResultNumbers(result, oldPoints, oldPoints + points);
+    OpenResultPopup(lists_.resultNumbers);
+}
+
+int GameScene::StoreGameRecords(int result) {
+    switch (stage_.mode) {
+        case GameMode::Stage: return result == kWon ? StoreStageStars() : 0;
+        case GameMode::Classic:
+            main_->SetScore(kClassicBestSlot, counters_.score);  // keeps the higher of the two
+            return PointsForScore(counters_.score, RewardRule(*meta_, kClassicDivisor));
+        case GameMode::HundredBall: return PointsForScore(counters_.score, RewardRule(*meta_, kHundredDivisor));
+        case GameMode::Multi: StoreVersusRecords(result); return 0;
+    }
+    return 0;
+}
+
+// The first clear of a stage earns a bonus, the very first stage a second one.
+int GameScene::StoreStageStars() {
+    const int stageIndex = stage_.stageNumber - 1;
+    counters_.earnedStars = GetEarnedStars();
+    int points = 0;
+    if (main_->GetStar(stageIndex) == 0) {
+        points += RewardRule(*meta_, kFirstClearBonus);
+        if (stage_.stageNumber == 1) points += RewardRule(*meta_, kFirstStageBonus);
+    }
+    main_->SetStar(stageIndex, counters_.earnedStars);
+    return points + counters_.earnedStars * RewardRule(*meta_, kPointsPerStar);
+}
+
+// A game the opponent's message ended keeps the old ghost file: its record stops short. A won
+// record ends with the 0 blocks that won it, unless it is already full.
+void GameScene::StoreVersusRecords(int result) {
+    if (result == kWon) main_->AddScore(kVersusWinsSlot, 1);
+    if (flags_.opponentEnded) return;
+    std::vector<int>& record = lists_.ownGhostRecord;
+    if (result == kWon && record.size() <= static_cast<size_t>(meta_->versusTime)) record.push_back(0);
+    FileManager::GetInstance()->WriteGhostFile(stage_.stageNumber, record);
+}
+
+std::vector<int> GameScene::GetResultNumbers(int result, int oldPoints, int newPoints) const {
+    switch (stage_.mode) {
+        case GameMode::Stage: {
+            const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;
+            return {result, lastStage, stage_.stageNumber, counters_.earnedStars, oldPoints, newPoints};
+        }
+        case GameMode::Multi: {
+            const int total = counters_.versusBlockTotal;
+            return {result, total - counters_.remainingBlockCount, total - counters_.opponentRemainingBlockCount, total};
+        }
+        case GameMode::Classic:
+        case GameMode::HundredBall: return {counters_.score, oldPoints, newPoints};
+    }
+    return {};
 }

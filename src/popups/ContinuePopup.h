@@ -19,8 +19,6 @@ public:
     void OnClick_Yes();
     void OnClick_No();
 
-    int GetPrice() const { return price; }
-
 private:
     ContinuePopup() = default;
 

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The built executable end to end, headless: bad command lines exit with code 2; once the intro
-# has led on to the demo scene, a scripted tap presses its button, which the state dump shows,
-# and the screenshot is written.
+# The built executable end to end, headless: bad command lines exit with code 2; on a first
+# launch the intro leads on to the play scene at stage 1, which the state dump shows, and the
+# screenshot is written.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -15,11 +15,11 @@ for bad in "--frames 0" "--no-such-flag" "--seed -1" "--start versus" "--input $
   grep -q "tandrelle:" "$work/err" || fail "'$bad' printed no message"
 done
 
-printf '150 down 360 260\n152 up 360 260\n' >"$work/input.txt"
-"$tandrelle" --headless --frames 180 --seed 1 --data-dir "$work/data" --input "$work/input.txt" \
+"$tandrelle" --headless --frames 180 --seed 1 --data-dir "$work/data" \
   --dump-state "$work/state.json" --screenshot "$work/shot.png" 2>/dev/null || fail "the headless run failed"
-grep -q '"buttonPresses": 1' "$work/state.json" || fail "the tap did not press the button: $(cat "$work/state.json")"
-grep -q '"scene": "DemoScene"' "$work/state.json" || fail "not on the demo scene: $(cat "$work/state.json")"
+grep -q '"scene": "GameScene"' "$work/state.json" || fail "not on the play scene: $(cat "$work/state.json")"
+grep -q '"stage": 1,' "$work/state.json" || fail "not at stage 1: $(cat "$work/state.json")"
+grep -q '"result": null' "$work/state.json" || fail "the game should still run: $(cat "$work/state.json")"
 grep -q '"frame": 180' "$work/state.json" || fail "wrong frame count: $(cat "$work/state.json")"
 [ -s "$work/shot.png" ] || fail "no screenshot"
 [ -d "$work/data" ] || fail "the data folder was not made"

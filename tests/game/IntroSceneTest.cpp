@@ -1,6 +1,7 @@
 // Start-up and the intro: the entry object's launch, the choice of the first scene and of the
 // scene after the intro, the intro's logo on white, its 1.5 s delay and the fade to the next
-// scene (the stand-in while the game lacks that scene).
+// scene (the play scene: stage 1 on a first launch, else the first uncleared stage in the main
+// menu's place).
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,15 @@
 #include "core/SceneRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "game/GameScene.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-// What the intro leads to in these tests.
-class StandInLayer : public engine::Layer {};
-
-engine::RefPtr<engine::Scene> CreateStandInScene() {
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    scene->addChild(engine::RefPtr<StandInLayer>(new StandInLayer()));
-    return scene;
-}
-
 class IntroSceneTest : public game_testing::MainManagerTest {
 protected:
-    void SetUp() override {
-        MainManagerTest::SetUp();
-        SceneRouter::SetStandInScene("StandInLayer", CreateStandInScene);
-    }
     void TearDown() override {
-        SceneRouter::ClearStandInScene();
         AppDelegate::Release();
         MainManagerTest::TearDown();
     }
@@ -46,7 +34,11 @@ protected:
         return scene && !scene->getChildren().empty() ? scene->getChildren().front().get() : nullptr;
     }
     static bool IntroIsRunning() { return dynamic_cast<IntroScene*>(RunningLayer()) != nullptr; }
-    static bool StandInIsRunning() { return dynamic_cast<StandInLayer*>(RunningLayer()) != nullptr; }
+    // The stage of the running play scene; 0 when another scene runs.
+    static int RunningStage() {
+        auto* play = dynamic_cast<GameScene*>(RunningLayer());
+        return play && play->GetStageState().mode == GameMode::Stage ? play->GetStageState().stageNumber : 0;
+    }
 };
 
 // ---- Routing choices ----
@@ -163,27 +155,29 @@ TEST_F(IntroSceneTest, AfterOneAndAHalfSecondsTheIntroPreloadsTheSoundsAndFadesT
     RunFrames(1);
     EXPECT_TRUE(Director()->isInTransition());
     EXPECT_EQ(AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::OPEN).size(), 2u);
-    EXPECT_TRUE(engine::Log::contains("the play scene at stage 1 (first launch)"));
-    EXPECT_TRUE(engine::Log::contains("running StandInLayer in its place"));
+    EXPECT_TRUE(engine::Log::contains("the intro leads to the play scene at stage 1 (first launch)"));
 
     RunFrames(12);  // a 0.2 s fade
     EXPECT_FALSE(Director()->isInTransition());
-    EXPECT_TRUE(StandInIsRunning());
+    EXPECT_EQ(RunningStage(), 1);
 }
 
-TEST_F(IntroSceneTest, ALaterLaunchLeadsToTheMainMenuPlace) {
+// Until the game has a main menu, its place is the stage the player would pick next there.
+TEST_F(IntroSceneTest, ALaterLaunchLeadsToTheFirstUnclearedStageInTheMainMenusPlace) {
+    Main()->SetStar(0, 3);
+    Main()->SetStar(1, 1);
     Director()->runWithScene(IntroScene::createScene());
     RunFrames(102);
-    EXPECT_TRUE(StandInIsRunning());
-    EXPECT_TRUE(engine::Log::contains("the main menu (not the first launch)"));
+    EXPECT_EQ(RunningStage(), 3);
+    EXPECT_TRUE(engine::Log::contains("the intro leads to the main menu (not the first launch)"));
+    EXPECT_TRUE(engine::Log::contains("the play scene at stage 3, the first uncleared one"));
 }
 
-TEST_F(IntroSceneTest, WithoutAStandInTheIntroStays) {
-    SceneRouter::ClearStandInScene();
-    Director()->runWithScene(IntroScene::createScene());
-    RunFrames(120);
-    EXPECT_TRUE(IntroIsRunning());
-    EXPECT_TRUE(engine::Log::contains("no stand-in is set: the intro stays"));
+TEST_F(IntroSceneTest, TheFirstUnclearedStageIsTheFirstWithoutStars) {
+    EXPECT_EQ(SceneRouter::FirstUnclearedStage(), 1);
+    Main()->SetStar(0, 2);
+    Main()->SetStar(2, 3);  // stage 2 was skipped
+    EXPECT_EQ(SceneRouter::FirstUnclearedStage(), 2);
 }
 
 }  // namespace

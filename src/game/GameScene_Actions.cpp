@@ -1,0 +1,160 @@
+// Game actions: the one dispatcher through which a game moves from one phase to the next (a
+// launch, a ball's return and the end of the turn, items, a lost game, the game end, leaving).
+
+#include "bridge/NetworkManager.h"
+#include "core/MetaInfo.h"
+#include "core/SceneRouter.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/text/Label.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+
+// Effect-layer tags.
+constexpr int kFallingBallTag = 11;  // an extra ball falling from an add-ball block
+constexpr int kLandedBallTag = 12;
+constexpr int kExtraBallLabelTag = 15;  // on the float layer
+constexpr int kBallBonusTag = 16;      // the ball bonus and the extra-balls animations
+
+constexpr float kExtraBallFontSize = 30.f;
+const engine::Vec2 kExtraBallLabelStartScale{2.f, 0.5f};
+const engine::Vec2 kExtraBallLabelRise{0.f, 50.f};
+constexpr float kExtraBallElasticPeriod = 0.3f;
+constexpr float kExtraBallRiseRate = 2.f;
+constexpr float kExtraBallFadeRate = 4.f;
+constexpr float kBallFlyRate = 5.f;
+
+constexpr int kRetryAtOnce = 0;
+
+const char* ActionName(GameAction action) {
+    switch (action) {
+        case GameAction::Shot: return "Shot";
+        case GameAction::TurnEnd: return "TurnEnd";
+        case GameAction::Item: return "Item";
+        case GameAction::BallReturn: return "BallReturn";
+        case GameAction::GameOver: return "GameOver";
+        case GameAction::GameEnd: return "GameEnd";
+        case GameAction::Retry: return "Retry";
+        case GameAction::NextStage: return "NextStage";
+        case GameAction::Home: return "Home";
+    }
+    return "unknown";
+}
+
+bool NeedsParameter(GameAction action) {
+    return action == GameAction::Item || action == GameAction::GameEnd || action == GameAction::Retry;
+}
+
+}  // namespace
+
+void GameScene::RunGameAction(GameAction action, const std::vector<int>& parameters) {
+    if (NeedsParameter(action) && parameters.empty()) {
+        engine::Log::debug(kLogTag, "RunGameAction %s: missing parameter, refused", ActionName(action));
+        return;
+    }
+    switch (action) {
+        case GameAction::Shot: ShotBall(); break;
+        case GameAction::TurnEnd: EndTurn(); break;
+        case GameAction::Item: UseGameItem(parameters[0]); break;
+        case GameAction::BallReturn: ReturnBall(); break;
+        case GameAction::GameOver: OpenContinuePopup(); break;
+        case GameAction::GameEnd: EndGame(parameters[0]); break;
+        case GameAction::Retry: LeaveGame(action, parameters[0]); break;
+        case GameAction::NextStage:
+        case GameAction::Home: LeaveGame(action, 0); break;
+        default: engine::Log::debug(kLogTag, "RunGameAction %d: no such action", static_cast<int>(action)); break;
+    }
+}
+
+// The shot ends when its last ball is back; the next one starts where the first ball landed.
+void GameScene::ReturnBall() {
+    if (!CheckTurnEnd()) return;
+    if (flags_.playActive) {
+        ClearBallList();
+        flags_.playActive = false;
+        flags_.speed2Shown = false;
+        flags_.speed3Shown = false;
+        SetBallData(counters_.ballCount, aim_.nextLaunchPoint.x);
+        DownBlock();
+    }
+    Refresh();
+    RunGameAction(GameAction::TurnEnd, {});
+}
+
+// The turn's bookkeeping: the balls collected join the ball count, the one-shot additions end
+// (the ball bonus only once its animation is over).
+void GameScene::EndTurn() {
+    if (counters_.extraBallCount > 0) ShowExtraBallLabel();
+    const bool bonusShowing = SendEffectBallsHome();
+    counters_.ballCount += counters_.extraBallCount;
+    counters_.extraBallCount = 0;
+    counters_.itemBalls = 0;
+    if (!bonusShowing) counters_.bonusBalls = 0;
+    counters_.launchedCount = GetBallTotal();
+    counters_.combo = 0;
+    Refresh();
+}
+
+// "+N" springs out of the ball counter and rises as it fades.
+void GameScene::ShowExtraBallLabel() {
+    auto label = engine::Label::createWithSystemFont("+" + std::to_string(counters_.extraBallCount), "",
+                                                     kExtraBallFontSize);
+    label->setPosition(hud_.ballCounter->getPosition() + hud_.ballCounter->getAnchorPointInPoints());
+    label->setScale(kExtraBallLabelStartScale.x, kExtraBallLabelStartScale.y);
+    const float time = meta_->itemLabelTime;
+    label->runAction(engine::Sequence::create({
+        engine::Spawn::create({
+            engine::EaseElasticOut::create(engine::ScaleTo::create(time, 1.f), kExtraBallElasticPeriod),
+            engine::EaseOut::create(engine::MoveBy::create(time, kExtraBallLabelRise), kExtraBallRiseRate),
+            engine::EaseOut::create(engine::FadeOut::create(time), kExtraBallFadeRate),
+        }),
+        engine::RemoveSelf::create(),
+    }));
+    layers_.floatLayer->addChild(label.get(), 0, kExtraBallLabelTag);
+}
+
+bool GameScene::SendEffectBallsHome() {
+    bool bonusShowing = false;
+    const std::vector<engine::RefPtr<engine::Node>> effects = layers_.effectLayer->getChildren();
+    for (const engine::RefPtr<engine::Node>& effect : effects) {
+        const int tag = effect->getTag();
+        if (tag == kBallBonusTag) bonusShowing = true;
+        const bool stoppedFalling = tag == kFallingBallTag && effect->getNumberOfRunningActions() == 0;
+        if (!stoppedFalling && tag != kLandedBallTag) continue;
+        effect->stopAllActions();
+        effect->runAction(engine::Sequence::create({
+            engine::EaseOut::create(engine::MoveTo::create(meta_->itemFlyTime, aim_.nextLaunchPoint), kBallFlyRate),
+            engine::RemoveSelf::create(),
+        }));
+    }
+    return bonusShowing;
+}
+
+// Retry, NextStage and Home. Every way out ends the game first, so no later game end counts.
+// A retry from the pause popup restarts at once; the others go through the leave flow.
+void GameScene::LeaveGame(GameAction action, int way) {
+    flags_.resultShown = true;
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->setTimeScale(1.f);
+    const bool versus = stage_.mode == GameMode::Multi;
+    if (action == GameAction::Retry) {
+        if (versus) return;
+        if (way == kRetryAtOnce) {
+            director->replaceScene(createScene(stage_.mode, stage_.stageNumber, "", -1).get(),
+                                   SceneRouter::kSceneFadeSeconds);
+            return;
+        }
+    }
+    if (action == GameAction::Home && versus) {
+        NetworkManager* host = NetworkManager::GetInstance();
+        host->myRematch = false;
+        host->SendGameExit();
+    }
+    OnPause();
+    RunLeaveFlow(action);
+}

@@ -1,0 +1,36 @@
+// The danger warning: a looping animation over the board while blocks stand in the two bottom
+// rows (in versus, while the match is about to run out), announced once by its sound.
+
+#include "audio/AudioManager.h"
+#include "core/MetaInfo.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr const char* kDangerSound = "06";
+constexpr int kDangerRowLimit = 1;  // blocks in rows 0 and 1 are about to reach the bottom
+
+}  // namespace
+
+// Item blocks pass through the bottom line harmlessly, so they never warn.
+bool GameScene::IsInDanger() const {
+    if (stage_.mode == GameMode::Multi) return flight_.remainingVersusTime < meta_->versusWarningTime;
+    for (const BlockStatus* block : GetBlockStatusList())
+        if (!IsItemKind(block->kind) && block->cell.y <= kDangerRowLimit) return true;
+    return false;
+}
+
+void GameScene::ShowWaringPanel() {
+    if (!IsInDanger()) {
+        HideWaringPanel();
+        return;
+    }
+    engine::SkeletonAnimation* panel = hud_.warningPanel;
+    if (panel->isVisible()) return;
+    audio_->playEffect(kDangerSound, false);
+    panel->setVisible(true);
+    panel->setAnimation(0, stage_.mode == GameMode::Multi ? "multi" : "normal", true);
+}
+
+void GameScene::HideWaringPanel() { hud_.warningPanel->setVisible(false); }

@@ -1,0 +1,175 @@
+// The per-frame update: resolving damage, carrying balls through warps and home, the guide line,
+// the speed-up of a long shot, launching the volley every third frame, exactly one world step
+// per frame, the ready flag and the start countdown.
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioManager.h"
+#include "core/MetaInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/PhysicsSprite.h"
+#include "game/GameScene.h"
+#include "game/VolleyPlan.h"
+
+namespace {
+
+// One world step per drawn frame; a long shot lengthens the step, never adds steps.
+constexpr float kStepSeconds = 0.01666667f;
+constexpr int kVelocityIterations = 5;
+constexpr int kPositionIterations = 1;
+
+constexpr int kEffectZOrder = 100;
+constexpr int kCountdownTag = 24;
+constexpr int kSpeedUpTag = 27;
+constexpr float kCountdownDelay = 0.5f;
+constexpr const char* kCountdownSound = "10";
+constexpr float kSpeedCap2 = 2.f;
+constexpr float kSpeedCap3 = 3.f;
+constexpr int kFirstStage = 1;
+
+engine::Scheduler* Scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+engine::Vec2 ScreenCentre() {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    return director->getVisibleOrigin() + engine::Vec2(visible.width / 2.f, visible.height / 2.f);
+}
+
+// Switching fixed rotation on and off clears any spin the body had.
+void ClearSpin(b2Body* body) {
+    body->SetFixedRotation(true);
+    body->SetFixedRotation(false);
+}
+
+}  // namespace
+
+void GameScene::update(float dt) {
+    bool changed = !lists_.warpList.empty() || !lists_.damagedCells.empty();
+    Refresh_BlockList();
+    if (!flags_.playActive) Refresh_BallList();
+    if (flags_.playActive)
+        HideGuideLine();
+    else if (flags_.aiming)
+        ShowGuideLine();
+
+    // dt comes scaled by the speed-up; divided by it, it is real time.
+    if (flags_.started) flight_.playTime += dt / flight_.timeScale;
+
+    if (flags_.playActive) {
+        if (RunShotFrame(dt)) changed = true;
+    } else {
+        flight_.timeScale = 1.f;
+        Scheduler()->setTimeScale(1.f);
+        StepWorld(kStepSeconds);
+    }
+    if (UpdateReadyFlag()) changed = true;
+    if (changed) Refresh();
+    StartCountdownOnce();
+}
+
+// A ball launched this frame gets its velocity after the step, so it leaves from the launch
+// point on the next one.
+bool GameScene::RunShotFrame(float dt) {
+    const float realDt = dt / flight_.timeScale;
+    flight_.shotTime += realDt;
+    RampUpSpeed(realDt);
+    const int launchedId = LaunchNextBall();
+    Refresh_BallList();
+    StepWorld(flight_.timeScale * kStepSeconds);
+    if (engine::PhysicsSprite* ball = launchedId < 0 ? nullptr : GetBall(launchedId, false)) {
+        const float speed = meta_->ballSpeed;
+        ball->getB2Body()->SetLinearVelocity(b2Vec2(std::cos(aim_.aimAngle) * speed, std::sin(aim_.aimAngle) * speed));
+        ClearSpin(ball->getB2Body());
+    }
+    HideWaringPanel();
+    return launchedId >= 0;
+}
+
+// Once few balls are left, a shot that drags on speeds up: up to twice after speedUp2Time and
+// three times after speedUp3Time, climbing by at most half a unit per real second.
+void GameScene::RampUpSpeed(float realDt) {
+    float cap = 1.f;
+    if (static_cast<int>(layers_.ballLayer->getChildrenCount()) <= meta_->speedUpBallLimit) {
+        if (flight_.shotTime > meta_->speedUp2Time) {
+            cap = kSpeedCap2;
+            ShowSpeedUp(flags_.speed2Shown);
+        }
+        if (flight_.shotTime > meta_->speedUp3Time) {
+            cap = kSpeedCap3;
+            ShowSpeedUp(flags_.speed3Shown);
+        }
+    }
+    flight_.timeScale = std::clamp(flight_.timeScale + realDt / meta_->speedRampTime, 1.f, cap);
+    // The result popup animates in real time.
+    Scheduler()->setTimeScale(flags_.resultShown ? 1.f : flight_.timeScale);
+}
+
+void GameScene::ShowSpeedUp(bool& shown) {
+    if (shown) return;
+    shown = true;
+    auto speedUp = engine::SkeletonAnimation::createWithJsonFile("spine/doublespeed.json", "spine/doublespeed.atlas");
+    speedUp->setPosition(ScreenCentre());
+    engine::SkeletonAnimation* node = speedUp.get();
+    speedUp->setEndListener([node](const engine::TrackEntry&) { node->removeFromParent(); });
+    speedUp->setAnimation(0, "doublespeed", false);
+    layers_.effectLayer->addChild(speedUp.get(), kEffectZOrder, kSpeedUpTag);
+}
+
+// The volley's bodies already exist (ShotBall); the launcher sends the next one off every
+// shotInterval frames. Above ballsPerVolleyStep balls each body stands for a group.
+int GameScene::LaunchNextBall() {
+    const VolleyPlan plan(GetBallTotal(), meta_->ballsPerVolleyStep);
+    if (counters_.launchedCount >= plan.Total()) return -1;
+    if (++flight_.shotIntervalCounter < meta_->shotInterval) return -1;
+    flight_.shotIntervalCounter = 0;
+
+    const int groupSize = plan.GroupSizeAfter(counters_.launchedCount);
+    counters_.launchedCount += groupSize;
+    const int id = counters_.launchedCount;
+    engine::PhysicsSprite* ball = GetBall(id, true);
+    BallStatus* status = GetBallStatus(ball);
+    if (!status) return -1;
+    status->groupSize = groupSize;
+    ball->setPosition(aim_.launchPoint);
+    ball->setRotation(0.f);
+    lists_.warpList.push_back(id);  // its picture is set by the next processing of the list
+    return id;
+}
+
+void GameScene::StepWorld(float seconds) { world_->Step(seconds, kVelocityIterations, kPositionIterations); }
+
+// Ready for a shot: none runs and no effect is playing.
+bool GameScene::UpdateReadyFlag() {
+    const bool ready = !flags_.playActive && layers_.effectLayer->getChildrenCount() == 0;
+    if (ready == flags_.ready) return false;
+    flags_.ready = ready;
+    return true;
+}
+
+// The first time the scene is ready the countdown plays; the game starts when it ends. While it
+// is on the effect layer the scene is not ready, so it is created once.
+void GameScene::StartCountdownOnce() {
+    if (flags_.started || !flags_.ready) return;
+    auto countdown = engine::SkeletonAnimation::createWithJsonFile("spine/count.json", "spine/count.atlas");
+    countdown->setVisible(false);
+    countdown->setPosition(ScreenCentre());
+    engine::SkeletonAnimation* node = countdown.get();
+    countdown->setEndListener([this, node](const engine::TrackEntry&) {
+        flags_.started = true;
+        flags_.hint = stage_.stageNumber == kFirstStage && stage_.mode == GameMode::Stage;
+        node->removeFromParent();
+    });
+    countdown->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kCountdownDelay),
+        engine::CallFunc::create([this, node] {
+            audio_->playEffect(kCountdownSound, false);
+            node->setVisible(true);
+            node->setAnimation(0, "count", false);
+        }),
+    }).get());
+    layers_.effectLayer->addChild(countdown.get(), kEffectZOrder, kCountdownTag);
+}

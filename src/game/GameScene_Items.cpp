@@ -1,0 +1,258 @@
+// Items: thunder (item 0) takes a third of every block's hit points, extra balls (item 1) add
+// balls to the coming shot, undo (item 2) takes back the running shot and rebuilds the board
+// from the snapshot taken at its launch, and the drop (item 3) ends the running shot at once.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "audio/AudioManager.h"
+#include "bridge/NetworkManager.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/PhysicsSprite.h"
+#include "engine/sprites/Sprite.h"
+#include "game/BlockFootprint.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+
+enum Item { kThunder = 0, kExtraBalls = 1, kUndo = 2, kDrop = 3 };
+
+constexpr int kEffectAnimationZOrder = 100;
+constexpr int kBallBonusTag = 16;  // the turn end keeps the bonus balls while a node with it plays
+constexpr int kThunderTag = 29;
+constexpr int kUndoTag = 30;
+constexpr int kGatheringPieceTag = 31;
+constexpr int kGatheringPieceZOrder = 9;
+
+constexpr float kThunderStrikeDelay = 0.3f;
+const engine::Vec2 kExtraBallsAnimationOffset{0.f, 450.f};  // above the launcher ball
+// The undo rebuilds the board in a wave: bottom rows first, left to right within a row.
+constexpr float kUndoRowDelay = 0.03f;
+constexpr float kUndoColumnDelay = 0.01f;
+constexpr float kRestoredAppearFactor = 1.5f;  // broken blocks fade back in slower than new ones
+constexpr float kGatheringEaseRate = 2.f;
+constexpr float kGatheringSizeFactor = 0.25f;  // a piece is a quarter of a cell
+
+engine::Vec2 VisibleCentre() {
+    const engine::Director* director = engine::Director::getInstance();
+    return director->getVisibleOrigin() + director->getVisibleSize().toVec2() / 2.f;
+}
+
+engine::Vec2 RandomDirection() {
+    const float angle = engine::Random::floatInRange(0.f, 2.f * std::numbers::pi_v<float>);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// The integer part of hp x scale. A scale such as 0.65 has no exact float, so a product that
+// should be whole (180 x 0.65 = 117) may come out just below it; the tolerance keeps it whole.
+int32_t ScaledHp(int32_t hp, float scale) {
+    constexpr double kTolerance = 1e-4;
+    return static_cast<int32_t>(std::floor(static_cast<double>(hp) * scale + kTolerance));
+}
+
+bool IsCellIn(const std::vector<engine::Vec2>& cells, const engine::Vec2& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+}  // namespace
+
+void GameScene::OnClick_Item_BlockDamage(engine::Ref*) { RunGameAction(GameAction::Item, {kThunder}); }
+void GameScene::OnClick_Item_InstantBall(engine::Ref*) { RunGameAction(GameAction::Item, {kExtraBalls}); }
+void GameScene::OnClick_Item_Undo(engine::Ref*) { RunGameAction(GameAction::Item, {kUndo}); }
+void GameScene::OnClick_Item_ShotEnd(engine::Ref*) { RunGameAction(GameAction::Item, {kDrop}); }
+
+// Once the game has ended nothing is bought or applied any more.
+void GameScene::UseGameItem(int item) {
+    if (flags_.resultShown) return;
+    switch (item) {
+        case kThunder: UseThunder(); break;
+        case kExtraBalls: UseExtraBalls(); break;
+        case kUndo: UseUndo(); break;
+        case kDrop: UseDrop(); break;
+        default: engine::Log::debug(kLogTag, "Item: no item %d", item); break;
+    }
+}
+
+bool GameScene::PayForItem(int item) {
+    if (main_->UseItem(item)) return true;
+    if (main_->BuyItem(item) && main_->UseItem(item)) return true;
+    if (stage_.mode != GameMode::Multi) {
+        OpenShopForRubies([this] {
+            Refresh();
+            NetworkManager::GetInstance()->SendShowBarAd();
+        });
+    }
+    return false;
+}
+
+// Between shots only. The strike waits on a holder in the effect layer, so no shot can start
+// before it has struck; the clear test follows the animation.
+void GameScene::UseThunder() {
+    if (flags_.playActive || !PayForItem(kThunder)) return;
+    auto strike = engine::Node::create();
+    layers_.effectLayer->addChild(strike.get());
+    strike->runAction(engine::Sequence::create({engine::DelayTime::create(kThunderStrikeDelay),
+                                                engine::CallFunc::create([this] { StrikeThunder(); }),
+                                                engine::RemoveSelf::create()}));
+    audio_->playEffect("07");
+    AddEffectAnimation("thunder", VisibleCentre(), kThunderTag, [this] {
+        if (CheckGameClear()) RunGameAction(GameAction::GameEnd, {1});
+    });
+}
+
+// No damage is recorded: the next resolution breaks what fell to 0 without flash or hit sound.
+void GameScene::StrikeThunder() {
+    for (BlockStatus* block : GetBlockStatusList()) {
+        block->hp = ScaledHp(block->hp, meta_->thunderHpScale);
+        lists_.damagedCells.push_back(block->cell);
+    }
+}
+
+// Once per shot, between shots; the turn end sets the item balls back to 0.
+void GameScene::UseExtraBalls() {
+    if (flags_.playActive || counters_.itemBalls != 0 || !PayForItem(kExtraBalls)) return;
+    counters_.itemBalls =
+        static_cast<int>(static_cast<float>(counters_.ballCount) * meta_->plusBallScale + static_cast<float>(meta_->plusBallAdd));
+    Refresh();
+    audio_->playEffect("08");
+    AddEffectAnimation("add", hud_.launcherBall->getPosition() + kExtraBallsAnimationOffset, kBallBonusTag, {});
+}
+
+// During a shot only, and always paid with a bought package. The shot's score, combo and extra
+// balls are dropped, its effects and balls removed, and the launcher stays where it was. The
+// wave runs on a holder in the effect layer, so no new shot starts before the board is whole.
+void GameScene::UseUndo() {
+    if (!flags_.playActive || !main_->BuyItem(kUndo)) return;
+    main_->UseItem(kUndo);
+    const std::vector<engine::Vec2> standing = GetBlockList({});
+
+    counters_.extraBallCount = 0;
+    counters_.launchedCount = counters_.ballCount;
+    counters_.combo = 0;
+    counters_.score = counters_.scoreAtShot;
+    layers_.effectLayer->removeAllChildren();
+    layers_.floatLayer->removeAllChildren();
+    flags_.playActive = false;
+    flags_.speed2Shown = false;  // the shot is over, as when its last ball comes back
+    flags_.speed3Shown = false;
+    ClearBallList();
+    SetBallData(-1, aim_.launchPoint.x);
+    aim_.nextLaunchPoint = aim_.launchPoint;
+
+    Refresh();
+    audio_->playEffect("13");
+    AddEffectAnimation("undo", VisibleCentre(), kUndoTag, {});
+
+    StartUndoWave(standing);
+}
+
+// One sequence restores the cells in the order of their times, then the holder removes itself.
+void GameScene::StartUndoWave(const std::vector<engine::Vec2>& standing) {
+    struct Restore {
+        float time;
+        engine::Vec2 cell;
+        int32_t code;
+    };
+    std::vector<Restore> restores;
+    for (int c = 0; c < kBoardColumns; ++c) {
+        for (int r = 0; r < kBoardRows; ++r) {
+            const int32_t code = stage_.undoSnapshot[c][r];
+            if (code >= kBlockCodeKindFactor)
+                restores.push_back({r * kUndoRowDelay + c * kUndoColumnDelay, {static_cast<float>(c), static_cast<float>(r)}, code});
+        }
+    }
+    std::stable_sort(restores.begin(), restores.end(), [](const Restore& a, const Restore& b) { return a.time < b.time; });
+
+    std::vector<engine::RefPtr<engine::FiniteTimeAction>> steps;
+    float now = 0.f;
+    for (const Restore& restore : restores) {
+        steps.push_back(engine::DelayTime::create(restore.time - now));
+        now = restore.time;
+        const bool wasBroken = !IsCellIn(standing, restore.cell);
+        steps.push_back(engine::CallFunc::create(
+            [this, restore, wasBroken] { RestoreSnapshotCell(restore.cell, restore.code, wasBroken); }));
+    }
+    steps.push_back(engine::RemoveSelf::create());
+    auto wave = engine::Node::create();
+    layers_.effectLayer->addChild(wave.get());
+    wave->runAction(engine::Sequence::create(steps));
+}
+
+void GameScene::RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool wasBroken) {
+    DeleteBlock(cell, false);
+    SetBlock(cell, code);
+    if (wasBroken) {
+        Refresh_Block(cell, meta_->blockAppearTime * kRestoredAppearFactor);
+        GatherBlockPieces(cell);
+    }
+    Refresh_BlockList();
+}
+
+// Debris in reverse: pieces of the block's picture fly in from around every cell it spans.
+void GameScene::GatherBlockPieces(const engine::Vec2& cell) {
+    const BlockStatus* status = GetBlockStatus(GetBlock(cell));
+    if (!status) return;
+    engine::SpriteFrame* frame = GetBlock(cell)->getSpriteFrame();
+    const engine::Size& cellSize = meta_->cellSize;
+    const float diagonal = std::hypot(cellSize.width, cellSize.height);
+    const engine::Vec2 corner = GetBlockPos(cell) + cellSize.toVec2() / 2.f;
+    const int pieces = engine::Random::intInRange(meta_->debrisCountMin, meta_->debrisCountMax);
+
+    for (const engine::Vec2& spanned : BlockFootprint(status->kind, cell)) {
+        const engine::Vec2 centre = corner + engine::Vec2((spanned.x - cell.x) * cellSize.width,
+                                                          (spanned.y - cell.y) * cellSize.height);
+        for (int k = 0; k < pieces; ++k) {
+            const float delay = engine::Random::floatInRange(meta_->debrisDelayMin, meta_->debrisDelayMax);
+            const engine::Vec2 from = RandomDirection() * diagonal;
+            const engine::Vec2 drift = RandomDirection() * (diagonal / 8.f);
+            auto piece = frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
+            piece->setContentSize(cellSize * kGatheringSizeFactor);
+            piece->setPosition(centre + from / 2.f);
+            piece->setOpacity(0);
+            piece->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(delay),
+                 engine::Spawn::create(
+                     {engine::EaseIn::create(engine::MoveBy::create(meta_->debrisTime, drift - from / 2.f), kGatheringEaseRate),
+                      engine::EaseIn::create(engine::FadeIn::create(meta_->debrisTime), kGatheringEaseRate)}),
+                 engine::RemoveSelf::create()}));
+            layers_.floatLayer->addChild(piece.get(), kGatheringPieceZOrder, kGatheringPieceTag);
+        }
+    }
+}
+
+// During a shot only. Free outside versus; in versus the first drop of a game is free and later
+// ones are bought.
+void GameScene::UseDrop() {
+    if (!flags_.playActive) return;
+    if (stage_.mode == GameMode::Multi) {
+        if (counters_.freeDropsLeft > 0)
+            counters_.freeDropsLeft -= 1;
+        else if (!main_->BuyItem(kDrop) || !main_->UseItem(kDrop))
+            return;
+    }
+    counters_.launchedCount = GetBallTotal();
+    ClearBallList();
+    RunGameAction(GameAction::BallReturn, {});
+}
+
+void GameScene::AddEffectAnimation(const std::string& name, const engine::Vec2& position, int tag,
+                                   std::function<void()> onEnd) {
+    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", "spine/" + name + ".atlas");
+    animation->setPosition(position);
+    engine::SkeletonAnimation* node = animation.get();
+    animation->setEndListener([node, onEnd = std::move(onEnd)](const engine::TrackEntry&) {
+        node->removeFromParent();
+        if (onEnd) onEnd();
+    });
+    animation->setAnimation(0, name, false);
+    layers_.effectLayer->addChild(animation.get(), kEffectAnimationZOrder, tag);
+}

@@ -1,0 +1,154 @@
+// Special blocks: bombs that clear their row, column, cross or 3 x 3 area when they break,
+// damage lines that pass a ball's touches on to their whole line, and add-ball blocks whose
+// balls drop to the launcher. All damage they deal goes through the damaged-cell list, so a
+// chain settles within one walk of it and counts towards the same combo.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "core/MetaInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/Sprite.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr const char* kAddBallSound = "02";
+constexpr const char* kDamageLineSound = "04";
+
+constexpr const char* kBombFile = "boom";
+constexpr const char* kLaserFile = "laser";
+constexpr int kEffectAnimationZOrder = 100;
+
+// Tags of the effects on the effect layer.
+constexpr int kRowBombTag = 17;
+constexpr int kColumnBombTag = 18;
+constexpr int kCrossBombTag = 19;
+constexpr int kAreaBombTag = 20;
+constexpr int kRowLineTag = 21;
+constexpr int kColumnLineTag = 22;
+constexpr int kCrossLineTag = 23;
+
+constexpr int kFallingBallZOrder = 0;
+constexpr int kFallingBallTag = 11;  // still dropping towards the launcher
+constexpr int kLandedBallTag = 12;   // arrived; the end of the turn gathers it
+constexpr float kFallingBallEaseRate = 3.f;
+
+constexpr int kLastLineRow = kBoardRows - 2;  // lines and bombs reach up to the top visible row
+
+// The cells of the row and of the column through a cell, the row first; either may be left out.
+std::vector<engine::Vec2> LineCells(const engine::Vec2& cell, bool row, bool column) {
+    std::vector<engine::Vec2> cells;
+    if (row)
+        for (int c = 0; c < kBoardColumns; ++c) cells.push_back({static_cast<float>(c), cell.y});
+    if (column)
+        for (int r = 0; r <= kLastLineRow; ++r) cells.push_back({cell.x, static_cast<float>(r)});
+    return cells;
+}
+
+// The bomb's cell and its eight neighbours, kept on the grid (one column past the last and the
+// row above the board hold no block origin, so they simply find nothing).
+std::vector<engine::Vec2> AreaCells(const engine::Vec2& cell) {
+    std::vector<engine::Vec2> cells;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            cells.push_back({std::clamp(cell.x + i, 0.f, static_cast<float>(kBoardColumns)),
+                             std::clamp(cell.y + j, 0.f, static_cast<float>(kBoardRows - 1))});
+    return cells;
+}
+
+int AddedBalls(BlockKind kind) { return KindNumber(kind) - KindNumber(BlockKind::AddBall1) + 1; }
+
+engine::Vec2 ScreenCentre() {
+    const engine::Director* director = engine::Director::getInstance();
+    return director->getVisibleOrigin() + director->getVisibleSize().toVec2() / 2.f;
+}
+
+}  // namespace
+
+// An add-ball block gives its balls only when a ball collected it, not when it leaves the board
+// at the bottom untouched.
+void GameScene::PerformBreakAction(const BlockStatus& status) {
+    if (IsKindBetween(status.kind, BlockKind::BombWidth, BlockKind::Bomb33))
+        ExplodeBomb(status);
+    else if (IsKindBetween(status.kind, BlockKind::AddBall1, BlockKind::AddBall3) && status.used)
+        ReleaseExtraBalls(status, AddedBalls(status.kind));
+}
+
+void GameScene::DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount) {
+    for (const engine::Vec2& cell : GetBlockList(cells)) DamageBlock(cell, amount);
+}
+
+// The bomb is already gone; what stood in its area takes enough damage to break, and the
+// explosion is drawn across the row or column it cleared (the column's first for a cross).
+void GameScene::ExplodeBomb(const BlockStatus& status) {
+    const int damage = meta_->clearDamage;
+    const engine::Vec2 cellCentre = GetBlockPos(status.cell) + meta_->cellSize.toVec2() / 2.f;
+    if (status.kind == BlockKind::Bomb33) {
+        DamageBlocksOnCells(AreaCells(status.cell), damage);
+        PlayEffectAnimation(kBombFile, "boom_3x3", cellCentre, kAreaBombTag);
+        return;
+    }
+    const bool row = status.kind != BlockKind::BombHeight;
+    const bool column = status.kind != BlockKind::BombWidth;
+    DamageBlocksOnCells(LineCells(status.cell, row, column), damage);
+    const int tag = row && column ? kCrossBombTag : row ? kRowBombTag : kColumnBombTag;
+    if (column) PlayEffectAnimation(kBombFile, "boom_v", {cellCentre.x, ScreenCentre().y}, tag);
+    if (row) PlayEffectAnimation(kBombFile, "boom_h", {ScreenCentre().x, cellCentre.y}, tag);
+}
+
+// Each ball is a copy of the launcher's ball that drops from the block to the floor line,
+// drifting a little sideways, and reports its landing like a returning ball.
+void GameScene::ReleaseExtraBalls(const BlockStatus& status, int balls) {
+    counters_.extraBallCount += balls;
+    audio_->playEffect(kAddBallSound, false);
+    const engine::Size& cell = meta_->cellSize;
+    const engine::Vec2 start = GetBlockPos(status.cell) + cell.toVec2() / 2.f;
+    const float floorY = aim_.launchPoint.y;
+    const float time = std::max(0.f, (start.y - floorY) / meta_->dropSpeed);
+    for (int i = 0; i < balls; ++i) {
+        const float drift = engine::Random::floatInRange(-cell.width / 2.f, cell.width / 2.f);
+        auto ball = engine::Sprite::createWithSpriteFrame(hud_.launcherBall->getSpriteFrame());
+        ball->setPosition(start);
+        engine::Sprite* landing = ball.get();
+        ball->runAction(engine::Sequence::create(
+            {engine::Spawn::create({engine::EaseIn::create(engine::MoveBy::create(time, {0.f, floorY - start.y}),
+                                                           kFallingBallEaseRate),
+                                    engine::MoveBy::create(time, {drift, 0.f})}),
+             engine::CallFunc::create([this, landing] {
+                 landing->setTag(kLandedBallTag);
+                 RunGameAction(GameAction::BallReturn, {});
+             })}));
+        layers_.effectLayer->addChild(ball.get(), kFallingBallZOrder, kFallingBallTag);
+    }
+}
+
+// Only ball contacts count as a line's strength, so a line struck by a bomb or by another line
+// merely flashes. The line's own block lies on it and takes its share too.
+void GameScene::FireDamageLine(BlockStatus& status) {
+    const int strength = status.triggerValue;
+    status.triggerValue = 0;
+    const bool row = status.kind != BlockKind::DamageHeight;
+    const bool column = status.kind != BlockKind::DamageWidth;
+    DamageBlocksOnCells(LineCells(status.cell, row, column), strength);
+    audio_->playEffect(kDamageLineSound, false);
+
+    const engine::Vec2 cellCentre = GetBlockPos(status.cell) + meta_->cellSize.toVec2() / 2.f;
+    const int tag = row && column ? kCrossLineTag : row ? kRowLineTag : kColumnLineTag;
+    if (row) PlayEffectAnimation(kLaserFile, "laser_h", {ScreenCentre().x, cellCentre.y}, tag);
+    if (column) PlayEffectAnimation(kLaserFile, "laser_v", {cellCentre.x, ScreenCentre().y}, tag);
+}
+
+void GameScene::PlayEffectAnimation(const std::string& file, const std::string& animation,
+                                    const engine::Vec2& position, int tag) {
+    auto effect = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", "spine/" + file + ".atlas");
+    effect->setPosition(position);
+    effect->setAnimation(0, animation, false);
+    effect->setEndListener([node = effect.get()](const engine::TrackEntry&) { node->removeFromParent(true); });
+    layers_.effectLayer->addChild(effect.get(), kEffectAnimationZOrder, tag);
+}

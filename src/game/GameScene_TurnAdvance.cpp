@@ -1,0 +1,176 @@
+// The turn advance after every shot: movable blocks drop one row (past fixed blocks, onto the
+// blocks already settled), used-up items and blocks leaving the board are removed, regenerating
+// blocks grow, and the next row enters at the top from the column queues. A moment later, once
+// the blocks have slid, the follow-up decides between a cleared stage, a lost game and a ball
+// bonus that advances the board once more.
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/MetaInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/PhysicsSprite.h"
+#include "engine/sprites/Sprite.h"
+#include "game/BlockFootprint.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr int kTopRow = kBoardRows - 2;  // where new blocks enter
+constexpr int kSlideMarkerTag = 10;       // on the effect layer while the blocks slide
+constexpr float kSlideMarkerExtraTime = 0.01f;
+constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follow-up
+constexpr int kBallBonusTag = 16;
+const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
+constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
+
+// Hard and rotating blocks stay where the map put them.
+bool IsFixedKind(BlockKind kind) { return IsHardKind(kind) || IsRotatingKind(kind); }
+
+// The blocks that break by damage and decide a lost or cleared game.
+bool IsBreakableKind(BlockKind kind) { return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33); }
+
+bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
+
+// The part of a block's footprint that lies in the top row, for a block entering there.
+std::vector<engine::Vec2> TopRowFootprint(BlockKind kind, int column) {
+    std::vector<engine::Vec2> cells = BlockFootprint(kind, {static_cast<float>(column), static_cast<float>(kTopRow)});
+    std::erase_if(cells, [](const engine::Vec2& cell) { return cell.y != kTopRow; });
+    return cells;
+}
+
+}  // namespace
+
+// Blocks are advanced from the bottom row up, so every block finds the cells below it already
+// settled by the blocks that moved and by the fixed ones.
+struct GameScene::AdvanceCells {
+    std::set<std::pair<int, int>> moved;
+    std::set<std::pair<int, int>> fixed;
+
+    static std::pair<int, int> Key(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
+    bool IsMoved(const engine::Vec2& cell) const { return moved.count(Key(cell)) > 0; }
+    bool IsFixed(const engine::Vec2& cell) const { return fixed.count(Key(cell)) > 0; }
+    bool IsTaken(const engine::Vec2& cell) const { return IsMoved(cell) || IsFixed(cell); }
+
+    void Claim(BlockKind kind, const std::vector<engine::Vec2>& cells) {
+        for (const engine::Vec2& cell : cells) (IsFixedKind(kind) ? fixed : moved).insert(Key(cell));
+    }
+
+    // Rows a block drops: one, more to pass the fixed blocks below it, none onto a settled
+    // block. The first footprint cell that is taken decides. In versus the breakable blocks never
+    // reach the bottom row.
+    int DropDistance(BlockKind kind, const engine::Vec2& origin, bool versus) const {
+        if (IsFixedKind(kind)) return 0;
+        for (int drop = 1;; ++drop) {
+            if (versus && IsBreakableKind(kind) && origin.y - drop <= 0) return 0;
+            const std::vector<engine::Vec2> cells = BlockFootprint(kind, origin - engine::Vec2(0.f, static_cast<float>(drop)));
+            const auto taken = std::find_if(cells.begin(), cells.end(), [this](const engine::Vec2& c) { return IsTaken(c); });
+            if (taken == cells.end()) return drop;
+            if (!IsFixed(*taken)) return 0;
+        }
+    }
+};
+
+void GameScene::DownBlock() {
+    if (stage_.mode == GameMode::HundredBall) {
+        RunGameAction(GameAction::GameEnd, {1});
+        return;
+    }
+    std::vector<engine::Vec2> blocks = GetBlockList({});
+    std::stable_sort(blocks.begin(), blocks.end(), RowBefore);
+    AdvanceCells settled;
+    for (const engine::Vec2& cell : blocks) AdvanceBlock(cell, settled);
+    counters_.maxNormalHp = GetNormalBlockMaxHp();
+    // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
+    Refresh_BlockList();
+    if (stage_.mode == GameMode::Classic) QueueClassicRow();
+    FeedTopRow(settled);
+
+    const float slideTime = meta_->blockMoveTime;
+    auto slideMarker = engine::Node::create();
+    slideMarker->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(slideTime + kSlideMarkerExtraTime), engine::RemoveSelf::create()}));
+    layers_.effectLayer->addChild(slideMarker.get(), 0, kSlideMarkerTag);
+    // The follow-up rides on its own node, so the scene is not ready for the next shot before
+    // the follow-up has decided how the game goes on.
+    auto followUp = engine::Node::create();
+    followUp->runAction(engine::Sequence::create({engine::DelayTime::create(slideTime + kFollowUpExtraTime),
+                                                  engine::CallFunc::create([this] { FollowUpAdvance(); }),
+                                                  engine::RemoveSelf::create()}));
+    layers_.effectLayer->addChild(followUp.get());
+}
+
+// The block's record takes its new row now; its sprite follows when its old cell is resolved.
+void GameScene::AdvanceBlock(const engine::Vec2& cell, AdvanceCells& settled) {
+    BlockStatus* status = GetBlockStatus(GetBlock(cell));
+    if (!status) return;
+    if (status->used) {
+        DeleteBlock(cell, true);
+        return;
+    }
+    const int row = static_cast<int>(cell.y) - settled.DropDistance(status->kind, cell, stage_.mode == GameMode::Multi);
+    if (row < 0 || (row == 0 && IsItemKind(status->kind))) {
+        DeleteBlock(cell, true);
+        return;
+    }
+    status->cell.y = static_cast<float>(row);
+    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<engine::Vec2>{status->cell}
+                                                          : BlockFootprint(status->kind, status->cell));
+    if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
+    lists_.damagedCells.push_back(cell);
+}
+
+// The classic score is the number of rows generated before this one.
+void GameScene::QueueClassicRow() {
+    counters_.score = classic_.level;
+    const std::vector<int32_t> row = classic_.GetNextBlock();
+    for (int c = 0; c < kBoardColumns && c < static_cast<int>(row.size()); ++c) stage_.columnQueues[c].push_back(row[c]);
+}
+
+// An entry waits at the front of its queue while any top-row cell it needs is still taken; an
+// empty entry is always consumed.
+void GameScene::FeedTopRow(AdvanceCells& settled) {
+    for (int c = 0; c < kBoardColumns; ++c) {
+        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        if (queue.empty()) continue;
+        const int32_t code = queue.front();
+        const BlockKind kind = KindOfCode(code);
+        if (kind != BlockKind::None) {
+            const std::vector<engine::Vec2> cells = TopRowFootprint(kind, c);
+            if (std::any_of(cells.begin(), cells.end(), [&settled](const engine::Vec2& cell) { return settled.IsTaken(cell); }))
+                continue;
+            settled.Claim(kind, cells);
+            SetBlock({static_cast<float>(c), static_cast<float>(kTopRow)}, code);
+        }
+        queue.pop_front();
+    }
+}
+
+void GameScene::FollowUpAdvance() {
+    if (flags_.resultShown) return;
+    if (CheckGameClear()) {
+        RunGameAction(GameAction::GameEnd, {1});
+        return;
+    }
+    std::vector<int> breakableRows;
+    for (const BlockStatus* block : GetBlockStatusList())
+        if (IsBreakableKind(block->kind)) breakableRows.push_back(static_cast<int>(block->cell.y));
+    if (std::find(breakableRows.begin(), breakableRows.end(), 0) != breakableRows.end()) {
+        RunGameAction(GameAction::GameOver, {});
+        return;
+    }
+    const bool allHigh = std::all_of(breakableRows.begin(), breakableRows.end(),
+                                     [this](int row) { return row > meta_->lowRowLimit; });
+    if (stage_.mode != GameMode::Classic && !breakableRows.empty() && allHigh) GrantBallBonus();
+}
+
+// Each bonus adds a tenth of the ball count and advances the board again, whose own follow-up
+// may grant the next one. The animation's tag keeps the bonus balls through the end of the turn.
+void GameScene::GrantBallBonus() {
+    PlayEffectAnimation("ball_bonus", "ball_bonus", hud_.launcherBall->getPosition() + kBallBonusOffset, kBallBonusTag);
+    counters_.bonusBalls = static_cast<int>(counters_.bonusBalls + counters_.ballCount * kBallBonusShare);
+    DownBlock();
+    RunGameAction(GameAction::TurnEnd, {});
+}

@@ -1,0 +1,189 @@
+// The per-frame update: the start countdown and the ready flag, launching a ball every third
+// frame at the aim, the speed-up of a long shot and the engine's time scale, and the test for
+// the end of the turn.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "AudioTestSupport.h"
+#include "FlightTestSupport.h"
+#include "engine/actions/Actions.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace {
+
+using namespace game_testing;
+
+constexpr int kCountdownTag = 24;
+constexpr int kSpeedUpTag = 27;
+constexpr int kFallingBallTag = 11;
+
+class FlightUpdateTest : public PlaySceneFixture {
+protected:
+    float SchedulerTimeScale() { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
+    float TimeScale() { return Scene().GetFlightState().timeScale; }
+
+    // Frames with every launched ball kept high above the floor, so the shot goes on.
+    void FramesInFlight(int count) {
+        for (int i = 0; i < count; ++i) {
+            for (engine::PhysicsSprite* ball : Scene().GetBallList())
+                if (GameScene::GetBallStatus(ball)->groupSize > 0 && ball->getPositionY() < 500.f)
+                    ball->setPosition(ball->getPositionX(), 700.f);
+            Frames(1);
+        }
+    }
+};
+
+TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {
+    WriteAsset(AudioManager::GetInstance()->EffectPath("10"), MakeSilentWav(0.1f));
+    WriteStageMap(kStage, 5, MapRows(13, {}));
+    RunScene(GameMode::Stage, kStage);
+    Frames(1);
+    const engine::Node* countdown = Scene().GetLayers().effectLayer->getChildByTag(kCountdownTag);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->isVisible());
+    EXPECT_FALSE(Scene().GetFlags().started);
+    Frames(1);
+    EXPECT_FALSE(Scene().GetFlags().ready);
+
+    Frames(30);  // 0.5 s
+    EXPECT_TRUE(countdown->isVisible());
+    const std::vector<std::string> played = PathsOf(*AudioRecorder(), engine::RecordingAudioBackend::CallType::PLAY);
+    EXPECT_EQ(std::count(played.begin(), played.end(), AudioManager::GetInstance()->EffectPath("10")), 1);
+
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 120));
+    Frames(2);
+    EXPECT_TRUE(Scene().GetFlags().ready);
+    EXPECT_FALSE(Scene().GetFlags().hint);  // the finger hint belongs to the first stage
+    Frames(60);
+    EXPECT_EQ(CountEffects(kCountdownTag), 0);
+    EXPECT_GT(Scene().GetFlightState().playTime, 0.9f);
+}
+
+TEST_F(FlightUpdateTest, TheFirstStageShowsTheFingerHintWhenTheCountdownEnds) {
+    WriteStageMap(1, 5, MapRows(13, {}));
+    RunScene(GameMode::Stage, 1);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 120));
+    EXPECT_TRUE(Scene().GetFlags().hint);
+}
+
+// The ball leaves on the first frame after the shot, gets the aim's velocity after that frame's
+// step, and moves one step's length a frame from then on.
+TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
+    StartEmptyStage(3);
+    const engine::Vec2 launch = Scene().GetAimState().launchPoint;
+    Fire({500.f, 600.f});
+    ASSERT_TRUE(Scene().GetFlags().playActive);
+    const float angle = Scene().GetAimState().aimAngle;
+    Frames(1);
+    EXPECT_EQ(Scene().GetCounters().launchedCount, 1);
+    EXPECT_TRUE(Ball(1)->getPosition().fuzzyEquals(launch, 0.01f));
+    const b2Vec2 velocity = Ball(1)->getB2Body()->GetLinearVelocity();
+    EXPECT_NEAR(velocity.x, std::cos(angle) * kBallSpeed, 1e-4f);
+    EXPECT_NEAR(velocity.y, std::sin(angle) * kBallSpeed, 1e-4f);
+    EXPECT_EQ(BallRecord(2)->groupSize, 0);  // still waiting
+
+    Frames(1);
+    const float step = kBallSpeed * kFrameSeconds * kDesignPerMetre;
+    EXPECT_NEAR(Ball(1)->getPosition().distance(launch), step, 0.05f);
+    Frames(1);
+    EXPECT_EQ(Scene().GetCounters().launchedCount, 1);
+    Frames(1);
+    EXPECT_EQ(Scene().GetCounters().launchedCount, 2);
+    EXPECT_EQ(BallRecord(2)->groupSize, 1);
+}
+
+// With more than 20 balls out no speed-up happens; when 20 are left after 10 s the cap is 3 at
+// once, each cap shows its animation once, and the speed climbs half a unit per real second.
+TEST_F(FlightUpdateTest, ALongShotSpeedsUpOnlyWithFewBallsLeft) {
+    StartEmptyStage(25);
+    Scene().ShotBall();
+    FramesInFlight(11 * 60);
+    EXPECT_EQ(TimeScale(), 1.f);
+    EXPECT_EQ(SchedulerTimeScale(), 1.f);
+    EXPECT_FALSE(Scene().GetFlags().speed2Shown);
+
+    for (int id = 21; id <= 25; ++id) Scene().DeleteBall(id);
+    FramesInFlight(1);
+    EXPECT_TRUE(Scene().GetFlags().speed2Shown);
+    EXPECT_TRUE(Scene().GetFlags().speed3Shown);
+    EXPECT_EQ(CountEffects(kSpeedUpTag), 2);
+    EXPECT_NEAR(TimeScale(), 1.f + kFrameSeconds / 2.f, 1e-5f);
+    EXPECT_EQ(SchedulerTimeScale(), TimeScale());
+
+    FramesInFlight(4 * 60 + 5);  // from 1 to 3 at half a unit per second
+    EXPECT_EQ(TimeScale(), 3.f);
+    EXPECT_EQ(SchedulerTimeScale(), 3.f);
+    EXPECT_EQ(CountEffects(kSpeedUpTag), 0);
+    EXPECT_NEAR(Scene().GetFlightState().shotTime, (660 + 1 + 245) / 60.f, 0.01f);  // real seconds
+}
+
+TEST_F(FlightUpdateTest, BetweenFourAndTenSecondsTheSpeedStaysAtTwice) {
+    StartEmptyStage(20);
+    Scene().ShotBall();
+    FramesInFlight(4 * 60 + 2);
+    EXPECT_TRUE(Scene().GetFlags().speed2Shown);
+    EXPECT_FALSE(Scene().GetFlags().speed3Shown);
+    FramesInFlight(5 * 60);
+    EXPECT_EQ(TimeScale(), 2.f);
+    EXPECT_FALSE(Scene().GetFlags().speed3Shown);
+}
+
+TEST_F(FlightUpdateTest, WithoutAShotTheSpeedIsNormal) {
+    StartEmptyStage(20);
+    Scene().ShotBall();
+    FramesInFlight(6 * 60);
+    ASSERT_GT(TimeScale(), 1.f);
+    Scene().ClearBallList();  // the copies' return ends the shot
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 120));
+    Frames(1);
+    EXPECT_EQ(TimeScale(), 1.f);
+    EXPECT_EQ(SchedulerTimeScale(), 1.f);
+}
+
+// Launched at angle 0 the balls fly exactly horizontally between the side walls.
+TEST_F(FlightUpdateTest, AxisParallelBallsLeaveTheirLineOnlyAfterThirtySecondsOfShot) {
+    StartEmptyStage(5);
+    Scene().ShotBall();
+    auto anyLeftTheLine = [this] {
+        for (const engine::PhysicsSprite* ball : Scene().GetBallList())
+            if (ball->getB2Body()->GetLinearVelocity().y != 0.f) return true;
+        return false;
+    };
+    FramesInFlight(29 * 60);
+    EXPECT_FALSE(anyLeftTheLine());
+    FramesInFlight(5 * 60);
+    EXPECT_TRUE(anyLeftTheLine());
+}
+
+TEST_F(FlightUpdateTest, TheTurnEndsWhenEveryBallIsLaunchedAndBackAndNoBallStillFalls) {
+    StartEmptyStage(2);
+    Scene().ShotBall();
+    EXPECT_FALSE(Scene().CheckTurnEnd());  // balls wait at the launcher
+    Frames(1);
+    Scene().ClearBallList();
+    EXPECT_FALSE(Scene().CheckTurnEnd());  // one ball is still to be launched
+    Scene().ShotBall();
+    Frames(4);
+    Scene().ClearBallList();
+    EXPECT_TRUE(Scene().CheckTurnEnd());
+
+    auto falling = engine::Sprite::create();
+    Scene().GetLayers().effectLayer->addChild(falling.get(), 0, kFallingBallTag);
+    EXPECT_TRUE(Scene().CheckTurnEnd());  // stopped: it waits to fly home
+    falling->runAction(engine::MoveBy::create(1.f, {0.f, -100.f}).get());
+    EXPECT_FALSE(Scene().CheckTurnEnd());
+}
+
+TEST_F(FlightUpdateTest, ASingleBallShotEndsWhenItLandsAndTheNextShotStartsWhereItLanded) {
+    StartEmptyStage(1);
+    Fire({500.f, 600.f});
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 600));
+    EXPECT_TRUE(Scene().GetBallList().empty());
+    EXPECT_EQ(Scene().GetAimState().launchPoint, Scene().GetAimState().nextLaunchPoint);
+    EXPECT_FALSE(Scene().GetFlags().ready);
+}
+
+}  // namespace
