@@ -306,10 +306,10 @@ private:
     void FireDamageLine(BlockStatus& status);
     // DamageBlock once for every block covering any of the cells.
     void DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount);
-    // A skeletal animation played once on the effect layer, over everything; it removes itself
-    // at its end.
+    // A skeletal animation played once on the effect layer, over everything; at its end it
+    // removes itself, then runs onEnd (may be empty).
     void PlayEffectAnimation(const std::string& file, const std::string& animation, const engine::Vec2& position,
-                             int tag);
+                             int tag, std::function<void()> onEnd = {});
 
     // Turn advance (private)
     struct AdvanceCells;  // the cells settled by movable and by fixed blocks during one advance
@@ -342,10 +342,6 @@ private:
     void RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool wasBroken);
     void GatherBlockPieces(const engine::Vec2& cell);
     void UseDrop();
-    // A one-shot skeletal animation on the effect layer that removes itself at its end, after
-    // running onEnd (may be empty).
-    void AddEffectAnimation(const std::string& name, const engine::Vec2& position, int tag,
-                            std::function<void()> onEnd);
 
     // Popups (private)
     // The popups open on the scene's parent while the scene is paused.

@@ -104,7 +104,7 @@ void GameScene::UseThunder() {
                                                 engine::CallFunc::create([this] { StrikeThunder(); }),
                                                 engine::RemoveSelf::create()}));
     audio_->playEffect("07");
-    AddEffectAnimation("thunder", VisibleCentre(), kThunderTag, [this] {
+    PlayEffectAnimation("thunder", "thunder", VisibleCentre(), kThunderTag, [this] {
         if (CheckGameClear()) RunGameAction(GameAction::GameEnd, {1});
     });
 }
@@ -124,7 +124,7 @@ void GameScene::UseExtraBalls() {
         static_cast<int>(static_cast<float>(counters_.ballCount) * meta_->plusBallScale + static_cast<float>(meta_->plusBallAdd));
     Refresh();
     audio_->playEffect("08");
-    AddEffectAnimation("add", hud_.launcherBall->getPosition() + kExtraBallsAnimationOffset, kBallBonusTag, {});
+    PlayEffectAnimation("add", "add", hud_.launcherBall->getPosition() + kExtraBallsAnimationOffset, kBallBonusTag, {});
 }
 
 // During a shot only, and always paid with a bought package. The shot's score, combo and extra
@@ -150,7 +150,7 @@ void GameScene::UseUndo() {
 
     Refresh();
     audio_->playEffect("13");
-    AddEffectAnimation("undo", VisibleCentre(), kUndoTag, {});
+    PlayEffectAnimation("undo", "undo", VisibleCentre(), kUndoTag, {});
 
     StartUndoWave(standing);
 }
@@ -242,17 +242,4 @@ void GameScene::UseDrop() {
     counters_.launchedCount = GetBallTotal();
     ClearBallList();
     RunGameAction(GameAction::BallReturn, {});
-}
-
-void GameScene::AddEffectAnimation(const std::string& name, const engine::Vec2& position, int tag,
-                                   std::function<void()> onEnd) {
-    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", "spine/" + name + ".atlas");
-    animation->setPosition(position);
-    engine::SkeletonAnimation* node = animation.get();
-    animation->setEndListener([node, onEnd = std::move(onEnd)](const engine::TrackEntry&) {
-        node->removeFromParent();
-        if (onEnd) onEnd();
-    });
-    animation->setAnimation(0, name, false);
-    layers_.effectLayer->addChild(animation.get(), kEffectAnimationZOrder, tag);
 }

@@ -130,7 +130,7 @@ void GameScene::ClearBottomRows() {
     const float centreX = engine::Director::getInstance()->getVisibleSize().width / 2.f;
     for (int r = 0; r < kClearedRowCount; ++r) {
         const float rowCentreY = GetBlockPos({0.f, static_cast<float>(r)}).y + meta_->cellSize.height / 2.f;
-        AddEffectAnimation("resultboom_effect", {centreX, rowCentreY}, kRowClearTag, [this] {
+        PlayEffectAnimation("resultboom_effect", "resultboom_effect", {centreX, rowCentreY}, kRowClearTag, [this] {
             if (CheckGameClear()) RunGameAction(GameAction::GameEnd, {kWon});
         });
         for (int c = 0; c < kBoardColumns; ++c)

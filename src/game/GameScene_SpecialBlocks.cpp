@@ -145,10 +145,14 @@ void GameScene::FireDamageLine(BlockStatus& status) {
 }
 
 void GameScene::PlayEffectAnimation(const std::string& file, const std::string& animation,
-                                    const engine::Vec2& position, int tag) {
+                                    const engine::Vec2& position, int tag, std::function<void()> onEnd) {
     auto effect = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", "spine/" + file + ".atlas");
     effect->setPosition(position);
     effect->setAnimation(0, animation, false);
-    effect->setEndListener([node = effect.get()](const engine::TrackEntry&) { node->removeFromParent(true); });
+    effect->setEndListener([node = effect.get(), onEnd = std::move(onEnd)](const engine::TrackEntry&) {
+        std::function<void()> then = onEnd;  // the listener goes with the node
+        node->removeFromParent(true);
+        if (then) then();
+    });
     layers_.effectLayer->addChild(effect.get(), kEffectAnimationZOrder, tag);
 }
