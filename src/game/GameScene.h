@@ -192,6 +192,8 @@ private:
     void BuildBoundary();
     void BuildFloor();
     void ListenForKeys();
+    // Registers ReceiveMessage with the host bridge for the scene's life.
+    void ListenForHostMessages();
     void OnKeyReleased(engine::KeyCode key);
     void UnbindPhysicsSprites();
     void ReleaseBodyRecords();
@@ -259,7 +261,10 @@ private:
     void ShowSpeedUp(bool& shown);
     // Launches the next ball of the volley when its frame has come; its id, or -1.
     int LaunchNextBall();
-    void StepWorld(float seconds);
+    // One world step, a frame long times the speed-up.
+    void StepWorld(float speed);
+    // The ball flies off at the aim angle and the launch speed, without spin.
+    void LaunchAlongAim(b2Body* ball);
     // Stores the ready flag; true when it changed.
     bool UpdateReadyFlag();
     void StartCountdownOnce();

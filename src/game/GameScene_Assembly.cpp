@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "audio/AudioManager.h"
+#include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "engine/actions/ActionManager.h"
@@ -61,10 +62,12 @@ engine::RefPtr<GameScene> GameScene::create() {
 
 GameScene::GameScene() : kindTable_(CreateKindTable()) {
     ListenForKeys();
+    ListenForHostMessages();
     scheduleUpdate();
 }
 
 GameScene::~GameScene() {
+    NetworkManager::GetInstance()->PopRefreshCallback(this);
     unscheduleUpdate();
     // The sprites may outlive the scene by a moment (an action still holds them), so they must
     // no longer point into the world that goes with the scene.

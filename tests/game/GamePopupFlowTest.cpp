@@ -1,9 +1,10 @@
 // The play scene's popups in use: the continue offer with its price ladder, its shop fallback
 // and its countdown, the result popup's three ways on, the review question and the full-screen
-// advertisement before leaving, and the pause popup's confirmed ways out.
+// advertisement before leaving, and the pause popup's confirmed ways out; the host interrupting a game.
 
 #include <gtest/gtest.h>
 
+#include "BridgeTestSupport.h"
 #include "ItemTestSupport.h"
 #include "menus/MessagePopup.h"
 #include "menus/ShopPopup.h"
@@ -192,7 +193,7 @@ TEST_F(GamePopupFlowTest, AFullScreenAdvertisementPlaysBeforeLeavingWhenOneIsDue
 
 TEST_F(GamePopupFlowTest, ThePausePopupsMenuAsksFirstAndNoReturnsToTheGame) {
     StartGame(GameMode::Stage, 1);
-    Scene().OnClick_Pause(nullptr);
+    engine::TouchInjector().tap(Scene().GetHud().pauseButton->getPosition());
     GamePausePopup* pause = FindPopup<GamePausePopup>();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(IsPaused());
@@ -230,6 +231,32 @@ TEST_F(GamePopupFlowTest, ThePausePopupsCloseResumesPlay) {
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(Host().Count(kRequestHideMidAd), 1);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), barAdsBefore + 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GameHostMessageTest : public game_testing::PlayFlowFixture {};
+
+TEST_F(GameHostMessageTest, AnInterruptionPausesTheGameInTheNextFrame) {
+    WriteStageMap(1, 10, game_testing::MapRows(6, {{5, 0, 10005}}));
+    StartGame(GameMode::Stage, 1);
+    game_testing::Deliver({'t'});
+    EXPECT_EQ(FindPopup<GamePausePopup>(), nullptr) << "host reactions wait for the next frame";
+    Frames(1);
+    EXPECT_NE(FindPopup<GamePausePopup>(), nullptr);
+    EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(GameHostMessageTest, OtherMessagesLeaveTheGameAlone) {
+    WriteStageMap(1, 10, game_testing::MapRows(6, {{5, 0, 10005}}));
+    StartGame(GameMode::Stage, 1);
+    game_testing::Deliver({'u'});
+    game_testing::Deliver({'w', 0, 0, 0, 5});
+    Frames(2);
+    EXPECT_EQ(FindPopup<GamePausePopup>(), nullptr);
+    EXPECT_FALSE(IsPaused());
 }
 
 }  // namespace
