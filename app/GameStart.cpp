@@ -2,6 +2,7 @@
 
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
@@ -18,11 +19,20 @@ GameMode playMode(StartMode::Kind kind) {
     }
 }
 
+// The game has stages 1 to the stage count; a number beyond them plays the last one.
+int existingStage(int stage) {
+    const int last = MainManager::GetInstance()->GetStageSize();
+    if (stage <= last) return stage;
+    engine::Log::debug("app", "--start stage:%d: the game has %d stages, playing stage %d", stage, last, last);
+    return last;
+}
+
 // --start skips the intro: the play scene replaces the first scene in the first frame, once the
 // launch has read the player's files and loaded the sprite sheets.
 void openPlaySceneAtFirstFrame(const StartMode& start) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([start] {
-        engine::RefPtr<engine::Scene> play = GameScene::createScene(playMode(start.kind), start.stage, "", -1);
+        const int stage = start.kind == StartMode::Kind::STAGE ? existingStage(start.stage) : start.stage;
+        engine::RefPtr<engine::Scene> play = GameScene::createScene(playMode(start.kind), stage, "", -1);
         engine::Director::getInstance()->replaceScene(play);
     });
 }

@@ -3,7 +3,6 @@
 // RevisionAngle nudges balls off endless vertical or horizontal paths.
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/MainManager.h"

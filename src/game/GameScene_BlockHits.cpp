@@ -130,7 +130,8 @@ bool GameScene::BreakIfDone(const BlockStatus& status) {
     const bool collected = IsCollectedByTouch(status.kind) && status.used;
     if (!usedUp && !collected) return false;
     if (usedUp && IsBomb(status.kind)) audio_->playEffect(kBombSound, false);
-    DeleteBlock(status.cell, true);
+    const engine::Vec2 cell = status.cell;  // the record goes with the block
+    DeleteBlock(cell, true);
     return true;
 }
 

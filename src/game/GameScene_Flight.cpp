@@ -39,12 +39,6 @@ engine::Vec2 ScreenCentre() {
     return director->getVisibleOrigin() + engine::Vec2(visible.width / 2.f, visible.height / 2.f);
 }
 
-// Switching fixed rotation on and off clears any spin the body had.
-void ClearSpin(b2Body* body) {
-    body->SetFixedRotation(true);
-    body->SetFixedRotation(false);
-}
-
 }  // namespace
 
 void GameScene::update(float dt) {
@@ -64,7 +58,7 @@ void GameScene::update(float dt) {
     } else {
         flight_.timeScale = 1.f;
         Scheduler()->setTimeScale(1.f);
-        StepWorld(kStepSeconds);
+        StepWorld(1.f);
     }
     if (UpdateReadyFlag()) changed = true;
     if (changed) Refresh();
@@ -79,12 +73,9 @@ bool GameScene::RunShotFrame(float dt) {
     RampUpSpeed(realDt);
     const int launchedId = LaunchNextBall();
     Refresh_BallList();
-    StepWorld(flight_.timeScale * kStepSeconds);
-    if (engine::PhysicsSprite* ball = launchedId < 0 ? nullptr : GetBall(launchedId, false)) {
-        const float speed = meta_->ballSpeed;
-        ball->getB2Body()->SetLinearVelocity(b2Vec2(std::cos(aim_.aimAngle) * speed, std::sin(aim_.aimAngle) * speed));
-        ClearSpin(ball->getB2Body());
-    }
+    StepWorld(flight_.timeScale);
+    if (engine::PhysicsSprite* ball = launchedId < 0 ? nullptr : GetBall(launchedId, false))
+        LaunchAlongAim(ball->getB2Body());
     HideWaringPanel();
     return launchedId >= 0;
 }
@@ -140,7 +131,17 @@ int GameScene::LaunchNextBall() {
     return id;
 }
 
-void GameScene::StepWorld(float seconds) { world_->Step(seconds, kVelocityIterations, kPositionIterations); }
+void GameScene::StepWorld(float speed) {
+    world_->Step(speed * kStepSeconds, kVelocityIterations, kPositionIterations);
+}
+
+// Switching fixed rotation on and off clears any spin the body had.
+void GameScene::LaunchAlongAim(b2Body* ball) {
+    const float speed = meta_->ballSpeed;
+    ball->SetLinearVelocity(b2Vec2(std::cos(aim_.aimAngle) * speed, std::sin(aim_.aimAngle) * speed));
+    ball->SetFixedRotation(true);
+    ball->SetFixedRotation(false);
+}
 
 // Ready for a shot: none runs and no effect is playing.
 bool GameScene::UpdateReadyFlag() {

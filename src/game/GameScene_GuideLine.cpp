@@ -2,9 +2,6 @@
 // world is stepped up to 200 times in one frame; a dot marks each step. The contact rules stop the
 // trace a few steps after the first counted contact, or where the ball reaches the floor.
 
-#include <cmath>
-
-#include "core/MetaInfo.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "game/GameScene.h"
@@ -16,26 +13,15 @@ constexpr int kGuideDotCount = 200;
 constexpr int kGuideDotZOrder = 1;
 constexpr int kGuideContactLimit = 8;  // the line ends this many steps into its first contact
 constexpr const char* kGuideDotFrame = "guideline.webp";
-constexpr float kStepSeconds = 0.01666667f;
-constexpr int kVelocityIterations = 5;
-constexpr int kPositionIterations = 1;
-
-// Switching fixed rotation on and off clears any spin the body had.
-void ClearSpin(b2Body* body) {
-    body->SetFixedRotation(true);
-    body->SetFixedRotation(false);
-}
 
 }  // namespace
 
 void GameScene::ShowGuideLine() {
     engine::PhysicsSprite* preview = PlacePreviewBall();
     if (!preview) return;
+    // A preview ball left over from the last trace counts its contacts afresh.
     if (BallStatus* status = GetBallStatus(preview)) *status = BallStatus{.id = kPreviewBallId};
-    b2Body* body = preview->getB2Body();
-    const float speed = meta_->ballSpeed;
-    body->SetLinearVelocity(b2Vec2(std::cos(aim_.aimAngle) * speed, std::sin(aim_.aimAngle) * speed));
-    ClearSpin(body);
+    LaunchAlongAim(preview->getB2Body());
     layers_.guideLayer->setVisible(true);
 
     SetRotatingBlocksSpinning(false);
@@ -52,7 +38,7 @@ void GameScene::ShowGuideLine() {
 // Steps the world once and puts the dot where the preview ball is now. The ball is removed once
 // it has landed or its counted contacts have run out.
 bool GameScene::TraceGuideDot(engine::Sprite* dot) {
-    world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+    StepWorld(1.f);
     engine::PhysicsSprite* preview = GetBall(kPreviewBallId, false);
     BallStatus* status = GetBallStatus(preview);
     if (!status) return false;

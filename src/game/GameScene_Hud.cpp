@@ -132,7 +132,7 @@ void GameScene::RefreshDuringShot() {
     hud_.ballCounter->setString(toLaunch < 1 ? "" : std::to_string(toLaunch));
 
     const int volley = std::min(total, meta_->ballsPerVolleyStep);
-    const bool noneBack = static_cast<int>(GetBallList().size()) >= volley;
+    const bool noneBack = static_cast<int>(layers_.ballLayer->getChildrenCount()) >= volley;
     hud_.launcherBall->setVisible(noneBack);
     hud_.nextLaunchMarker->setVisible(!noneBack);
     if (!noneBack) hud_.nextLaunchMarker->setPosition(aim_.nextLaunchPoint);

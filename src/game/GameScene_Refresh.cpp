@@ -25,7 +25,7 @@ constexpr int kBlockZOrder = 0;
 constexpr int kEffectBlockZOrder = 10;  // a block that has just got its looping effect draws above the others
 constexpr int kHealthTag = 25;
 constexpr int kHealthZOrder = 1;
-constexpr int kMoveActionTag = 0x5110;  // the block's slide to its cell; a new slide replaces it
+constexpr int kSlideActionTag = 0x5110;  // tags the slide to the cell, so a new slide replaces it
 constexpr float kSnapDistance = 1.f;
 constexpr float kEaseRate = 2.f;
 
@@ -83,13 +83,13 @@ void GameScene::PlaceBlockSprite(engine::PhysicsSprite* block, const BlockStatus
     if (IsRotatingKind(status.kind)) target += block->getContentSize().toVec2() / 2.f;
 
     if (placed) {
-        block->stopActionByTag(kMoveActionTag);
+        block->stopActionByTag(kSlideActionTag);
         if (block->getPosition().distance(corner) <= kSnapDistance) {
             block->setPosition(target);
             return;
         }
         auto slide = engine::EaseOut::create(engine::MoveTo::create(meta_->blockMoveTime, target), kEaseRate);
-        slide->setTag(kMoveActionTag);
+        slide->setTag(kSlideActionTag);
         block->runAction(slide.get());
         return;
     }

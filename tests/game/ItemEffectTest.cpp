@@ -40,6 +40,18 @@ protected:
     }
 };
 
+TEST_F(ItemEffectTest, TheItemButtonsAnswerAFingersTap) {
+    WriteStageMap(1, 10, MapRows(1, {{0, 0, 10500}}));
+    SetPurse(0, {1, 1, 0, 0});
+    StartGame(GameMode::Stage, 1);
+
+    engine::TouchInjector().tap(Scene().GetHud().extraBallsButton->getPosition());
+    EXPECT_EQ(Scene().GetCounters().itemBalls, 15);
+    engine::TouchInjector().tap(Scene().GetHud().thunderButton->getPosition());
+    EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kThunderTag), nullptr);
+    EXPECT_EQ(Main()->GetItem(kThunder), 0);
+}
+
 TEST_F(ItemEffectTest, ThunderTakesAThirdOfEveryBlocksHitPointsAndBreaksThoseAtZero) {
     WriteStageMap(1, 10, MapRows(1, {{0, 0, 10001}, {0, 1, 10002}, {0, 2, 10010}, {0, 3, 10180}}));
     SetPurse(0, {1, 0, 0, 0});

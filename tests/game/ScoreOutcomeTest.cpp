@@ -72,7 +72,9 @@ TEST_F(ScoreOutcomeTest, OnlyBreakableBlocksKeepAStageFromBeingCleared) {
     };
     for (const auto& c : cases) {
         scene.ClearBlockList();
-        if (c.code) ASSERT_TRUE(scene.SetBlock(Cell(4, 4), c.code));
+        if (c.code) {
+            ASSERT_TRUE(scene.SetBlock(Cell(4, 4), c.code));
+        }
         EXPECT_EQ(scene.CheckGameClear(), c.cleared) << "code " << c.code;
     }
 }

@@ -74,14 +74,17 @@ TEST_F(WholeGameTest, AHundredBallsGameEndsAfterItsOneShotWithoutMovingTheBlocks
     for (int column = 0; column < kBoardColumns; ++column) cells.push_back({0, column, 10300});
     for (int map = 1; map <= MetaInfo::GetInstance()->randomMapCount; ++map) WriteHundredMap(map, 100, MapRows(3, cells));
     StartGame(GameMode::HundredBall, 0);
-    const BoardCodes before = BoardNow();
-    ASSERT_EQ(before[0][3], 10300) << "the map's top row stands in board row 3";
+    ASSERT_EQ(CodeAt(0, 3), 10300) << "the map's top row stands in board row 3";
 
     PlayShot({200.f, 900.f});
     EXPECT_TRUE(Scene().GetFlags().resultShown);
     EXPECT_EQ(Scene().GetCounters().gameOutcome, kWon);
-    for (int column = 0; column < kBoardColumns; ++column)
-        if (CodeAt(column, 3) != 0) EXPECT_EQ(StatusAt(column, 3)->cell.y, 3.f);
+    int standing = 0;
+    for (int column = 0; column < kBoardColumns; ++column) {
+        EXPECT_EQ(CodeAt(column, 2), 0) << "nothing moved down, column " << column;
+        if (CodeAt(column, 3) != 0) ++standing;
+    }
+    EXPECT_GT(standing, 0);
     EXPECT_EQ(Scene().GetLists().resultNumbers[0], Scene().GetCounters().score);
 }
 
