@@ -55,7 +55,7 @@ Canvas gaugePart(bool fill) {
     return c;
 }
 
-Canvas pauseBoard() { return board(500, 640, Tone::BLUE, "PAUSE", Box{110, 6, 390, 56}); }
+Canvas pauseBoard() { return board(500, 640, Tone::BLUE, "PAUSE", Box{140, 4, 360, 44}); }
 
 struct OptionLook {
     Tone tone;
