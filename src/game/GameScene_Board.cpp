@@ -259,8 +259,7 @@ std::unique_ptr<BlockStatus> GameScene::DetachBlock(engine::PhysicsSprite* block
 }
 
 void GameScene::ClearBlockList() {
-    for (const engine::Vec2& cell : GetBlockList({}))
-        if (engine::PhysicsSprite* block = GetBlock(cell)) DetachBlock(block);
+    for (const engine::Vec2& cell : GetBlockList({})) DeleteBlock(cell, false);
 }
 
 int GameScene::GetNormalBlockMaxHp() const {

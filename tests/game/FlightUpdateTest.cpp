@@ -41,7 +41,8 @@ TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {
     WriteStageMap(kStage, 5, MapRows(13, {}));
     RunScene(GameMode::Stage, kStage);
     Frames(1);
-    const engine::Node* countdown = Scene().GetLayers().effectLayer->getChildByTag(kCountdownTag);
+    // Held: the countdown removes itself when it is over.
+    engine::RefPtr<engine::Node> countdown = Scene().GetLayers().effectLayer->getChildByTag(kCountdownTag);
     ASSERT_NE(countdown, nullptr);
     EXPECT_FALSE(countdown->isVisible());
     EXPECT_FALSE(Scene().GetFlags().started);

@@ -65,9 +65,10 @@ TEST_F(GameActionTest, TheTurnEndAddsTheCollectedBallsAndShowsThemRisingFromTheC
 
 TEST_F(GameActionTest, LandedAndStoppedBallsFlyToTheNextLaunchPoint) {
     StartGame(GameMode::Stage, 1);
-    engine::Sprite* landed = AddEffectBall(kLandedBallTag, true);
-    engine::Sprite* stopped = AddEffectBall(kFallingBallTag, false);
-    engine::Sprite* falling = AddEffectBall(kFallingBallTag, true);
+    // Held: the balls that arrive remove themselves.
+    engine::RefPtr<engine::Sprite> landed = AddEffectBall(kLandedBallTag, true);
+    engine::RefPtr<engine::Sprite> stopped = AddEffectBall(kFallingBallTag, false);
+    engine::RefPtr<engine::Sprite> falling = AddEffectBall(kFallingBallTag, true);
     Scene().RunGameAction(GameAction::TurnEnd, {});
     EXPECT_EQ(landed->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(stopped->getNumberOfRunningActions(), 1u);
