@@ -10,16 +10,14 @@
 #include "engine/scheduler/Scheduler.h"
 #include "engine/text/Label.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
 
 // Effect-layer tags.
-constexpr int kFallingBallTag = 11;  // an extra ball falling from an add-ball block
-constexpr int kLandedBallTag = 12;
 constexpr int kExtraBallLabelTag = 15;  // on the float layer
-constexpr int kBallBonusTag = 16;      // the ball bonus and the extra-balls animations
 
 constexpr float kExtraBallFontSize = 30.f;
 const engine::Vec2 kExtraBallLabelStartScale{2.f, 0.5f};

@@ -13,6 +13,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 
 namespace {
 
@@ -22,9 +23,6 @@ constexpr int kTopTitleZOrder = -8;        // the mode's title picture inside a 
 constexpr int kGaugeBackZOrder = -1;
 constexpr int kButtonMenuZOrder = 1;       // over the bottom bar
 constexpr int kWarningPanelZOrder = 100;
-constexpr int kBadgeTag = 0;               // an item button's count label, and the ruby badge on it
-constexpr int kDropFreeTag = 1;
-constexpr int kDropRubyTag = 2;
 constexpr float kVersusCountFontSize = 23.f;
 constexpr float kVersusNameFontSize = 25.f;
 const engine::Size kVersusNameBox{120.f, 28.f};

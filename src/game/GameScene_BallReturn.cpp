@@ -10,11 +10,11 @@
 #include "engine/base/Random.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 
 namespace {
 
 constexpr int kReturningBallTag = 13;  // on the effect layer
-constexpr int kFallingBallTag = 11;    // an extra ball still falling from an add-ball block
 constexpr int kReturningBallZOrder = 0;
 constexpr float kReturnEaseRate = 2.f;
 constexpr float kReturnTimeMinFactor = 0.5f;  // copies travel at up to twice the return speed

@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 #include "menus/ShopPopup.h"
 
 namespace {
@@ -29,9 +30,6 @@ constexpr int kDropItem = 3;
 
 constexpr int kClassicBestSlot = 0;  // score slot of the save record
 
-constexpr int kBadgeTag = 0;     // the ruby badge on an item button's count label
-constexpr int kDropFreeTag = 1;  // "free" badge on the drop button
-constexpr int kDropRubyTag = 2;  // ruby badge on the drop button
 
 // The ball counter stands beside the launcher, on its left near the right wall.
 constexpr float kCounterFlipX = 600.f;

@@ -19,6 +19,7 @@
 #include "engine/sprites/Sprite.h"
 #include "game/BlockFootprint.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr const char* kLogTag = "GameScene";
 enum Item { kThunder = 0, kExtraBalls = 1, kUndo = 2, kDrop = 3 };
 
 constexpr int kEffectAnimationZOrder = 100;
-constexpr int kBallBonusTag = 16;  // the turn end keeps the bonus balls while a node with it plays
 constexpr int kThunderTag = 29;
 constexpr int kUndoTag = 30;
 constexpr int kGatheringPieceTag = 31;

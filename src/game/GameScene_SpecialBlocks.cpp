@@ -15,6 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ constexpr int kColumnLineTag = 22;
 constexpr int kCrossLineTag = 23;
 
 constexpr int kFallingBallZOrder = 0;
-constexpr int kFallingBallTag = 11;  // still dropping towards the launcher
-constexpr int kLandedBallTag = 12;   // arrived; the end of the turn gathers it
 constexpr float kFallingBallEaseRate = 3.f;
 
 constexpr int kLastLineRow = kBoardRows - 2;  // lines and bombs reach up to the top visible row

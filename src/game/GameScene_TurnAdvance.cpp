@@ -15,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "game/BlockFootprint.h"
 #include "game/GameScene.h"
+#include "game/GameSceneTags.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr int kTopRow = kBoardRows - 2;  // where new blocks enter
 constexpr int kSlideMarkerTag = 10;       // on the effect layer while the blocks slide
 constexpr float kSlideMarkerExtraTime = 0.01f;
 constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follow-up
-constexpr int kBallBonusTag = 16;
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
 constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
 
