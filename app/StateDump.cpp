@@ -9,7 +9,6 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include "app/DemoScene.h"
 #include "app/PlaySceneDump.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
@@ -102,7 +101,7 @@ StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
         const engine::Node* namingNode = sceneNamingNode(*runningScene);
         dump.set("scene", className(*namingNode));
         dump.set("frame", int64_t(framesRun));
-        if (auto* demo = dynamic_cast<const DemoScene*>(namingNode)) demo->describeState(dump);
+        if (auto* screen = dynamic_cast<const DescribesState*>(namingNode)) screen->describeState(dump);
         if (auto* play = dynamic_cast<const GameScene*>(namingNode)) describePlayScene(*play, dump);
     } else {
         dump.setNull("scene");

@@ -40,7 +40,14 @@ private:
     rapidjson::Document document_;
 };
 
-// The class name of a node without its namespaces ("DemoScene").
+// A screen that adds its own fields to the dump.
+class DescribesState {
+public:
+    virtual ~DescribesState() = default;
+    virtual void describeState(StateDump& dump) const = 0;
+};
+
+// The class name of a node without its namespaces ("GameScene").
 std::string className(const engine::Node& node);
 // The node that names a scene: its first layer child, else its first child, else the scene.
 const engine::Node* sceneNamingNode(const engine::Scene& scene);

@@ -11,7 +11,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/DemoScene.h"
+#include "DemoScene.h"
 #include "app/FrameLoop.h"
 #include "app/StateDump.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "app/DemoArt.h"
+#include "DemoArt.h"
 
 #include <algorithm>
 #include <cmath>

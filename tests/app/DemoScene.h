@@ -1,13 +1,13 @@
 #pragma once
-// The screen the executable shows until the game's own scenes take over: a few blocks, a ball,
-// labels, actions, clipping, one button and sound. Pressing the button clicks and counts a press,
-// shown on screen and in the state dump; music loops while the demo runs; the back key ends the
-// app.
+// A small engine scene for the frame-loop tests: a few blocks, a ball, labels, actions, clipping,
+// one button and sound. Pressing the button clicks and counts a press, shown on screen and in the
+// state dump; music loops while it runs; the back key ends the app.
 
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventListener.h"
+#include "app/StateDump.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -16,15 +16,13 @@ class Label;
 
 namespace tandrelle {
 
-class StateDump;
-
-class DemoScene : public engine::Layer {
+class DemoScene : public engine::Layer, public DescribesState {
 public:
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<DemoScene> create();
 
     // "buttonPresses" and "lastKey".
-    void describeState(StateDump& dump) const;
+    void describeState(StateDump& dump) const override;
 
     void onEnter() override;
     void onExit() override;

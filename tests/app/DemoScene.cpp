@@ -1,8 +1,8 @@
-#include "app/DemoScene.h"
+#include "DemoScene.h"
 
 #include <array>
 
-#include "app/DemoArt.h"
+#include "DemoArt.h"
 #include "app/KeyNames.h"
 #include "app/StateDump.h"
 #include "engine/actions/EaseActions.h"
