@@ -212,6 +212,12 @@ Rect Node::getBoundingBox() const {
 
 // ---- appearance ----
 
+bool Node::isVisibleInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
 uint8_t Node::getDisplayedOpacity() const {
     if (parent_ && parent_->cascadeOpacity_) return multiplyChannel(opacity_, parent_->getDisplayedOpacity());
     return opacity_;

@@ -112,6 +112,8 @@ public:
     // ---- appearance ----
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Visible itself and through every ancestor.
+    bool isVisibleInHierarchy() const;
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     uint8_t getOpacity() const { return opacity_; }
     virtual void setColor(const Color3B& color) { color_ = color; }

@@ -91,12 +91,6 @@ bool Button::hitTest(const Touch* touch) const {
     return Rect(0.f, 0.f, getContentSize().width, getContentSize().height).containsPoint(local);
 }
 
-bool Button::isVisibleInHierarchy() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 void Button::setPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;

@@ -42,7 +42,6 @@ public:
 
 private:
     bool hitTest(const Touch* touch) const;
-    bool isVisibleInHierarchy() const;
     void setPressed(bool pressed);
     void refreshPicture();
     void notify(TouchEventType type);

@@ -45,12 +45,6 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
-bool Menu::isVisibleInHierarchy() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 MenuItem* Menu::getItemForTouch(const Touch* touch) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -41,7 +41,6 @@ protected:
     MenuItem* getItemForTouch(const Touch* touch) const;
 
 private:
-    bool isVisibleInHierarchy() const;
     void select(MenuItem* item);
 
     RefPtr<EventListenerTouchOneByOne> listener_;

@@ -120,12 +120,6 @@ Vec2 ScrollView::filterByDirection(const Vec2& delta) const {
     }
 }
 
-bool ScrollView::isVisibleInHierarchy() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 bool ScrollView::isInsideView(const Vec2& worldPoint) const {
     Vec2 local = convertToNodeSpace(worldPoint);
     return Rect(0.f, 0.f, getViewSize().width, getViewSize().height).containsPoint(local);

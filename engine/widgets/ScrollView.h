@@ -75,7 +75,6 @@ protected:
 private:
     void moveContainer(const Vec2& offset);
     Vec2 filterByDirection(const Vec2& delta) const;
-    bool isVisibleInHierarchy() const;
 
     RefPtr<Node> container_;
     RefPtr<EventListenerTouchOneByOne> listener_;
