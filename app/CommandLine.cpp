@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -36,13 +37,20 @@ std::string storeFrames(AppOptions& options, const std::string& value) {
     return "";
 }
 
+// Paths on the command line are taken as a shell user expects: relative to the working folder.
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
 std::string storeScreenshotAt(AppOptions& options, const std::string& value) {
     size_t colon = value.find(':');
     std::string frameText = value.substr(0, colon);
     auto frame = parseUnsigned(frameText, kMaxFrames);
     if (colon == std::string::npos || !frame || *frame == 0 || colon + 1 == value.size())
         return "needs FRAME:FILE with a frame of at least 1, got \"" + value + "\"";
-    options.screenshotsAt.push_back({static_cast<unsigned>(*frame), value.substr(colon + 1)});
+    options.screenshotsAt.push_back({static_cast<unsigned>(*frame), absolutePath(value.substr(colon + 1))});
     return "";
 }
 
@@ -79,11 +87,11 @@ std::string storeStart(AppOptions& options, const std::string& value) {
     return "needs stage:N (N from 1), hundred or classic, got \"" + value + "\"";
 }
 
-// A flag whose value is a path or name kept as given.
-ValueHandler storeText(std::string AppOptions::*field) {
+// A flag whose value is a file or folder, kept as an absolute path.
+ValueHandler storePath(std::string AppOptions::*field) {
     return [field](AppOptions& options, const std::string& value) -> std::string {
         if (value.empty()) return "needs a non-empty value";
-        options.*field = value;
+        options.*field = absolutePath(value);
         return "";
     };
 }
@@ -99,17 +107,17 @@ const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", false, setSwitch(&AppOptions::headless)},
         {"--frames", true, storeFrames},
-        {"--screenshot", true, storeText(&AppOptions::screenshot)},
+        {"--screenshot", true, storePath(&AppOptions::screenshot)},
         {"--screenshot-at", true, storeScreenshotAt},
-        {"--data-dir", true, storeText(&AppOptions::dataDir)},
-        {"--assets", true, storeText(&AppOptions::assetsDir)},
-        {"--cloud-dir", true, storeText(&AppOptions::cloudDir)},
+        {"--data-dir", true, storePath(&AppOptions::dataDir)},
+        {"--assets", true, storePath(&AppOptions::assetsDir)},
+        {"--cloud-dir", true, storePath(&AppOptions::cloudDir)},
         {"--seed", true, storeSeed},
         {"--lang", true, storeLanguage},
         {"--start", true, storeStart},
-        {"--input", true, storeText(&AppOptions::inputFile)},
+        {"--input", true, storePath(&AppOptions::inputFile)},
         {"--autoplay", false, setSwitch(&AppOptions::autoplay)},
-        {"--dump-state", true, storeText(&AppOptions::dumpStateFile)},
+        {"--dump-state", true, storePath(&AppOptions::dumpStateFile)},
         {"--mute", false, setSwitch(&AppOptions::mute)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };

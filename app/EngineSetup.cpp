@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "app/FolderChecks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
@@ -31,14 +32,14 @@ std::string defaultAssetsFolder() { return TANDRELLE_DEFAULT_ASSETS_DIR; }
 
 std::string configureFiles(const AppOptions& options) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!options.dataDir.empty()) {
-        files->setWritablePath(options.dataDir);
-        if (!files->isDirectoryExist(options.dataDir)) return "--data-dir: cannot create the folder " + options.dataDir;
-    }
+    std::string data = options.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : options.dataDir;
+    if (std::string problem = describeDataFolderProblem(data); !problem.empty())
+        return (options.dataDir.empty() ? "the data folder: " : "--data-dir: ") + problem;
+    files->setWritablePath(data);
     std::string assets = options.assetsDir.empty() ? defaultAssetsFolder() : options.assetsDir;
-    if (!files->isDirectoryExist(assets)) {
-        if (!options.assetsDir.empty()) return "--assets: no such folder " + assets;
-        engine::Log::debug("app", "no assets at %s yet (the build generates them)", assets.c_str());
+    if (std::string problem = describeAssetFolderProblem(assets); !problem.empty()) {
+        if (!options.assetsDir.empty()) return "--assets: " + problem;
+        return "the build's assets are missing (" + problem + "); build the project or give --assets DIR";
     }
     files->setSearchPaths({assets});
     return "";

@@ -11,8 +11,8 @@ namespace tandrelle {
 // The build's generated assets, used without --assets.
 std::string defaultAssetsFolder();
 
-// An error text for a value that cannot be used (a missing --assets folder, a --data-dir that
-// cannot be created); empty when all is set.
+// An error text for a folder that cannot be used (an --assets folder that is not a generated
+// asset folder, a --data-dir that cannot be created or written); empty when all is set.
 std::string configureFiles(const AppOptions& options);
 void seedRandomness(const AppOptions& options);
 void logGameOptions(const AppOptions& options);

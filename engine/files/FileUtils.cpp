@@ -33,6 +33,13 @@ std::string withTrailingSlash(std::string path) {
     return path;
 }
 
+// Folders are kept absolute, so a relative folder means the same wherever it is used from.
+std::string absoluteFolder(const std::string& path) {
+    std::error_code error;
+    fs::path absolute = path.empty() ? fs::path(path) : fs::absolute(path, error).lexically_normal();
+    return withTrailingSlash(error ? path : absolute.string());
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -69,11 +76,11 @@ void FileUtils::reset() { instance().reset(); }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
-    for (const std::string& path : paths) searchPaths_.push_back(withTrailingSlash(path));
+    for (const std::string& path : paths) searchPaths_.push_back(absoluteFolder(path));
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    std::string entry = withTrailingSlash(path);
+    std::string entry = absoluteFolder(path);
     if (front)
         searchPaths_.insert(searchPaths_.begin(), entry);
     else
@@ -146,7 +153,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    writablePath_ = withTrailingSlash(path);
+    writablePath_ = absoluteFolder(path);
     createDirectory(writablePath_);
 }
 

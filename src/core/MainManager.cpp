@@ -20,7 +20,7 @@
 namespace {
 
 // Loaded at start-up in this order; a later sheet's frame replaces an earlier one of that name.
-const char* const kSpriteSheets[] = {
+const std::vector<std::string> kSpriteSheets = {
     "pList/clipping.plist", "pList/block.plist",  "pList/frame.plist",        "pList/ball.plist",
     "pList/flag.plist",     "pList/gdpr.plist",   "pList/1_main.plist",       "pList/2_slide_menu.plist",
     "pList/3_ingame.plist", "pList/4_shop.plist", "pList/5_result.plist",     "pList/6_help.plist",
@@ -104,9 +104,11 @@ void MainManager::IntroduceAppToHost() const {
     host->SendUUID(uuid);
 }
 
+const std::vector<std::string>& MainManager::GetSpriteSheetFiles() { return kSpriteSheets; }
+
 void MainManager::LoadSpriteSheets() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSpriteSheets) frames->addSpriteFramesWithFile(sheet);
+    for (const std::string& sheet : kSpriteSheets) frames->addSpriteFramesWithFile(sheet);
 }
 
 // ---- Save ----

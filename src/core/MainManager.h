@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/TemplateSingleton.h"
 #include "engine/base/Geometry.h"
@@ -23,6 +24,8 @@ public:
     // random generator, introduces the app to the host, preloads the sounds and loads the
     // sprite sheets. Always true.
     bool Init();
+    // The sprite sheets Init loads, as asset names ("pList/....plist"), in load order.
+    static const std::vector<std::string>& GetSpriteSheetFiles();
     // Reads the identifier file; creates, logs and writes a new identifier when there is none.
     void InitUUIDFromFile();
     // Replace the records by the files' contents or by defaults; true when the file existed.

@@ -27,6 +27,8 @@ public:
     std::vector<int> ReadGhostFile(int number) const;
     bool WriteGhostFile(int number, const std::vector<int>& ghostList) const;
 
+    // The text table's asset name, "GameData/text.json".
+    static const char* const kTextFile;
     // The language's array of "GameData/text.json"; empty when the file or language is missing.
     std::vector<std::string> ReadText(const std::string& languageCode) const;
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kTextFile = "GameData/text.json";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The JSON object of the file: the byte-order mark and anything after the last '}' dropped.
@@ -23,6 +22,8 @@ std::string TextTableJson(std::string text) {
 }
 
 }  // namespace
+
+const char* const FileManager::kTextFile = "GameData/text.json";
 
 std::vector<std::string> FileManager::ReadText(const std::string& languageCode) const {
     const std::string json = TextTableJson(engine::FileUtils::getInstance()->getStringFromFile(kTextFile));

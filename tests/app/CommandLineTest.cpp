@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
 
 namespace tandrelle {
@@ -41,11 +43,27 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.language, "ko");
     EXPECT_EQ(o.start, (StartMode{StartMode::Kind::STAGE, 7}));
-    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_EQ(o.inputFile, (std::filesystem::current_path() / "in.txt").string());
     EXPECT_TRUE(o.autoplay);
-    EXPECT_EQ(o.dumpStateFile, "s.json");
+    EXPECT_EQ(o.dumpStateFile, (std::filesystem::current_path() / "s.json").string());
     EXPECT_TRUE(o.mute);
     EXPECT_FALSE(o.help);
+}
+
+// Every path is taken from the working folder, as a shell user expects, and kept absolute.
+TEST(CommandLine, RelativePathsAreTakenFromTheWorkingFolder) {
+    const std::string here = std::filesystem::current_path().string();
+    const AppOptions o = parseCommandLine({"--assets=assets", "--data-dir", "./data/", "--cloud-dir", "../cloud",
+                                           "--input", "in/taps.txt", "--screenshot", "shot.png",
+                                           "--screenshot-at", "5:out/a.png", "--dump-state", "/abs/s.json"})
+                             .options;
+    EXPECT_EQ(o.assetsDir, here + "/assets");
+    EXPECT_EQ(o.dataDir, here + "/data/");
+    EXPECT_EQ(o.cloudDir, std::filesystem::path(here).parent_path().string() + "/cloud");
+    EXPECT_EQ(o.inputFile, here + "/in/taps.txt");
+    EXPECT_EQ(o.screenshot, here + "/shot.png");
+    EXPECT_EQ(o.screenshotsAt, (std::vector<ScreenshotRequest>{{5, here + "/out/a.png"}}));
+    EXPECT_EQ(o.dumpStateFile, "/abs/s.json");
 }
 
 TEST(CommandLine, StartModes) {

@@ -75,6 +75,23 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     EXPECT_FALSE(files->isFileExist("missing.txt"));
 }
 
+// A relative folder is taken from the working folder when it is set, and kept absolute, so the
+// files it finds are the same ones whatever reads them later.
+TEST_F(FileUtilsTest, RelativeFoldersAreKeptAbsolute) {
+    dir.write("assets/pictures/a.txt", "a");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    files->setSearchPaths({"assets/pictures"});
+    files->addSearchPath("./assets/../assets", true);
+    files->setWritablePath("data");
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{dir.file("assets/"), dir.file("assets/pictures/")}));
+    EXPECT_EQ(files->getStringFromFile("a.txt"), "a");
+    EXPECT_EQ(files->getWritablePath(), dir.file("data/"));
+    EXPECT_TRUE(files->isDirectoryExist(dir.file("data")));
+}
+
 TEST_F(FileUtilsTest, AbsolutePathsAreUsedAsTheyAre) {
     std::string path = dir.write("elsewhere/file.txt", "x");
     files->setSearchPaths({dir.file("assets")});
