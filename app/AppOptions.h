@@ -38,6 +38,13 @@ struct AppOptions {
     StartMode start;
     std::string inputFile;
     bool autoplay = false;
+    // --autoplay=strong[:WIDTH[:JOBS]]: the search bot, its candidate angles per shot and the
+    // copies of the game it plays at a time (0 = one per core).
+    bool autoplayStrong = false;
+    int strongWidth = 24;
+    int strongJobs = 0;
+    std::string recordFile;  // --record: the replay file written at exit
+    std::string replayFile;  // --replay: the recorded game to play back
     std::string dumpStateFile;
     bool mute = false;
     bool help = false;

@@ -18,6 +18,7 @@ struct Flag {
     const char* name;
     bool takesValue;
     ValueHandler handle;
+    bool takesOptionalValue = false;  // only after '=' ("--autoplay=strong")
 };
 
 std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t max) {
@@ -96,6 +97,33 @@ ValueHandler storePath(std::string AppOptions::*field) {
     };
 }
 
+// "--autoplay" alone is the simple bot; "--autoplay=strong[:WIDTH[:JOBS]]" the search bot.
+std::string storeAutoplay(AppOptions& options, const std::string& value) {
+    options.autoplay = true;
+    if (value.empty()) return "";
+    const std::string problem = "takes strong, strong:WIDTH or strong:WIDTH:JOBS, got \"" + value + "\"";
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        size_t colon = value.find(':', start);
+        parts.push_back(value.substr(start, colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.front() != "strong" || parts.size() > 3) return problem;
+    options.autoplayStrong = true;
+    if (parts.size() > 1) {
+        auto width = parseUnsigned(parts[1], 360);
+        if (!width || *width == 0) return problem;
+        options.strongWidth = static_cast<int>(*width);
+    }
+    if (parts.size() > 2) {
+        auto jobs = parseUnsigned(parts[2], 256);
+        if (!jobs) return problem;
+        options.strongJobs = static_cast<int>(*jobs);
+    }
+    return "";
+}
+
 ValueHandler setSwitch(bool AppOptions::*field) {
     return [field](AppOptions& options, const std::string&) -> std::string {
         options.*field = true;
@@ -116,7 +144,9 @@ const std::vector<Flag>& flags() {
         {"--lang", true, storeLanguage},
         {"--start", true, storeStart},
         {"--input", true, storePath(&AppOptions::inputFile)},
-        {"--autoplay", false, setSwitch(&AppOptions::autoplay)},
+        {"--autoplay", false, storeAutoplay, true},
+        {"--record", true, storePath(&AppOptions::recordFile)},
+        {"--replay", true, storePath(&AppOptions::replayFile)},
         {"--dump-state", true, storePath(&AppOptions::dumpStateFile)},
         {"--mute", false, setSwitch(&AppOptions::mute)},
         {"--help", false, setSwitch(&AppOptions::help)},
@@ -146,7 +176,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         }
         std::string value;
         if (equals != std::string::npos) {
-            if (!flag->takesValue) {
+            if (!flag->takesValue && !flag->takesOptionalValue) {
                 result.error = name + " takes no value";
                 return result;
             }
@@ -173,6 +203,16 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
     return parseCommandLine(arguments);
 }
 
+std::string describeStart(const StartMode& start) {
+    switch (start.kind) {
+        case StartMode::Kind::STAGE: return "stage:" + std::to_string(start.stage);
+        case StartMode::Kind::HUNDRED: return "hundred";
+        case StartMode::Kind::CLASSIC: return "classic";
+        case StartMode::Kind::INTRO: break;
+    }
+    return "intro";
+}
+
 std::string usageText() {
     return R"(Usage: tandrelle [options]
 
@@ -192,6 +232,12 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
+  --autoplay=strong[:W[:J]]
+                           the search bot: tries W candidate shots (default 24) on copies of the
+                           game, J at a time (default one per core), and fires the best
+  --record FILE            write a replay of this run at exit (a window run keeps the last one
+                           as last-game.replay in the data folder)
+  --replay FILE            play a recorded run back, frame for frame
   --dump-state FILE        write the game's state as JSON at exit
   --mute                   no sound
   --help                   this text

@@ -21,6 +21,9 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
 CommandLineResult parseCommandLine(int argc, const char* const argv[]);
 
+// The --start value of a start mode ("stage:5", "classic" ...; "intro" for none).
+std::string describeStart(const StartMode& start);
+
 // The --help text.
 std::string usageText();
 

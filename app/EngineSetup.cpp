@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "app/CommandLine.h"
 #include "app/FolderChecks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -7,20 +8,6 @@
 
 namespace tandrelle {
 namespace {
-
-std::string describe(const StartMode& start) {
-    switch (start.kind) {
-        case StartMode::Kind::STAGE:
-            return "stage:" + std::to_string(start.stage);
-        case StartMode::Kind::HUNDRED:
-            return "hundred";
-        case StartMode::Kind::CLASSIC:
-            return "classic";
-        case StartMode::Kind::INTRO:
-            break;
-    }
-    return "intro";
-}
 
 void logGameOption(const char* option, const std::string& value) {
     engine::Log::debug("app", "game option %s %s", option, value.c_str());
@@ -55,7 +42,7 @@ void seedRandomness(const AppOptions& options) {
 }
 
 void logGameOptions(const AppOptions& options) {
-    if (options.start.kind != StartMode::Kind::INTRO) logGameOption("--start", describe(options.start));
+    if (options.start.kind != StartMode::Kind::INTRO) logGameOption("--start", describeStart(options.start));
     if (options.autoplay) logGameOption("--autoplay", "on");
     if (!options.language.empty()) logGameOption("--lang", options.language);
     if (!options.cloudDir.empty()) logGameOption("--cloud-dir", options.cloudDir);

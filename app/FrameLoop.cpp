@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
+#include "app/GameRecording.h"
 #include "app/StopSignals.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 
 namespace tandrelle {
@@ -17,6 +20,11 @@ constexpr int kBackgroundWaitMs = 100;
 
 engine::Director& director() { return *engine::Director::getInstance(); }
 
+ShotSearchSettings strongSearch(const AppOptions& options) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return {options.strongWidth, options.strongJobs > 0 ? options.strongJobs : cores};
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input)
@@ -25,17 +33,25 @@ FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input
       pendingScreenshots_(options.screenshotsAt),
       input_(std::move(input)) {
     // Without --seed the bot plays differently every run, like the rest of the game.
-    if (options.autoplay) autoplay_.emplace(options.seed.value_or(std::random_device{}()));
+    const uint32_t botSeed = options.seed.value_or(std::random_device{}());
+    if (options.autoplayStrong)
+        autoplay_.emplace(botSeed, strongSearch(options));
+    else if (options.autoplay)
+        autoplay_.emplace(botSeed);
     std::stable_sort(pendingScreenshots_.begin(), pendingScreenshots_.end(),
                      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
 }
 
 void FrameLoop::runFrame() {
-    input_.deliver(framesRun_, *director().getEventDispatcher());
+    input_.deliver(framesRun_, *director().getEventDispatcher(), engine::Application::getInstance());
     if (autoplay_) autoplay_->Update();
     director().mainLoop(director().getAnimationInterval());
     ++framesRun_;
     takeDueScreenshots();
+}
+
+void FrameLoop::noteLifecycle(bool toBackground) {
+    if (recorder_) recorder_->noteLifecycle(toBackground, framesRun_);
 }
 
 void FrameLoop::takeDueScreenshots() {
@@ -68,9 +84,14 @@ void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application
     engine::SdlEventPump events(window, application, director().getWinSize());
     engine::FramePacer pacer(director().getAnimationInterval());
     director().setRenderer(&window.getRenderer());
+    bool inBackground = false;
     while (!loop.isDone()) {
         events.pump(*director().getEventDispatcher());
         if (events.isQuitRequested()) break;
+        if (events.isInBackground() != inBackground) {
+            inBackground = events.isInBackground();
+            loop.noteLifecycle(inBackground);
+        }
         if (events.isInBackground()) {
             events.waitAndPump(kBackgroundWaitMs, *director().getEventDispatcher());
             pacer.restart();

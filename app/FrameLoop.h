@@ -20,10 +20,15 @@ class SdlWindow;
 
 namespace tandrelle {
 
+class GameRecorder;
+
 class FrameLoop {
 public:
     FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input);
 
+    // The recorder also hears when the window sends the app to the background and back.
+    void setRecorder(GameRecorder* recorder) { recorder_ = recorder; }
+    void noteLifecycle(bool toBackground);
     void runFrame();
     // The frame limit is reached, or the director or a stop signal asked to end.
     bool isDone() const;
@@ -41,6 +46,7 @@ private:
     ScriptedInputPlayer input_;
     std::optional<AutoplayBot> autoplay_;
     ScreenshotTaker screenshots_;
+    GameRecorder* recorder_ = nullptr;
     unsigned framesRun_ = 0;
     bool screenshotFailed_ = false;
 };

@@ -2,21 +2,29 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/EngineSetup.h"
 #include "app/FrameLoop.h"
+#include "app/GameRecording.h"
 #include "app/GameStart.h"
 #include "app/OutputFiles.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
 #include "core/AppDelegate.h"
+#include "core/GameClock.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/files/AtomicWrite.h"
+#include "engine/files/FileUtils.h"
 
 namespace tandrelle {
 namespace {
@@ -41,54 +49,108 @@ void startSound(const AppOptions& options, bool windowed) {
     engine::AudioEngine::setBackend(engine::SdlAudioBackend::create(silent));
 }
 
-bool writeStateDump(const std::string& path, unsigned framesRun) {
+constexpr const char* kLastGameReplay = "last-game.replay";
+
+std::string finalState(unsigned framesRun) {
+    return collectState(engine::Director::getInstance()->getRunningScene(), framesRun).toJson();
+}
+
+bool writeStateDump(const std::string& path, const std::string& state) {
     makeParentFolder(path);
-    return collectState(engine::Director::getInstance()->getRunningScene(), framesRun).writeTo(path);
+    if (engine::writeFileAtomically(path, state)) return true;
+    engine::Log::debug("app", "cannot write the state dump to %s", path.c_str());
+    return false;
+}
+
+// Where this run's replay goes: --record, else the data folder for a window run (so a player's
+// bug report is one file), else nowhere. A replayed run records nothing.
+std::string replayOutput(const AppOptions& options, bool windowed) {
+    if (!options.replayFile.empty()) return "";
+    if (!options.recordFile.empty()) return options.recordFile;
+    return windowed ? engine::FileUtils::getInstance()->getWritablePath() + kLastGameReplay : "";
+}
+
+// A replayed run must end as the recorded one did; false (with a line saying so) when not.
+bool matchesRecording(const std::optional<ReplayPlan>& replay, const std::string& state) {
+    if (!replay || replay->expectedState == state) return true;
+    std::cerr << "tandrelle: the replay ended differently from the recorded game\n";
+    return false;
 }
 
 // The frames, from the application's launch to the last frame. False when an output failed.
-bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
+bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std::optional<ReplayPlan>& replay) {
     std::unique_ptr<engine::SdlWindow> window = openWindowUnlessHeadless(options);
     startSound(options, window != nullptr);
     if (!window && !options.frames)
         engine::Log::debug("app", "headless without --frames: running until the app ends or Ctrl-C");
+
+    FrameLoop loop(options, std::move(input));
+    std::optional<GameRecorder> recorder;
+    const int64_t clockStart = replay ? replay->clockStart : GameClock::NowUnixSeconds();
+    if (std::string output = replayOutput(options, window != nullptr); !output.empty()) {
+        recorder.emplace(options, engine::FileUtils::getInstance()->getWritablePath(), clockStart, output);
+        recorder->watch(*engine::Director::getInstance()->getEventDispatcher(), [&loop] { return loop.getFramesRun(); });
+        loop.setRecorder(&*recorder);
+    }
+    if (recorder || replay) useFrameClock(clockStart, [&loop] { return loop.getFramesRun(); });
 
     AppDelegate& application = startGame(options);
     if (!application.applicationDidFinishLaunching()) {
         endGame();
         return true;
     }
-    FrameLoop loop(options, std::move(input));
     if (window)
         runInWindow(loop, *window, application);
     else
         runHeadless(loop);
 
     bool outputsWritten = loop.finish();
-    if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, loop.getFramesRun()))
-        outputsWritten = false;
+    const std::string state = finalState(loop.getFramesRun());
+    if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, state)) outputsWritten = false;
+    if (recorder && !recorder->finish(loop.getFramesRun(), state)) outputsWritten = false;
+    if (!matchesRecording(replay, state)) outputsWritten = false;
+    engine::Director::getInstance()->getEventDispatcher()->setInputObserver(nullptr);
+    GameClock::UseSystemClock();
     engine::Director::reset();
     engine::AudioEngine::reset();
     endGame();
     return outputsWritten;
 }
 
+// Every run has a known seed, so that any run can be recorded and replayed; without --seed it
+// comes from the clock, as the game's own seeding would.
+uint32_t clockSeed() {
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 }  // namespace
 
-int launch(const AppOptions& options) {
+int launch(const AppOptions& given) {
+    AppOptions options = given;
     std::vector<ScriptedEvent> input;
-    if (!options.inputFile.empty()) {
+    std::optional<ReplayPlan> replay;
+    if (!options.replayFile.empty()) {
+        replay = prepareReplay(options);
+        if (!replay->error.empty()) return reportBadUsage("--replay: " + replay->error);
+        options = replay->options;
+        input = replay->input;
+    } else if (!options.inputFile.empty()) {
         ScriptParseResult script = loadScriptedInput(options.inputFile);
         if (!script.ok()) return reportBadUsage("--input: " + script.error);
         input = std::move(script.events);
     }
+    if (!options.seed) options.seed = clockSeed();
     if (std::string problem = configureFiles(options); !problem.empty()) return reportBadUsage(problem);
     seedRandomness(options);
     logGameOptions(options);
     watchStopSignals();
 
-    bool outputsWritten = run(options, std::move(input));
+    bool outputsWritten = run(options, std::move(input), replay);
     SDL_Quit();
+    if (replay && !replay->temporaryDataFolder.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(replay->temporaryDataFolder, error);
+    }
     return outputsWritten ? kExitOk : kExitOutputFailed;
 }
 

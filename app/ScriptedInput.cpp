@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "app/KeyNames.h"
+#include "engine/director/Application.h"
 #include "engine/events/EventDispatcher.h"
 
 namespace tandrelle {
@@ -19,8 +21,34 @@ const std::map<std::string, ScriptedEvent::Kind>& touchNames() {
         {"down", ScriptedEvent::Kind::TOUCH_DOWN},
         {"move", ScriptedEvent::Kind::TOUCH_MOVE},
         {"up", ScriptedEvent::Kind::TOUCH_UP},
+        {"cancel", ScriptedEvent::Kind::TOUCH_CANCEL},
     };
     return names;
+}
+
+const std::map<std::string, ScriptedEvent::Kind>& keyVerbs() {
+    static const std::map<std::string, ScriptedEvent::Kind> names = {
+        {"key", ScriptedEvent::Kind::KEY},
+        {"keydown", ScriptedEvent::Kind::KEY_DOWN},
+        {"keyup", ScriptedEvent::Kind::KEY_UP},
+    };
+    return names;
+}
+
+const std::map<std::string, ScriptedEvent::Kind>& lifecycleVerbs() {
+    static const std::map<std::string, ScriptedEvent::Kind> names = {
+        {"background", ScriptedEvent::Kind::BACKGROUND},
+        {"foreground", ScriptedEvent::Kind::FOREGROUND},
+    };
+    return names;
+}
+
+// The verb of an event kind, from whichever table names it.
+std::string verbOf(ScriptedEvent::Kind kind) {
+    for (const auto* table : {&touchNames(), &keyVerbs(), &lifecycleVerbs()})
+        for (const auto& [verb, named] : *table)
+            if (named == kind) return verb;
+    return "";
 }
 
 bool isSkipped(const std::string& line) {
@@ -54,19 +82,21 @@ std::string parseLine(const std::string& line, ScriptedEvent& event) {
     if (!readFrame(words, event.frame)) return "expected a frame number first";
     std::string verb;
     words >> verb;
-    if (verb == "key") {
+    if (auto keyVerb = keyVerbs().find(verb); keyVerb != keyVerbs().end()) {
         std::string name;
         words >> name;
         std::optional<engine::KeyCode> key = keyFromName(name);
         if (!key) return "unknown key \"" + name + "\" (back, left, right, up, down, enter, space, 0-9)";
-        event.kind = ScriptedEvent::Kind::KEY;
+        event.kind = keyVerb->second;
         event.key = *key;
+    } else if (auto lifecycle = lifecycleVerbs().find(verb); lifecycle != lifecycleVerbs().end()) {
+        event.kind = lifecycle->second;
     } else if (auto touch = touchNames().find(verb); touch != touchNames().end()) {
         event.kind = touch->second;
         if (!readCoordinate(words, event.location.x) || !readCoordinate(words, event.location.y))
             return "\"" + verb + "\" needs two coordinates X Y";
     } else {
-        return "unknown event \"" + verb + "\" (down, move, up, key)";
+        return "unknown event \"" + verb + "\" (down, move, up, cancel, key, keydown, keyup, background, foreground)";
     }
     if (!nothingLeft(words)) return "unexpected text after the event";
     return "";
@@ -98,6 +128,19 @@ ScriptParseResult parseScriptedInput(std::string_view text) {
     return result;
 }
 
+std::string formatScriptedEvent(const ScriptedEvent& event) {
+    std::string line = std::to_string(event.frame) + " " + verbOf(event.kind);
+    if (touchNames().count(verbOf(event.kind))) {
+        // Nine significant digits give back the same float when read.
+        char coordinates[64];
+        std::snprintf(coordinates, sizeof coordinates, " %.9g %.9g", event.location.x, event.location.y);
+        line += coordinates;
+    } else if (keyVerbs().count(verbOf(event.kind))) {
+        line += " " + keyName(event.key);
+    }
+    return line;
+}
+
 ScriptParseResult loadScriptedInput(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return {{}, "cannot read " + path};
@@ -112,7 +155,8 @@ ScriptedInputPlayer::ScriptedInputPlayer(std::vector<ScriptedEvent> events) : ev
     sortByFrame(events_);
 }
 
-void ScriptedInputPlayer::deliver(unsigned framesRun, engine::EventDispatcher& dispatcher) {
+void ScriptedInputPlayer::deliver(unsigned framesRun, engine::EventDispatcher& dispatcher,
+                                  engine::Application* application) {
     for (; next_ < events_.size() && events_[next_].frame <= framesRun; ++next_) {
         const ScriptedEvent& event = events_[next_];
         switch (event.kind) {
@@ -125,9 +169,24 @@ void ScriptedInputPlayer::deliver(unsigned framesRun, engine::EventDispatcher& d
             case ScriptedEvent::Kind::TOUCH_UP:
                 dispatcher.dispatchTouchEnded(kScriptedTouchId, event.location);
                 break;
+            case ScriptedEvent::Kind::TOUCH_CANCEL:
+                dispatcher.dispatchTouchCancelled(kScriptedTouchId, event.location);
+                break;
             case ScriptedEvent::Kind::KEY:
                 dispatcher.dispatchKeyPressed(event.key);
                 dispatcher.dispatchKeyReleased(event.key);
+                break;
+            case ScriptedEvent::Kind::KEY_DOWN:
+                dispatcher.dispatchKeyPressed(event.key);
+                break;
+            case ScriptedEvent::Kind::KEY_UP:
+                dispatcher.dispatchKeyReleased(event.key);
+                break;
+            case ScriptedEvent::Kind::BACKGROUND:
+                if (application) application->applicationDidEnterBackground();
+                break;
+            case ScriptedEvent::Kind::FOREGROUND:
+                if (application) application->applicationWillEnterForeground();
                 break;
         }
     }

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-droid-fallback fonts-noto-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  python3 python3-matplotlib
 )
 missing=()
 for p in "${packages[@]}"; do

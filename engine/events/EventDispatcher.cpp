@@ -46,6 +46,7 @@ struct EventDispatcher::Impl {
     SceneRootsProvider sceneRoots;
     std::map<int, ActiveTouch> touches;
     bool enabled = true;
+    InputObserver inputObserver;
 
     std::vector<RefPtr<EventListener>> askingOrder(EventListener::Type type) const {
         return listenersInAskingOrder(listeners, type, sceneRoots ? sceneRoots() : std::vector<Node*>{});
@@ -201,7 +202,14 @@ bool EventDispatcher::isEnabled() const { return impl_->enabled; }
 
 size_t EventDispatcher::getListenerCount() const { return impl_->listeners.size(); }
 
+void EventDispatcher::setInputObserver(InputObserver observer) { impl_->inputObserver = std::move(observer); }
+
+void EventDispatcher::notifyObserver(InputEvent::Kind kind, int touchId, const Vec2& location, KeyCode key) {
+    if (impl_->inputObserver) impl_->inputObserver(InputEvent{kind, touchId, location, key});
+}
+
 void EventDispatcher::dispatchTouchBegan(int touchId, const Vec2& location) {
+    notifyObserver(InputEvent::Kind::TOUCH_BEGAN, touchId, location, KeyCode::NONE);
     if (!impl_->enabled) return;
     if (impl_->touches.count(touchId)) {
         Log::debug("EventDispatcher", "touch %d began while down; the old touch is cancelled", touchId);
@@ -218,20 +226,27 @@ void EventDispatcher::dispatchTouchBegan(int touchId, const Vec2& location) {
 }
 
 void EventDispatcher::dispatchTouchMoved(int touchId, const Vec2& location) {
+    notifyObserver(InputEvent::Kind::TOUCH_MOVED, touchId, location, KeyCode::NONE);
     impl_->continueTouch(touchId, location, &TouchListener::onTouchMoved, false, "moved");
 }
 
 void EventDispatcher::dispatchTouchEnded(int touchId, const Vec2& location) {
+    notifyObserver(InputEvent::Kind::TOUCH_ENDED, touchId, location, KeyCode::NONE);
     impl_->continueTouch(touchId, location, &TouchListener::onTouchEnded, true, "ended");
 }
 
 void EventDispatcher::dispatchTouchCancelled(int touchId, const Vec2& location) {
+    notifyObserver(InputEvent::Kind::TOUCH_CANCELLED, touchId, location, KeyCode::NONE);
     impl_->continueTouch(touchId, location, &TouchListener::onTouchCancelled, true, "cancelled");
 }
 
-void EventDispatcher::dispatchKeyPressed(KeyCode key) { impl_->dispatchKey(key, &EventListenerKeyboard::onKeyPressed); }
+void EventDispatcher::dispatchKeyPressed(KeyCode key) {
+    notifyObserver(InputEvent::Kind::KEY_PRESSED, 0, Vec2(), key);
+    impl_->dispatchKey(key, &EventListenerKeyboard::onKeyPressed);
+}
 
 void EventDispatcher::dispatchKeyReleased(KeyCode key) {
+    notifyObserver(InputEvent::Kind::KEY_RELEASED, 0, Vec2(), key);
     impl_->dispatchKey(key, &EventListenerKeyboard::onKeyReleased);
 }
 

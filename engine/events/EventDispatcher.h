@@ -37,6 +37,15 @@ namespace engine {
 
 class Node;
 
+// One touch or key as it reached the dispatcher, for whoever records input.
+struct InputEvent {
+    enum class Kind { TOUCH_BEGAN, TOUCH_MOVED, TOUCH_ENDED, TOUCH_CANCELLED, KEY_PRESSED, KEY_RELEASED };
+    Kind kind = Kind::KEY_PRESSED;
+    int touchId = 0;
+    Vec2 location;                // touches, design coordinates
+    KeyCode key = KeyCode::NONE;  // keys
+};
+
 class EventDispatcher {
 public:
     // The trees whose nodes receive events, back to front.
@@ -72,7 +81,14 @@ public:
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
 
+    // Sees every touch and key handed to the dispatch calls above, before any listener and
+    // whether or not input is enabled, so that replaying the same calls replays the same game.
+    using InputObserver = std::function<void(const InputEvent&)>;
+    void setInputObserver(InputObserver observer);
+
 private:
+    void notifyObserver(InputEvent::Kind kind, int touchId, const Vec2& location, KeyCode key);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -60,9 +60,17 @@ bool reportFailure(const std::string& path, const char* step, int error) {
     return false;
 }
 
+bool& writesDiscarded() {
+    static bool discarded = false;
+    return discarded;
+}
+
 }  // namespace
 
+void setWritesDiscarded(bool discarded) { writesDiscarded() = discarded; }
+
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
+    if (writesDiscarded()) return true;
     if (path.empty()) return reportFailure(path, "naming the file", ENOENT);
     std::string temporaryPath;
     int fd = createTemporaryFile(path, temporaryPath);

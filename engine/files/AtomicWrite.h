@@ -16,4 +16,8 @@ namespace engine {
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
 bool writeFileAtomically(const std::string& path, std::string_view contents);
 
+// While set, every write above reports success and writes nothing: a process that plays a copy
+// of the game (the strong autoplay's candidate shots) must leave the player's files alone.
+void setWritesDiscarded(bool discarded);
+
 }  // namespace engine

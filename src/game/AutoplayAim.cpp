@@ -21,7 +21,6 @@ constexpr float kLowRowWeight = 2.f;  // a hit in row 0 counts 1 + this, in the 
 constexpr float kBombBonus = 1.f;
 constexpr float kAddBallValue = 2.f;
 
-bool IsBreakable(BlockKind kind) { return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33); }
 bool IsBomb(BlockKind kind) { return IsKindBetween(kind, BlockKind::BombWidth, BlockKind::Bomb33); }
 bool IsAddBall(BlockKind kind) { return IsKindBetween(kind, BlockKind::AddBall1, BlockKind::AddBall3); }
 
@@ -70,7 +69,7 @@ private:
 };
 
 float HitValue(const BlockStatus& block) {
-    if (!IsBreakable(block.kind)) return 0.f;
+    if (!AutoplayAim::IsBreakable(block.kind)) return 0.f;
     const float lowness = 1.f - std::clamp(block.cell.y / (kBoardRows - 2.f), 0.f, 1.f);
     return 1.f + kLowRowWeight * lowness + (IsBomb(block.kind) ? kBombBonus : 0.f);
 }

@@ -38,6 +38,14 @@ engine::Rect WorldRect(const engine::Node& area) {
 
 AutoplayBot::AutoplayBot(uint32_t seed) : random_(seed) {}
 
+AutoplayBot::AutoplayBot(uint32_t seed, ShotSearchSettings strong) : random_(seed) {
+    search_.emplace(strong, kAimFrames);
+}
+
+float AutoplayBot::ChooseAngle(const GameScene& scene) {
+    return search_ ? search_->ChooseAngle(scene) : AutoplayAim::ChooseAngle(scene, random_);
+}
+
 void AutoplayBot::Update() {
     if (finger_.isDown()) {
         if (--aimFramesLeft_ > 0) return;
@@ -47,7 +55,7 @@ void AutoplayBot::Update() {
     }
     GameScene* scene = RunningGameScene();
     if (!scene || !IsWaitingForShot(*scene)) return;
-    const float angle = AutoplayAim::ChooseAngle(*scene, random_);
+    const float angle = ChooseAngle(*scene);
     engine::Log::debug(kLogTag, "shot %d at %.4f rad", shotCount_ + 1, angle);
     finger_.press(TouchPointFor(*scene, angle));
     aimFramesLeft_ = kAimFrames;

@@ -1,0 +1,182 @@
+#include "game/ShotSearch.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/MetaInfo.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/TouchInjector.h"
+#include "engine/files/AtomicWrite.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/PhysicsSprite.h"
+#include "game/AutoplayAim.h"
+#include "game/AutoplayBot.h"
+#include "game/GameScene.h"
+#include "popups/ContinuePopup.h"
+
+namespace {
+
+constexpr const char* kLogTag = "ShotSearch";
+constexpr int kFrameCap = 60 * 120;  // a shot that has not ended after two minutes counts as stuck
+constexpr double kWin = 1e9;
+constexpr int kDangerRows = 4;       // blocks this close to the bottom line threaten the game
+constexpr double kDangerWeight = 3.;
+
+engine::Director& director() { return *engine::Director::getInstance(); }
+
+bool ContinueOfferShown(const engine::Node& scene) {
+    const engine::Node* root = scene.getParent() ? scene.getParent() : &scene;
+    for (const auto& child : root->getChildren())
+        if (dynamic_cast<const ContinuePopup*>(child.get())) return true;
+    for (const auto& child : scene.getChildren())
+        if (dynamic_cast<const ContinuePopup*>(child.get())) return true;
+    return false;
+}
+
+// The end of a tried shot, read from the running game.
+ShotOutcome Judge(const GameScene& scene, int frames) {
+    ShotOutcome outcome;
+    outcome.finished = true;
+    outcome.frames = frames;
+    const GameCounters& counters = scene.GetCounters();
+    const bool stage = scene.GetStageState().mode == GameMode::Stage;
+    outcome.won = stage && counters.gameOutcome == 1;
+    outcome.lost = counters.gameOutcome == 0 || ContinueOfferShown(scene);
+    if (outcome.won) {
+        outcome.value = kWin - frames;
+    } else {
+        outcome.value = ShotSearch::BoardValue(scene) + (stage ? 0. : counters.score);
+        if (outcome.lost) outcome.value -= kWin;
+    }
+    return outcome;
+}
+
+// In the child: the shot as the bot fires it, then frames until the game waits again or ends.
+ShotOutcome PlayInChild(const GameScene& start, float angle, int aimFrames) {
+    engine::TouchInjector finger;
+    finger.press(AutoplayBot::TouchPointFor(start, angle));
+    const float interval = director().getAnimationInterval();
+    int frames = 0;
+    for (; frames < aimFrames; ++frames) director().mainLoop(interval);
+    finger.release();
+    for (; frames < kFrameCap; ++frames) {
+        director().mainLoop(interval);
+        const GameScene* scene = AutoplayBot::RunningGameScene();
+        if (!scene) return {true, false, true, frames, -kWin};
+        if (scene->GetCounters().gameOutcome >= 0 || ContinueOfferShown(*scene) ||
+            AutoplayBot::IsWaitingForShot(*scene))
+            return Judge(*scene, frames);
+    }
+    ShotOutcome stuck = Judge(*AutoplayBot::RunningGameScene(), frames);
+    stuck.value -= kWin / 2;
+    return stuck;
+}
+
+[[noreturn]] void RunChild(const GameScene& scene, float angle, int aimFrames, int pipeOut) {
+    // Nothing the copy does may reach the player's files, the screen or the terminal.
+    engine::setWritesDiscarded(true);
+    engine::Log::setEcho(false);
+    director().setRenderer(nullptr);
+    const ShotOutcome outcome = PlayInChild(scene, angle, aimFrames);
+    ssize_t written = ::write(pipeOut, &outcome, sizeof outcome);
+    ::_exit(written == static_cast<ssize_t>(sizeof outcome) ? 0 : 1);
+}
+
+struct Child {
+    pid_t pid = -1;
+    int pipeIn = -1;
+};
+
+Child StartChild(const GameScene& scene, float angle, int aimFrames) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        RunChild(scene, angle, aimFrames, fds[1]);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        engine::Log::debug(kLogTag, "fork failed; candidate %.4f skipped", angle);
+        return {};
+    }
+    return {pid, fds[0]};
+}
+
+ShotOutcome Collect(const Child& child) {
+    ShotOutcome outcome;
+    if (child.pid < 0) return outcome;
+    ssize_t got = ::read(child.pipeIn, &outcome, sizeof outcome);
+    ::close(child.pipeIn);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof outcome)) return ShotOutcome{};
+    return outcome;
+}
+
+}  // namespace
+
+ShotSearch::ShotSearch(ShotSearchSettings settings, FingerFrames aimFrames)
+    : settings_{std::max(1, settings.width), std::max(1, settings.jobs)}, aimFrames_(aimFrames) {}
+
+std::vector<float> ShotSearch::CandidateAngles() const {
+    const float low = MetaInfo::GetInstance()->minAimAngle;
+    const float high = std::numbers::pi_v<float> - low;
+    std::vector<float> angles;
+    if (settings_.width == 1) return {std::numbers::pi_v<float> / 2.f};
+    for (int i = 0; i < settings_.width; ++i) angles.push_back(low + (high - low) * i / (settings_.width - 1));
+    return angles;
+}
+
+std::vector<ShotOutcome> ShotSearch::TryAll(const GameScene& scene, const std::vector<float>& angles) const {
+    std::vector<ShotOutcome> outcomes;
+    for (size_t first = 0; first < angles.size(); first += settings_.jobs) {
+        std::vector<Child> running;
+        for (size_t i = first; i < angles.size() && i < first + settings_.jobs; ++i)
+            running.push_back(StartChild(scene, angles[i], aimFrames_));
+        for (const Child& child : running) outcomes.push_back(Collect(child));
+    }
+    return outcomes;
+}
+
+ShotOutcome ShotSearch::TryAngle(const GameScene& scene, float angle) const {
+    return TryAll(scene, {angle}).front();
+}
+
+float ShotSearch::ChooseAngle(const GameScene& scene) const {
+    const std::vector<float> angles = CandidateAngles();
+    const std::vector<ShotOutcome> outcomes = TryAll(scene, angles);
+    float best = std::numbers::pi_v<float> / 2.f;
+    double bestValue = -2 * kWin;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        if (!outcomes[i].finished || outcomes[i].value <= bestValue) continue;
+        bestValue = outcomes[i].value;
+        best = angles[i];
+    }
+    engine::Log::debug(kLogTag, "%zu candidates, best %.4f rad worth %.1f", angles.size(), best, bestValue);
+    return best;
+}
+
+double ShotSearch::BoardValue(const GameScene& scene) {
+    double hp = 0.;
+    double danger = 0.;
+    for (int row = 0; row < kBoardRows; ++row) {
+        for (int column = 0; column < kBoardColumns; ++column) {
+            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
+            if (!block || !AutoplayAim::IsBreakable(block->kind) || block->hp <= 0) continue;
+            hp += block->hp;
+            const double closeness = std::max(0., kDangerRows - static_cast<double>(row));
+            danger += closeness * closeness;
+        }
+    }
+    // Hit points left measured in shots of the current volley, so collecting balls counts too.
+    const double balls = std::max(1, scene.GetCounters().ballCount);
+    return -hp / balls - kDangerWeight * danger;
+}
