@@ -145,6 +145,7 @@ const std::vector<Flag>& flags() {
         {"--start", true, storeStart},
         {"--input", true, storePath(&AppOptions::inputFile)},
         {"--autoplay", false, storeAutoplay, true},
+        {"--stop-at-result", false, setSwitch(&AppOptions::stopAtResult)},
         {"--record", true, storePath(&AppOptions::recordFile)},
         {"--replay", true, storePath(&AppOptions::replayFile)},
         {"--dump-state", true, storePath(&AppOptions::dumpStateFile)},
@@ -235,6 +236,7 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --autoplay=strong[:W[:J]]
                            the search bot: tries W candidate shots (default 24) on copies of the
                            game, J at a time (default one per core), and fires the best
+  --stop-at-result         end the run as soon as the play scene's game has ended
   --record FILE            write a replay of this run at exit (a window run keeps the last one
                            as last-game.replay in the data folder)
   --replay FILE            play a recorded run back, frame for frame

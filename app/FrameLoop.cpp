@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "game/GameScene.h"
 
 namespace tandrelle {
 namespace {
@@ -19,6 +20,11 @@ namespace {
 constexpr int kBackgroundWaitMs = 100;
 
 engine::Director& director() { return *engine::Director::getInstance(); }
+
+bool gameHasEnded() {
+    const GameScene* scene = AutoplayBot::RunningGameScene();
+    return scene && scene->GetCounters().gameOutcome >= 0;
+}
 
 ShotSearchSettings strongSearch(const AppOptions& options) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -29,6 +35,7 @@ ShotSearchSettings strongSearch(const AppOptions& options) {
 
 FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input)
     : frameLimit_(options.frames),
+      stopAtResult_(options.stopAtResult),
       finalScreenshot_(options.screenshot),
       pendingScreenshots_(options.screenshotsAt),
       input_(std::move(input)) {
@@ -62,7 +69,8 @@ void FrameLoop::takeDueScreenshots() {
 }
 
 bool FrameLoop::isDone() const {
-    return director().hasEnded() || isStopRequested() || (frameLimit_ && framesRun_ >= *frameLimit_);
+    return director().hasEnded() || isStopRequested() || (frameLimit_ && framesRun_ >= *frameLimit_) ||
+           (stopAtResult_ && gameHasEnded());
 }
 
 bool FrameLoop::finish() {

@@ -30,7 +30,8 @@ public:
     void setRecorder(GameRecorder* recorder) { recorder_ = recorder; }
     void noteLifecycle(bool toBackground);
     void runFrame();
-    // The frame limit is reached, or the director or a stop signal asked to end.
+    // The frame limit is reached, the director or a stop signal asked to end, or (with
+    // --stop-at-result) the play scene's game has ended.
     bool isDone() const;
     unsigned getFramesRun() const { return framesRun_; }
     // Takes the last-frame screenshot and reports screenshots that were never reached. False when
@@ -41,6 +42,7 @@ private:
     void takeDueScreenshots();
 
     std::optional<unsigned> frameLimit_;
+    bool stopAtResult_ = false;
     std::string finalScreenshot_;
     std::vector<ScreenshotRequest> pendingScreenshots_;  // by frame
     ScriptedInputPlayer input_;

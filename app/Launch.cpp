@@ -51,8 +51,8 @@ void startSound(const AppOptions& options, bool windowed) {
 
 constexpr const char* kLastGameReplay = "last-game.replay";
 
-std::string finalState(unsigned framesRun) {
-    return collectState(engine::Director::getInstance()->getRunningScene(), framesRun).toJson();
+std::string finalState(const FrameLoop& loop) {
+    return collectState(engine::Director::getInstance()->getRunningScene(), loop.getFramesRun()).toJson();
 }
 
 bool writeStateDump(const std::string& path, const std::string& state) {
@@ -105,7 +105,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
         runHeadless(loop);
 
     bool outputsWritten = loop.finish();
-    const std::string state = finalState(loop.getFramesRun());
+    const std::string state = finalState(loop);
     if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, state)) outputsWritten = false;
     if (recorder && !recorder->finish(loop.getFramesRun(), state)) outputsWritten = false;
     if (!matchesRecording(replay, state)) outputsWritten = false;
