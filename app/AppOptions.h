@@ -43,6 +43,7 @@ struct AppOptions {
     bool autoplayStrong = false;
     int strongWidth = 24;
     int strongJobs = 0;
+    int autoplayContinues = 0;  // --autoplay-continues N: lost games the bot continues
     bool stopAtResult = false;  // --stop-at-result: end the run once the play scene's game has ended
     std::string recordFile;  // --record: the replay file written at exit
     std::string replayFile;  // --replay: the recorded game to play back

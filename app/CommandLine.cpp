@@ -124,6 +124,13 @@ std::string storeAutoplay(AppOptions& options, const std::string& value) {
     return "";
 }
 
+std::string storeContinues(AppOptions& options, const std::string& value) {
+    auto continues = parseUnsigned(value, 1000);
+    if (!continues) return "needs a count from 0 to 1000, got \"" + value + "\"";
+    options.autoplayContinues = static_cast<int>(*continues);
+    return "";
+}
+
 ValueHandler setSwitch(bool AppOptions::*field) {
     return [field](AppOptions& options, const std::string&) -> std::string {
         options.*field = true;
@@ -145,6 +152,7 @@ const std::vector<Flag>& flags() {
         {"--start", true, storeStart},
         {"--input", true, storePath(&AppOptions::inputFile)},
         {"--autoplay", false, storeAutoplay, true},
+        {"--autoplay-continues", true, storeContinues},
         {"--stop-at-result", false, setSwitch(&AppOptions::stopAtResult)},
         {"--record", true, storePath(&AppOptions::recordFile)},
         {"--replay", true, storePath(&AppOptions::replayFile)},
@@ -236,6 +244,7 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --autoplay=strong[:W[:J]]
                            the search bot: tries W candidate shots (default 24) on copies of the
                            game, J at a time (default one per core), and fires the best
+  --autoplay-continues N   the bot continues up to N lost games, paying rubies as a player would
   --stop-at-result         end the run as soon as the play scene's game has ended
   --record FILE            write a replay of this run at exit (a window run keeps the last one
                            as last-game.replay in the data folder)

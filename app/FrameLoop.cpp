@@ -45,6 +45,7 @@ FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input
         autoplay_.emplace(botSeed, strongSearch(options));
     else if (options.autoplay)
         autoplay_.emplace(botSeed);
+    if (autoplay_) autoplay_->SetContinues(options.autoplayContinues);
     std::stable_sort(pendingScreenshots_.begin(), pendingScreenshots_.end(),
                      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
 }

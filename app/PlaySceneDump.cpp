@@ -56,6 +56,7 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("score", int64_t(counters.score));
     dump.set("ballCount", int64_t(counters.ballCount));
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
+    dump.set("continues", int64_t(counters.continuesUsed));
     dump.set("board", boardCodes(scene));
     describeResult(scene, dump);
 }

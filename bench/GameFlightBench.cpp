@@ -13,43 +13,25 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
 
-#include "audio/AudioManager.h"
-#include "bridge/NetworkManager.h"
+#include "PlaySceneSetup.h"
 #include "core/MainManager.h"
-#include "core/MetaInfo.h"
-#include "core/TextManager.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/sdl/SdlAudioBackend.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/director/Director.h"
 #include "engine/events/TouchInjector.h"
-#include "engine/files/FileUtils.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/GameScene.h"
-#include "persistence/FileManager.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr int kStage = 2;
 constexpr int kBalls = 100;
 constexpr int kFullRows = 8;  // board rows 1 to 8
 constexpr int kBlockCode = 10000 + 9999;  // normal blocks that outlast the run
 constexpr float kBallSpeed = 50.f;
 constexpr int kRawSteps = 200;
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
 
 // A stage map of 13 rows (top row first) whose lowest rows are full, and no hard blocks.
 std::string FullBoardMap() {
@@ -68,52 +50,16 @@ std::string FullBoardMap() {
     return map.str();
 }
 
-// A fresh engine and fresh managers on a temporary data folder, the play scene of the full board
-// running past its start countdown. Everything goes when the object does.
-class PlayScene {
+// The play scene of the full board running past its start countdown.
+class PlayScene : public bench_play::PlaySceneSetup {
 public:
-    PlayScene() {
-        engine::Log::setEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-flight-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
-        WriteFile(root_ / "assets/mapData/mapData_N2.txt", FullBoardMap());
-        WriteFile(root_ / "assets/mapData/hardBlockList.txt", "{\"blockHardList\":[[]]}");
-        std::filesystem::create_directories(root_ / "data");
-
-        engine::Director::reset();
-        engine::FileUtils::reset();
-        engine::FileUtils::getInstance()->setSearchPaths({(root_ / "assets/").string(), TANDRELLE_DEFAULT_ASSETS_DIR});
-        engine::FileUtils::getInstance()->setWritablePath((root_ / "data/").string());
-        engine::AudioEngine::reset();
-        engine::AudioEngine::setBackend(engine::SdlAudioBackend::create(true));
-        engine::Random::seed(7);
-        engine::Director::getInstance()->setDesignResolutionSize(720.f, 1280.f);
-        MainManager::GetInstance()->Init();
-
-        auto scene = GameScene::createScene(GameMode::Stage, kStage, "", -1);
-        engine::Director::getInstance()->runWithScene(scene.get());
-        game_ = dynamic_cast<GameScene*>(scene->getChildren().front().get());
-        for (int frame = 0; frame < 600 && !(game_->GetFlags().started && game_->GetFlags().ready); ++frame)
-            Frame();
-    }
-
-    ~PlayScene() {
-        game_ = nullptr;
-        engine::Director::reset();
-        TemplateSingleton<NetworkManager>::ResetInstance();
-        TemplateSingleton<MainManager>::ResetInstance();
-        TemplateSingleton<AudioManager>::ResetInstance();
-        TemplateSingleton<TextManager>::ResetInstance();
-        TemplateSingleton<FileManager>::ResetInstance();
-        TemplateSingleton<MetaInfo>::ResetInstance();
-        engine::AudioEngine::reset();
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
-    }
+    PlayScene()
+        : PlaySceneSetup(kStage, {{"mapData/mapData_N2.txt", FullBoardMap()},
+                                  {"mapData/hardBlockList.txt", "{\"blockHardList\":[[]]}"}}),
+          game_(&PlaySceneSetup::Game()) {}
 
     bool Started() const { return game_ && game_->GetFlags().started && game_->GetBlockList({}).size() == 13u * kFullRows; }
-    GameScene& Game() { return *game_; }
-    static void Frame() { engine::Director::getInstance()->mainLoop(kFrame); }
+    static void Frame() { bench_play::Frame(); }
 
     // A shot of 100 balls spread over the free rows above the blocks, in random directions. The
     // shot's total is then set to 0, so the launcher leaves them where they are.
@@ -156,8 +102,7 @@ public:
     void Step() { game_->GetWorld()->Step(0.01666667f, 5, 1); }
 
 private:
-    std::filesystem::path root_;
-    GameScene* game_ = nullptr;
+    GameScene* game_;
     engine::TouchInjector finger_;
 };
 

@@ -10,12 +10,14 @@
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/AutoplayAim.h"
 #include "game/GameScene.h"
+#include "popups/ContinuePopup.h"
 
 namespace {
 
 constexpr const char* kLogTag = "AutoplayBot";
 constexpr float kTouchDistance = 300.f;  // design units from the launcher, when the board allows
 constexpr float kEdgeShare = 0.8f;       // at most this share of the way to the touch area's edge
+constexpr int kOfferSettleFrames = 60;  // the offer has opened and its button takes touches
 
 // How far a ray from `from` (inside the rectangle) runs before it leaves it.
 float DistanceToEdge(const engine::Rect& rect, const engine::Vec2& from, const engine::Vec2& direction) {
@@ -53,6 +55,7 @@ void AutoplayBot::Update() {
         ++shotCount_;
         return;
     }
+    if (ContinueWhenOffered()) return;
     GameScene* scene = RunningGameScene();
     if (!scene || !IsWaitingForShot(*scene)) return;
     const float angle = ChooseAngle(*scene);
@@ -74,6 +77,28 @@ engine::Vec2 AutoplayBot::TouchPointFor(const GameScene& scene, float angle) {
     const engine::Vec2 direction(std::cos(angle), std::sin(angle));
     const float reach = DistanceToEdge(WorldRect(*scene.GetHud().boardTouchArea), launcher, direction);
     return launcher + direction * std::min(kTouchDistance, reach * kEdgeShare);
+}
+
+bool AutoplayBot::ContinueWhenOffered() {
+    const ContinuePopup* offer = continuesLeft_ > 0 ? ShownContinueOffer() : nullptr;
+    if (!offer) {
+        offerFrames_ = 0;
+        return false;
+    }
+    if (++offerFrames_ < kOfferSettleFrames) return true;
+    const engine::Node* button = offer->GetContinueButton();
+    finger_.tap(button->convertToWorldSpace(button->getAnchorPointInPoints()));
+    engine::Log::debug(kLogTag, "continue pressed, %d left", --continuesLeft_);
+    offerFrames_ = 0;
+    return true;
+}
+
+const ContinuePopup* AutoplayBot::ShownContinueOffer() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return nullptr;
+    for (const auto& child : running->getChildren())
+        if (auto* offer = dynamic_cast<const ContinuePopup*>(child.get())) return offer;
+    return nullptr;
 }
 
 GameScene* AutoplayBot::RunningGameScene() {

@@ -13,6 +13,7 @@
 #include "engine/events/TouchInjector.h"
 #include "game/ShotSearch.h"
 
+class ContinuePopup;
 class GameScene;
 
 class AutoplayBot {
@@ -28,6 +29,9 @@ public:
     void Update();
     // Shots fired so far.
     int GetShotCount() const { return shotCount_; }
+    // Lost games the bot continues by pressing the offer's continue button, as a player with
+    // rubies would (none by default: the offer runs out and the game ends lost).
+    void SetContinues(int continues) { continuesLeft_ = continues; }
 
     // Whether the scene takes a shot now: the game runs, no shot, effect or popup is under way
     // and no finger aims.
@@ -37,13 +41,19 @@ public:
     static engine::Vec2 TouchPointFor(const GameScene& scene, float angle);
     // The play scene under the running scene, or null.
     static GameScene* RunningGameScene();
+    // The continue offer over the running scene, or null.
+    static const ContinuePopup* ShownContinueOffer();
 
 private:
     float ChooseAngle(const GameScene& scene);
+    // True while a continue offer is up and the bot is about to press it.
+    bool ContinueWhenOffered();
 
     std::mt19937 random_;
     std::optional<ShotSearch> search_;
     engine::TouchInjector finger_;
     int aimFramesLeft_ = 0;
     int shotCount_ = 0;
+    int continuesLeft_ = 0;
+    int offerFrames_ = 0;  // frames the continue offer has been up
 };

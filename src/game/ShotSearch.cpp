@@ -17,7 +17,6 @@
 #include "game/AutoplayAim.h"
 #include "game/AutoplayBot.h"
 #include "game/GameScene.h"
-#include "popups/ContinuePopup.h"
 
 namespace {
 
@@ -29,15 +28,6 @@ constexpr double kDangerWeight = 3.;
 
 engine::Director& director() { return *engine::Director::getInstance(); }
 
-bool ContinueOfferShown(const engine::Node& scene) {
-    const engine::Node* root = scene.getParent() ? scene.getParent() : &scene;
-    for (const auto& child : root->getChildren())
-        if (dynamic_cast<const ContinuePopup*>(child.get())) return true;
-    for (const auto& child : scene.getChildren())
-        if (dynamic_cast<const ContinuePopup*>(child.get())) return true;
-    return false;
-}
-
 // The end of a tried shot, read from the running game.
 ShotOutcome Judge(const GameScene& scene, int frames) {
     ShotOutcome outcome;
@@ -46,7 +36,7 @@ ShotOutcome Judge(const GameScene& scene, int frames) {
     const GameCounters& counters = scene.GetCounters();
     const bool stage = scene.GetStageState().mode == GameMode::Stage;
     outcome.won = stage && counters.gameOutcome == 1;
-    outcome.lost = counters.gameOutcome == 0 || ContinueOfferShown(scene);
+    outcome.lost = counters.gameOutcome == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
     if (outcome.won) {
         outcome.value = kWin - frames;
     } else {
@@ -68,11 +58,13 @@ ShotOutcome PlayInChild(const GameScene& start, float angle, int aimFrames) {
         director().mainLoop(interval);
         const GameScene* scene = AutoplayBot::RunningGameScene();
         if (!scene) return {true, false, true, frames, -kWin};
-        if (scene->GetCounters().gameOutcome >= 0 || ContinueOfferShown(*scene) ||
+        if (scene->GetCounters().gameOutcome >= 0 || AutoplayBot::ShownContinueOffer() != nullptr ||
             AutoplayBot::IsWaitingForShot(*scene))
             return Judge(*scene, frames);
     }
-    ShotOutcome stuck = Judge(*AutoplayBot::RunningGameScene(), frames);
+    const GameScene* scene = AutoplayBot::RunningGameScene();
+    if (!scene) return {true, false, true, frames, -kWin};
+    ShotOutcome stuck = Judge(*scene, frames);
     stuck.value -= kWin / 2;
     return stuck;
 }

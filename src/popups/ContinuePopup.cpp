@@ -107,6 +107,7 @@ void ContinuePopup::AddButtons(engine::Node* board) {
 
     auto accept = popup_parts::CreateFrameButton(JapaneseOrPlainFrameName("bt_continue"), [this] { OnClick_Yes(); });
     accept->setPosition(kContinuePosition);
+    continueButton = accept.get();
     accept->runAction(popup_motion::Pulse(kContinuePulseScale, kContinuePulseHalfPeriod).get());
 
     auto menu = engine::Menu::create({close.get(), accept.get()});

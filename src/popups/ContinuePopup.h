@@ -19,6 +19,9 @@ public:
     void OnClick_Yes();
     void OnClick_No();
 
+    // The continue button, for a finger that wants to press it (the autoplay bot).
+    const engine::Node* GetContinueButton() const { return continueButton; }
+
 private:
     ContinuePopup() = default;
 
@@ -33,4 +36,5 @@ private:
     engine::Label* rubyLabel = nullptr;
     engine::Label* priceLabel = nullptr;
     engine::ProgressTimer* countdownGauge = nullptr;
+    engine::Node* continueButton = nullptr;
 };

@@ -1,0 +1,89 @@
+#pragma once
+// A fresh engine and fresh managers on a temporary data folder, for the benchmarks that run the
+// play scene in-process on the generated assets: optional map files of their own searched before
+// the generated ones, the play scene of one stage running past its start countdown, and
+// everything reset again when the object goes.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "bridge/NetworkManager.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/TextManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "game/GameScene.h"
+#include "persistence/FileManager.h"
+
+namespace bench_play {
+
+constexpr float kFrame = 1.f / 60.f;
+
+inline void Frame() { engine::Director::getInstance()->mainLoop(kFrame); }
+
+class PlaySceneSetup {
+public:
+    // `assetFiles`: asset name -> contents, found before the generated assets.
+    PlaySceneSetup(int stage, const std::map<std::string, std::string>& assetFiles = {}) {
+        engine::Log::setEcho(false);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) root_ = pattern;
+        for (const auto& [name, contents] : assetFiles) Write(root_ / "assets" / name, contents);
+        std::filesystem::create_directories(root_ / "data");
+
+        engine::Director::reset();
+        engine::FileUtils::reset();
+        engine::FileUtils::getInstance()->setSearchPaths({(root_ / "assets/").string(), TANDRELLE_DEFAULT_ASSETS_DIR});
+        engine::FileUtils::getInstance()->setWritablePath((root_ / "data/").string());
+        engine::AudioEngine::reset();
+        engine::AudioEngine::setBackend(engine::SdlAudioBackend::create(true));
+        engine::Random::seed(7);
+        engine::Director::getInstance()->setDesignResolutionSize(720.f, 1280.f);
+        MainManager::GetInstance()->Init();
+
+        auto scene = GameScene::createScene(GameMode::Stage, stage, "", -1);
+        engine::Director::getInstance()->runWithScene(scene.get());
+        game_ = dynamic_cast<GameScene*>(scene->getChildren().front().get());
+        for (int frame = 0; frame < 600 && !(game_->GetFlags().started && game_->GetFlags().ready); ++frame) Frame();
+    }
+
+    ~PlaySceneSetup() {
+        game_ = nullptr;
+        engine::Director::reset();
+        TemplateSingleton<NetworkManager>::ResetInstance();
+        TemplateSingleton<MainManager>::ResetInstance();
+        TemplateSingleton<AudioManager>::ResetInstance();
+        TemplateSingleton<TextManager>::ResetInstance();
+        TemplateSingleton<FileManager>::ResetInstance();
+        TemplateSingleton<MetaInfo>::ResetInstance();
+        engine::AudioEngine::reset();
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+
+    PlaySceneSetup(const PlaySceneSetup&) = delete;
+    PlaySceneSetup& operator=(const PlaySceneSetup&) = delete;
+
+    GameScene& Game() { return *game_; }
+    const GameScene& Game() const { return *game_; }
+
+private:
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    std::filesystem::path root_;
+    GameScene* game_ = nullptr;
+};
+
+}  // namespace bench_play
