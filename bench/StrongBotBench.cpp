@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kStage = 400;
 constexpr int kValidationWidth = 24;
-constexpr const char* kLabStages = "1000-4000:500";  // seven stages spread over the late game
+constexpr const char* kLabStages = "125-4000:125";  // 32 stages spread over the game
 
 void BM_StrongBotDecision(benchmark::State& state) {
     bench_play::PlaySceneSetup play(kStage);
@@ -51,7 +51,7 @@ double RunLab(int jobs) {
 
 void BM_LabThroughput(benchmark::State& state) {
     const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    const int games = 7;
+    const int games = 32;
     double oneWorker = 0., allWorkers = 0.;
     for (auto _ : state) {
         oneWorker = RunLab(1);
