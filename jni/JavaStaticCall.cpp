@@ -11,15 +11,22 @@ constexpr const char* kTag = "JniHost";
 // The class, the method and what the call makes (a text or an array, its result).
 constexpr jint kLocalReferences = 8;
 
+// A failed lookup throws the JVM's "not found" error; the log line below says all it says.
+bool LookupFailed(JNIEnv* env, const void* found) {
+    const bool thrown = env->ExceptionCheck();
+    if (thrown) env->ExceptionClear();
+    return thrown || !found;
+}
+
 bool CallInFrame(JNIEnv* env, const char* className, const char* methodName, const char* signature,
                  const StaticCall& call) {
     jclass hostClass = env->FindClass(className);
-    if (ClearPendingException(env, "looking up a host class") || !hostClass) {
+    if (LookupFailed(env, hostClass)) {
         engine::Log::debug(kTag, "host class %s not found; call %s dropped", className, methodName);
         return false;
     }
     jmethodID method = env->GetStaticMethodID(hostClass, methodName, signature);
-    if (ClearPendingException(env, "looking up a host method") || !method) {
+    if (LookupFailed(env, method)) {
         engine::Log::debug(kTag, "host method %s.%s %s not found; call dropped", className, methodName, signature);
         return false;
     }

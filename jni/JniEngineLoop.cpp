@@ -41,7 +41,9 @@ bool IsEngineThread(const char* request) {
     return false;
 }
 
-bool Launch() {
+// Once per process: the files, the seed and the launch, on the thread that becomes the engine
+// thread.
+bool Launch(const std::string& dataDir, const std::string& assetsDir, jlong seed) {
     static bool launched = false;
     AppDelegate* application = AppDelegate::GetInstance();
     if (launched || !application) {
@@ -49,6 +51,9 @@ bool Launch() {
         return false;
     }
     launched = true;
+    jni_seam::MarkEngineThread();
+    ConfigureFiles(dataDir, assetsDir);
+    SeedRandomness(seed);
     return application->applicationDidFinishLaunching();
 }
 
@@ -59,10 +64,8 @@ extern "C" {
 // Launches the game with its writable folder and asset folder (empty: the engine's defaults).
 JNIEXPORT jboolean JNICALL Java_com_vantorel_ricobolt4_EngineLoop_nativeStart(JNIEnv* env, jclass, jstring dataDir,
                                                                              jstring assetsDir, jlong seed) {
-    jni_seam::MarkEngineThread();
-    ConfigureFiles(jni_seam::TextFromJava(env, dataDir), jni_seam::TextFromJava(env, assetsDir));
-    SeedRandomness(seed);
-    return Launch() ? JNI_TRUE : JNI_FALSE;
+    const bool launched = Launch(jni_seam::TextFromJava(env, dataDir), jni_seam::TextFromJava(env, assetsDir), seed);
+    return launched ? JNI_TRUE : JNI_FALSE;
 }
 
 // Runs up to `frames` frames of 1/60 s; fewer when the game ends. Returns the frames run.
