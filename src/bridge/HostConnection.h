@@ -16,6 +16,11 @@ public:
     virtual void doJniMessage(int id, const std::string& text) = 0;
     virtual void doJniMessage(int id, const std::vector<signed char>& bytes) = 0;
 
+    // The host's consent class: the device's country code, empty when the host cannot tell
+    // (the default, for a host without one), and a web page opened in the platform's browser.
+    virtual std::string gdpr_getCountry() { return {}; }
+    virtual void gdpr_openUrl(const std::string& url) {}
+
     // Not owned: the installer keeps the host alive while installed and uninstalls it before
     // destroying it. Installing null uninstalls.
     static void Install(HostConnection* host);

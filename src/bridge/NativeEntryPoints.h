@@ -2,7 +2,9 @@
 // The functions the host calls with its answers, exported under the names a phone's host looks
 // up. The platform's environment and calling object are passed through untouched (opaque; the
 // desktop host passes null), texts are UTF-8, byte arrays come with their length. A null text
-// reads as empty. Engine thread only, like the rest of the bridge.
+// reads as empty. Engine thread only, like the rest of the bridge. In the library a JVM loads
+// (jni/), the JNI forms of these functions take the same names instead (the linker refuses the
+// two together).
 
 #include <cstdint>
 

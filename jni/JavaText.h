@@ -1,0 +1,29 @@
+#pragma once
+// Values crossing between Java and the game. Java texts travel as UTF-16 in both directions, so
+// no modified UTF-8 (the JVM's own encoding, which a plain UTF-8 text can break) is ever
+// handed to the JVM or taken from it.
+//
+// From Java: a null text reads as empty, a null byte array as no bytes; an unpaired surrogate
+// becomes U+FFFD. To Java: a malformed UTF-8 sequence becomes U+FFFD; a zero byte stays a
+// zero character.
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+namespace jni_seam {
+
+std::string Utf8FromUtf16(const std::u16string& text);
+std::u16string Utf16FromUtf8(const std::string& text);
+
+std::string TextFromJava(JNIEnv* env, jstring text);
+// A new local reference, or null (with the JVM's exception cleared and a log line) when the
+// JVM cannot make the string.
+jstring JavaTextOf(JNIEnv* env, const std::string& text);
+
+std::vector<signed char> BytesFromJava(JNIEnv* env, jbyteArray bytes);
+// A new local byte array holding `bytes`, or null as above.
+jbyteArray JavaBytesOf(JNIEnv* env, const std::vector<signed char>& bytes);
+
+}  // namespace jni_seam
