@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "game/VersusRules.h"
+
 namespace tandrelle {
 namespace {
 
@@ -85,7 +87,19 @@ std::string storeStart(AppOptions& options, const std::string& value) {
             return "";
         }
     }
-    return "needs stage:N (N from 1), hundred or classic, got \"" + value + "\"";
+    if (value == "versus") {
+        options.start = {StartMode::Kind::VERSUS, 0};
+        return "";
+    }
+    const std::string versusPrefix = "versus:";
+    if (value.rfind(versusPrefix, 0) == 0) {
+        auto map = parseUnsigned(value.substr(versusPrefix.size()), versus::kLastMap);
+        if (map && *map >= versus::kFirstMap) {
+            options.start = {StartMode::Kind::VERSUS, static_cast<int>(*map)};
+            return "";
+        }
+    }
+    return "needs stage:N (N from 1), hundred, classic or versus[:MAP] (MAP from 51 to 100), got \"" + value + "\"";
 }
 
 // A flag whose value is a file or folder, kept as an absolute path.
@@ -217,6 +231,7 @@ std::string describeStart(const StartMode& start) {
         case StartMode::Kind::STAGE: return "stage:" + std::to_string(start.stage);
         case StartMode::Kind::HUNDRED: return "hundred";
         case StartMode::Kind::CLASSIC: return "classic";
+        case StartMode::Kind::VERSUS: return start.stage ? "versus:" + std::to_string(start.stage) : "versus";
         case StartMode::Kind::INTRO: break;
     }
     return "intro";
@@ -237,7 +252,8 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --cloud-dir DIR          folder standing in for cloud saves (default: inside the data folder)
   --seed N                 deterministic randomness
   --lang CODE              language the host reports (ko, en, ja, ...)
-  --start MODE             skip the intro: stage:N, hundred or classic
+  --start MODE             skip the intro: stage:N, hundred, classic, or versus[:MAP] (a match
+                           against a recorded opponent on map 51 to 100, else a random one)
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
