@@ -296,7 +296,7 @@ private:
     void FlashBlock(engine::PhysicsSprite* block, const BlockStatus& status);
     // Removes a resolved block whose hit points are used up or that a ball collected; false
     // when it stays.
-    bool BreakIfDone(const BlockStatus& status);
+    bool BreakIfDone(const engine::Vec2& cell, const BlockStatus& status);
     // Combo and score of a break in play, shown by a label rising from the block's centre.
     void ScoreBreak(const engine::Vec2& blockCentre);
     // Pieces of the block's picture flying apart from every cell it spanned.

@@ -91,7 +91,7 @@ bool GameScene::Refresh_Block(const engine::Vec2& cell, float appearTime) {
     BlockStatus* status = GetBlockStatus(block);
     if (!status) return false;
     if (status->pendingDamage > 0) ApplyPendingDamage(block, *status);
-    if (BreakIfDone(*status)) return true;
+    if (BreakIfDone(cell, *status)) return true;
     if (IsDamageLine(status->kind) && status->triggerValue > 0) FireDamageLine(*status);
     Refresh_BlockAppearance(block, *status, appearTime);
     return true;
@@ -125,12 +125,13 @@ void GameScene::FlashBlock(engine::PhysicsSprite* block, const BlockStatus& stat
                                             engine::ScaleTo::create(meta_->hitFlashTime, meta_->hitFlashScale)}));
 }
 
-bool GameScene::BreakIfDone(const BlockStatus& status) {
+// The block goes by the cell it was looked up at: during the turn advance its record already
+// names the row it moves to, while it is still registered at the one it leaves.
+bool GameScene::BreakIfDone(const engine::Vec2& cell, const BlockStatus& status) {
     const bool usedUp = BreaksByDamage(status.kind) && status.hp <= 0;
     const bool collected = IsCollectedByTouch(status.kind) && status.used;
     if (!usedUp && !collected) return false;
     if (usedUp && IsBomb(status.kind)) audio_->playEffect(kBombSound, false);
-    const engine::Vec2 cell = status.cell;  // the record goes with the block
     DeleteBlock(cell, true);
     return true;
 }
