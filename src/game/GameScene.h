@@ -263,6 +263,7 @@ private:
     int LaunchNextBall();
     // One world step, a frame long times the speed-up.
     void StepWorld(float speed);
+    float FastestBodySpeed() const;
     // The ball flies off at the aim angle and the launch speed, without spin.
     void LaunchAlongAim(b2Body* ball);
     // Stores the ready flag; true when it changed.
