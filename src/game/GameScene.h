@@ -300,6 +300,7 @@ private:
     bool BreakIfDone(const engine::Vec2& cell, const BlockStatus& status);
     // Combo and score of a break in play, shown by a label rising from the block's centre.
     void ScoreBreak(const engine::Vec2& blockCentre);
+    void MakeRoomForScoreLabel();
     // Pieces of the block's picture flying apart from every cell it spanned.
     void ThrowDebris(engine::SpriteFrame* frame, const engine::Vec2& corner, const engine::Size& size);
 
