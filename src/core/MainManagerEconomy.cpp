@@ -110,8 +110,14 @@ int MainManager::GetBallKind(int ball) const { return MetaInfo::GetInstance()->b
 int MainManager::GetBallPrice(int ball) const { return MetaInfo::GetInstance()->ballSkins[BallRow(ball)].price; }
 
 std::string MainManager::GetBallImage(int ball, int level) const {
-    const int kind = std::clamp(GetBallKind(ball), 0, static_cast<int>(std::size(kBallShapeNames)) - 1);
     const int clampedLevel = std::clamp(level, kMinBallLevel, kMaxBallLevel);
-    return std::string(kBallShapeNames[kind]) + std::to_string(GetBallDoubleRadius(ball)) + "_" +
-           std::to_string(clampedLevel) + ".webp";
+    return BallShapeAndSize(ball) + "_" + std::to_string(clampedLevel) + ".webp";
+}
+
+std::string MainManager::GetBallShopImage(int ball) const { return "shop_" + BallShapeAndSize(ball) + ".webp"; }
+
+// "circle12", "star28": the picture family of a ball and its diameter.
+std::string MainManager::BallShapeAndSize(int ball) const {
+    const int kind = std::clamp(GetBallKind(ball), 0, static_cast<int>(std::size(kBallShapeNames)) - 1);
+    return std::string(kBallShapeNames[kind]) + std::to_string(GetBallDoubleRadius(ball));
 }
