@@ -68,7 +68,7 @@ Rgba shopShapeColour(int shape) {
 
 Canvas shopBallPicture(int shape, int diameter) {
     Canvas c(kShopBallPictureSize, kShopBallPictureSize);
-    const float size = 36.f + (static_cast<float>(diameter) - 12.f) * 1.3f;
+    const float size = 42.f + (static_cast<float>(diameter) - 12.f) * 1.1f;
     const Vec2 origin{(kShopBallPictureSize - size) / 2, (kShopBallPictureSize - size) / 2};
     Shape body = ballShape(shape, size).moved(origin);
     drawBall(c, body, origin, size, shopShapeColour(shape));
