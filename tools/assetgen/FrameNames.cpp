@@ -86,6 +86,15 @@ std::vector<BallPicture> ballPictures() {
     return pictures;
 }
 
+std::vector<BallPicture> shopBallPictures() {
+    std::vector<BallPicture> pictures;
+    const std::vector<BallSkin>& skins = MetaInfo::GetInstance()->ballSkins;
+    MainManager* game = MainManager::GetInstance();
+    for (size_t skin = 0; skin < skins.size(); ++skin)
+        pictures.push_back({game->GetBallShopImage(static_cast<int>(skin)), skins[skin].kind, skins[skin].doubleRadius, 0});
+    return pictures;
+}
+
 std::vector<int> ballDiameters() {
     std::vector<int> diameters;
     for (const BallSkin& skin : MetaInfo::GetInstance()->ballSkins) diameters.push_back(skin.doubleRadius);
@@ -157,6 +166,7 @@ std::vector<std::string> requestedFrameNames() {
             for (int colour = 1; colour <= kBlockColourCount; ++colour) names.push_back(blockFrameName(kind.frame, colour));
     }
     for (const BallPicture& ball : ballPictures()) names.push_back(ball.name);
+    for (const BallPicture& ball : shopBallPictures()) names.push_back(ball.name);
     for (int diameter : ballDiameters()) names.push_back(ballSizeFrameName(diameter));
     for (const std::string& code : flagCodes()) names.push_back(code + ".webp");
     names.push_back(kNoFlagFrame);
