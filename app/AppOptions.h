@@ -39,6 +39,9 @@ struct AppOptions {
     std::string inputFile;
     bool autoplay = false;
     std::string dumpStateFile;
+    std::string promoUrl;                // the cross-promotion configuration; empty = none
+    std::vector<std::string> installed;  // games the host reports installed (repeatable)
+    bool promoWide = false;              // the cross-promotion's wide layout in place of the tall one
     bool mute = false;
     bool help = false;
 };

@@ -88,6 +88,18 @@ ValueHandler storeText(std::string AppOptions::*field) {
     };
 }
 
+std::string storeInstalled(AppOptions& options, const std::string& value) {
+    if (value.empty()) return "needs a non-empty value";
+    options.installed.push_back(value);
+    return "";
+}
+
+std::string storePromoLayout(AppOptions& options, const std::string& value) {
+    if (value != "tall" && value != "wide") return "needs tall or wide, got \"" + value + "\"";
+    options.promoWide = value == "wide";
+    return "";
+}
+
 ValueHandler setSwitch(bool AppOptions::*field) {
     return [field](AppOptions& options, const std::string&) -> std::string {
         options.*field = true;
@@ -110,6 +122,9 @@ const std::vector<Flag>& flags() {
         {"--input", true, storeText(&AppOptions::inputFile)},
         {"--autoplay", false, setSwitch(&AppOptions::autoplay)},
         {"--dump-state", true, storeText(&AppOptions::dumpStateFile)},
+        {"--promo-url", true, storeText(&AppOptions::promoUrl)},
+        {"--installed", true, storeInstalled},
+        {"--promo-layout", true, storePromoLayout},
         {"--mute", false, setSwitch(&AppOptions::mute)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
@@ -185,6 +200,9 @@ Starts the game in a window at 60 frames per second; without a display it runs h
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
   --dump-state FILE        write the game's state as JSON at exit
+  --promo-url URL          the cross-promotion configuration the host hands over (http or https)
+  --installed PKG          a promoted game the host reports installed (repeatable)
+  --promo-layout LAYOUT    the cross-promotion's layout: tall (default, a portrait window) or wide
   --mute                   no sound
   --help                   this text
 )";

@@ -32,6 +32,8 @@ public:
     void InitTextFromFile();
     // A fixed seed for the C random generator in place of the clock (deterministic runs).
     void SetRandomSeed(uint32_t seed) { fixedRandomSeed_ = seed; }
+    // Seeds the C random generator with the current time, or with the fixed seed when one is set.
+    void SeedRandomGenerator() const;
 
     // ---- Save ----
     // saveCount + 1 and the save file; optionally the cloud upload, the achievement and
@@ -127,7 +129,6 @@ private:
     void WriteDeviceFile() const;
     bool IsItemIndex(int item, const char* operation) const;
     int BallRow(int ball) const;
-    void SeedRandomGenerator() const;
     void IntroduceAppToHost() const;
     static void LoadSpriteSheets();
 
