@@ -78,6 +78,11 @@ public:
         return requests_;
     }
 
+    int served() {
+        std::lock_guard lock(mutex_);
+        return served_;
+    }
+
     // Waits until `count` connections have been answered and closed.
     void waitUntilServed(int count) {
         std::unique_lock lock(mutex_);
