@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/net/HttpClient.h"
 
 namespace tandrelle {
 namespace {
@@ -67,6 +68,8 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
     bool outputsWritten = loop.finish();
     if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, loop.getFramesRun()))
         outputsWritten = false;
+    // The HTTP worker hands answers to the director's scheduler: it stops first.
+    engine::HttpClient::reset();
     engine::Director::reset();
     engine::AudioEngine::reset();
     endGame();

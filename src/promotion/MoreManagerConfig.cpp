@@ -3,6 +3,7 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -69,7 +70,8 @@ void MoreManager::setMoreJson(const std::string& document) {
                 return;
             }
     }
-    rate = static_cast<int16_t>(IntOf(root, "RATE", kDefaultRate));
+    // Outside 0 to 100 a rate means never or always; clamped, it also fits its 16 bits.
+    rate = static_cast<int16_t>(std::clamp(IntOf(root, "RATE", kDefaultRate), 0, 100));
     for (uint8_t i = 0; i < MORE_ETC_COUNT; ++i) {
         const char* key = i == MORE_ETC_BACKGROUND && screen == VANT_SCREEN_ROW ? kWideBackgroundKey : kEtcKeys[i];
         etcInfos[i].location = TextOf(root, key);

@@ -40,6 +40,8 @@ engine::RefPtr<engine::Scene> MoreScene::CreateScene() {
 
 engine::RefPtr<engine::Scene> MoreScene::scene() { return CreateScene(); }
 
+void MoreScene::Open() { Director()->replaceScene(CreateScene(), kFadeSeconds); }
+
 engine::RefPtr<MoreScene> MoreScene::create() {
     engine::RefPtr<MoreScene> layer(new MoreScene());
     layer->Build();
@@ -153,6 +155,8 @@ void MoreScene::menuItemsCallback(engine::Ref* sender) {
 void MoreScene::menuMoreCallback(engine::Ref* /*sender*/) { NetworkManager::GetInstance()->SendMoreGame(); }
 
 void MoreScene::menuStartCallback(engine::Ref* /*sender*/) {
+    if (leaving_) return;
+    leaving_ = true;
     AudioManager::GetInstance()->playEffect("05");
     Director()->replaceScene(SceneRouter::CreateMainMenuScene(), kFadeSeconds);
 }

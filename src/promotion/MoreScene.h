@@ -25,6 +25,9 @@ public:
     static engine::RefPtr<engine::Scene> CreateScene();
     static engine::RefPtr<engine::Scene> scene();
     static engine::RefPtr<MoreScene> create();
+    // Replaces the running scene with a new more-games scene through the 0.2 s fade: what the
+    // main menu's more-games button does once MoreManager::isMoreViewOk answers yes.
+    static void Open();
 
     // A game's button: its record is the sender's user data.
     void menuItemsCallback(engine::Ref* sender);
@@ -54,5 +57,6 @@ private:
     MoreIconList games_;
     _MoreEtcImgInfo pictures_;
     float k_ = 1.f;  // the background's fit to the visible area; every picture is scaled by it
+    bool leaving_ = false;  // the fade to the main menu has begun: further taps and keys do nothing
     engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
 };

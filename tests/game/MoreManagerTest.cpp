@@ -145,7 +145,7 @@ TEST_F(MoreManagerTest, TheFirstQuestionDrawsTheChanceAndLaterOnesAnswerReady) {
         int rate;
         int lowest;  // starts out of 200 that show the scene
         int highest;
-    } cases[] = {{0, 0, 0}, {100, 200, 200}, {10, 8, 36}};
+    } cases[] = {{0, 0, 0}, {100, 200, 200}, {10, 8, 36}, {-5, 0, 0}, {250, 200, 200}, {65541, 200, 200}};
     CachedOfflineDocument(PlainGames(12));
     for (const auto& c : cases) {
         int shown = 0;

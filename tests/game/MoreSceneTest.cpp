@@ -18,36 +18,16 @@
 namespace {
 
 using game_testing::PlainGames;
-using game_testing::PngPicture;
-using game_testing::PromotionDocument;
 
-constexpr const char* kBase = "http://cdn.test/";
-const engine::Size kFrameSize(100.f, 110.f);
-const engine::Size kIconSize(90.f, 90.f);
-const engine::Size kButtonSize(120.f, 50.f);
+using game_testing::kButtonSize;
+using game_testing::kFrameSize;
+using game_testing::kIconSize;
 
 class MoreSceneTest : public game_testing::PromotionTest {
 protected:
     void SetUp() override {
         PromotionTest::SetUp();
         WriteAsset(AudioManager::GetInstance()->EffectPath("05"), game_testing::MakeSilentWav(0.1f));
-    }
-
-    // A ready promotion whose pictures have these sizes: the background is half the visible
-    // area in the tall layout (k = 2) and 640 x 360 in the wide one (k = 1.125).
-    void MakeReady(int screen, std::vector<std::string> installed = {}, int rate = 10) {
-        for (const std::string& package : installed)
-            Java_com_vantorel_util_MoreManager_NativeInstallPackage(nullptr, nullptr, package.c_str());
-        CachePicture(std::string(kBase) + "etc_BG_IMG_URL_COL.png", PngPicture(360, 640));
-        CachePicture(std::string(kBase) + "etc_BG_IMG_URL_ROW.png", PngPicture(640, 360));
-        CachePicture(std::string(kBase) + "etc_GOTIT_IMG_URL.png", PngPicture(60, 20));
-        CachePicture(std::string(kBase) + "etc_ICONBACK_IMG_URL.png", PngPicture(100, 110));
-        for (const char* key : {"etc_MORE_IMG_URL", "etc_START_IMG_URL", "etc_X_IMG_URL"})
-            CachePicture(std::string(kBase) + key + ".png", PngPicture(120, 50));
-        for (const auto& game : PlainGames(12)) CachePicture(std::string(kBase) + "icon_" + game.package + ".png", PngPicture(90, 90));
-        ConfigureOffline("us", screen);
-        Manager()->setMoreJson(PromotionDocument(kBase, PlainGames(12), rate));
-        ASSERT_TRUE(Manager()->isReady());
     }
 
     static engine::Director* Director() { return engine::Director::getInstance(); }
@@ -167,13 +147,19 @@ TEST_F(MoreSceneTest, InstalledGamesAreFadedUnderTheirBadgeAndTappingOneStillOpe
 
 // ---- Buttons and keys ----
 
-TEST_F(MoreSceneTest, MoreGamesAsksTheHostAndStartCloseAndBackLeadToTheMainMenu) {
+TEST_F(MoreSceneTest, MoreGamesAsksTheHostOpenFadesInAndStartCloseAndBackLeadToTheMainMenu) {
     MakeReady(1);
     MoreScene* scene = RunMoreScene();
     ASSERT_NE(scene, nullptr);
     scene->menuMoreCallback(MoreButton(scene));
     EXPECT_EQ(Host().Count(kRequestMoreGame), 1);
     EXPECT_EQ(RunningLayer(), scene);
+
+    MoreScene::Open();
+    EXPECT_TRUE(Director()->isInTransition());
+    RunFrames(13);
+    EXPECT_NE(RunningLayer(), scene);
+    EXPECT_TRUE(dynamic_cast<MoreScene*>(RunningLayer())) << "a new more-games scene";
 
     const std::function<void(MoreScene*)> leaves[] = {
         [](MoreScene* s) { s->menuStartCallback(StartButton(s)); },
@@ -188,6 +174,7 @@ TEST_F(MoreSceneTest, MoreGamesAsksTheHostAndStartCloseAndBackLeadToTheMainMenu)
         MoreScene* running = RunMoreScene();
         const int clicks = ClickCount();
         leave(running);
+        running->menuStartCallback(StartButton(running));  // a second tap during the fade
         EXPECT_EQ(ClickCount(), clicks + 1);
         EXPECT_TRUE(Director()->isInTransition());
         RunFrames(13);  // the 0.2 s fade

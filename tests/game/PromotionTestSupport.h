@@ -80,6 +80,11 @@ inline bool RunFramesUntil(const std::function<bool()>& done, int maxFrames = 15
     return done();
 }
 
+// The picture sizes MakeReady caches for the more-games scene.
+const engine::Size kFrameSize(100.f, 110.f);
+const engine::Size kIconSize(90.f, 90.f);
+const engine::Size kButtonSize(120.f, 50.f);
+
 class PromotionTest : public GameTestFixture {
 protected:
     static constexpr const char* kDocumentPath = "/more.json";
@@ -146,15 +151,37 @@ protected:
         std::filesystem::create_directories(picture_cache::Folder());
         std::ofstream(picture_cache::PathFor(url), std::ios::binary) << bytes;
     }
-    // Caches every picture of an offline document (base "http://cdn.test/") with `games`.
+    inline static const std::string kOfflineBase = "http://cdn.test/";
+
+    // Caches every picture of an offline document (base kOfflineBase) with `games`.
     static std::string CachedOfflineDocument(const std::vector<PromotedGame>& games, int rate = 10,
                                              int width = 8, int height = 8) {
-        const std::string base = "http://cdn.test/";
+        const std::string base = kOfflineBase;
         for (const char* key : {"BG_IMG_URL_ROW", "BG_IMG_URL_COL", "GOTIT_IMG_URL", "ICONBACK_IMG_URL",
                                 "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"})
             CachePicture(base + "etc_" + key + ".png", PngPicture(width, height));
         for (const PromotedGame& game : games) CachePicture(base + "icon_" + game.package + ".png");
         return PromotionDocument(base, games, rate);
+    }
+
+    // A ready offline promotion of 12 games with pictures of the k* sizes; the background is
+    // half the visible area in the tall layout (k = 2) and 640 x 360 in the wide one (k = 1.125).
+    void MakeReady(int screen, const std::vector<std::string>& installed = {}, int rate = 10) {
+        for (const std::string& package : installed)
+            Java_com_vantorel_util_MoreManager_NativeInstallPackage(nullptr, nullptr, package.c_str());
+        const auto cache = [](const std::string& name, const engine::Size& size) {
+            CachePicture(kOfflineBase + name + ".png",
+                         PngPicture(static_cast<int>(size.width), static_cast<int>(size.height)));
+        };
+        cache("etc_BG_IMG_URL_COL", {360.f, 640.f});
+        cache("etc_BG_IMG_URL_ROW", {640.f, 360.f});
+        cache("etc_GOTIT_IMG_URL", {60.f, 20.f});
+        cache("etc_ICONBACK_IMG_URL", kFrameSize);
+        for (const char* key : {"etc_MORE_IMG_URL", "etc_START_IMG_URL", "etc_X_IMG_URL"}) cache(key, kButtonSize);
+        for (const PromotedGame& game : PlainGames(12)) cache("icon_" + game.package, kIconSize);
+        ConfigureOffline("us", screen);
+        Manager()->setMoreJson(PromotionDocument(kOfflineBase, PlainGames(12), rate));
+        ASSERT_TRUE(Manager()->isReady());
     }
 
 private:
