@@ -9,11 +9,13 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "app/MoreSceneDump.h"
 #include "app/PlaySceneDump.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/scene/Scene.h"
 #include "game/GameScene.h"
+#include "promotion/MoreScene.h"
 
 namespace tandrelle {
 
@@ -52,6 +54,13 @@ rapidjson::Value IntArray(const std::vector<int>& values, rapidjson::Document::A
 
 void StateDump::set(const std::string& key, const std::vector<int>& values) {
     put(key, IntArray(values, document_.GetAllocator()));
+}
+
+void StateDump::set(const std::string& key, const std::vector<std::string>& values) {
+    auto& allocator = document_.GetAllocator();
+    rapidjson::Value array(rapidjson::kArrayType);
+    for (const std::string& value : values) array.PushBack(rapidjson::Value(value.c_str(), allocator), allocator);
+    put(key, std::move(array));
 }
 
 void StateDump::set(const std::string& key, const std::vector<std::vector<int>>& rows) {
@@ -105,6 +114,7 @@ StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
         dump.set("frame", int64_t(framesRun));
         if (auto* screen = dynamic_cast<const DescribesState*>(namingNode)) screen->describeState(dump);
         if (auto* play = dynamic_cast<const GameScene*>(namingNode)) describePlayScene(*play, dump);
+        if (auto* more = dynamic_cast<const MoreScene*>(namingNode)) describeMoreScene(*more, dump);
     } else {
         dump.setNull("scene");
         dump.set("frame", int64_t(framesRun));

@@ -26,6 +26,7 @@ public:
     void set(const std::string& key, double value);
     void setNull(const std::string& key);
     void set(const std::string& key, const std::vector<int>& values);
+    void set(const std::string& key, const std::vector<std::string>& values);
     void set(const std::string& key, const std::vector<std::vector<int>>& rows);
     // A nested object holding the other dump's members.
     void set(const std::string& key, const StateDump& object);

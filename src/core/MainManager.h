@@ -35,6 +35,8 @@ public:
     void InitTextFromFile();
     // A fixed seed for the C random generator in place of the clock (deterministic runs).
     void SetRandomSeed(uint32_t seed) { fixedRandomSeed_ = seed; }
+    // Seeds the C random generator with the current time, or with the fixed seed when one is set.
+    void SeedRandomGenerator() const;
 
     // ---- Save ----
     // saveCount + 1 and the save file; optionally the cloud upload, the achievement and
@@ -133,7 +135,6 @@ private:
     bool IsItemIndex(int item, const char* operation) const;
     std::string BallShapeAndSize(int ball) const;
     int BallRow(int ball) const;
-    void SeedRandomGenerator() const;
     void IntroduceAppToHost() const;
     static void LoadSpriteSheets();
 

@@ -8,6 +8,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/GameScene.h"
+#include "promotion/MoreManager.h"
+#include "promotion/MoreScene.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ constexpr int kFirstStage = 1;
 // The consent manager comes with the consent screens; until then no consent is asked for.
 bool ConsentScreenAsked() { return false; }
 
-// The cross-promotion manager comes with the cross-promotion scene; until then it is never ready.
-bool CrossPromotionReady() { return false; }
+// Asked only when the intro does not lead to stage 1: the first question after the promotion's
+// configuration is the one that draws its start-up chance.
+bool CrossPromotionReady() { return MoreManager::getInstance()->isMoreViewOk(); }
 
 engine::RefPtr<engine::Scene> CreateIntro(const char* reason) {
     engine::Log::debug(kTag, "first scene: IntroScene (%s)", reason);
@@ -32,9 +35,8 @@ engine::RefPtr<engine::Scene> CreateIntroExitScene(IntroExit exit) {
             engine::Log::debug(kTag, "the intro leads to the play scene at stage 1 (first launch)");
             return GameScene::createScene(GameMode::Stage, kFirstStage, "", -1);
         case IntroExit::CrossPromotion:
-            engine::Log::debug(kTag, "the intro leads to the cross-promotion scene, which the game does not have yet: "
-                                     "on to the main menu");
-            return SceneRouter::CreateMainMenuScene();
+            engine::Log::debug(kTag, "the intro leads to the cross-promotion scene (its start-up chance)");
+            return MoreScene::CreateScene();
         case IntroExit::MainMenu:
             engine::Log::debug(kTag, "the intro leads to the main menu (not the first launch)");
             return SceneRouter::CreateMainMenuScene();
@@ -85,7 +87,8 @@ engine::RefPtr<engine::Scene> SceneRouter::CreateStartScene() {
 }
 
 void SceneRouter::LeaveIntro() {
-    const IntroExit exit = ChooseIntroExit(MainManager::GetInstance()->firstLaunch, CrossPromotionReady());
+    const bool firstLaunch = MainManager::GetInstance()->firstLaunch;
+    const IntroExit exit = ChooseIntroExit(firstLaunch, !firstLaunch && CrossPromotionReady());
     engine::RefPtr<engine::Scene> next = CreateIntroExitScene(exit);
     if (next) engine::Director::getInstance()->replaceScene(next, kSceneFadeSeconds);
 }
