@@ -1,0 +1,34 @@
+#pragma once
+// The seam through which the start-up route and the main menu reach the cross-promotion screens.
+// Until a cross-promotion manager plugs its answers in, nothing is ever ready: the intro goes to
+// the main menu, the more-games buttons ask the host for its catalogue and no popup opens.
+
+#include <functional>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+class CrossPromotion {
+public:
+    using CloseCallback = std::function<void()>;
+    struct Hooks {
+        // Whether the cross-promotion scene may be shown now.
+        std::function<bool()> isMoreViewOk;
+        std::function<engine::RefPtr<engine::Scene>()> createMoreScene;
+        // The popup over the main menu, or null when it has nothing to show.
+        std::function<engine::RefPtr<engine::Node>(CloseCallback)> createCrossPopup;
+    };
+
+    // Empty hooks mean "not ready".
+    static void Install(Hooks hooks);
+    static void Uninstall() { Install({}); }
+
+    static bool IsMoreViewOk();
+    // Null when no scene is plugged in.
+    static engine::RefPtr<engine::Scene> CreateMoreScene();
+    static engine::RefPtr<engine::Node> CreateCrossPopup(CloseCallback onClose);
+};
