@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kCounterZOrder = 10;
+const engine::Color3B kUnavailableTint{128, 128, 128};
 const engine::Size kStageTableSize(720.f, 842.f);
 const engine::Vec2 kStageTablePosition(0.f, 178.f);
 
@@ -237,12 +238,19 @@ void MainScene::Refresh(bool scrollToProgress) {
     MainManager* main = MainManager::GetInstance();
     rubyLabel->setString(std::to_string(main->GetGold()));
     starLabel->setString(std::to_string(main->GetTotalStar()));
-    rewardAdButton->setEnabled(main->GetReadyRewardAds());
+    ShowRewardAdReady(main->GetReadyRewardAds());
     if (!scrollToProgress) return;
     const float offsetY = stage_list::ProgressOffsetY(main->GetStageClearIndex(),
                                                       stageTable->getMinContainerOffset().y,
                                                       stageTable->getMaxContainerOffset().y);
     stageTable->setContentOffset({0.f, offsetY});
+}
+
+// The button has no disabled picture: while no advertisement is ready it shows its own, greyed.
+void MainScene::ShowRewardAdReady(bool ready) {
+    rewardAdButton->setEnabled(ready);
+    rewardAdButton->setCascadeColorEnabled(true);
+    rewardAdButton->setColor(ready ? engine::Color3B::WHITE : kUnavailableTint);
 }
 
 void MainScene::OnPause() {

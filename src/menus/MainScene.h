@@ -64,6 +64,7 @@ private:
     void AddStageList();
     void AddBottomBar();
     void ListenForBackKey();
+    void ShowRewardAdReady(bool ready);
     engine::RefPtr<engine::Button> CreateKindButton(const std::string& frameName, ButtonKind kind);
 
     // Pauses the listeners of this layer and its descendants and adds `popup` above it.

@@ -205,6 +205,23 @@ TEST_F(MainSceneTest, ARubyGrantShowsTheRewardOrTheNoRubyMessage) {
     }
 }
 
+TEST_F(MainSceneTest, ReloadedAndWatchedMessagesRefreshTheMenuDuringTheNextFrame) {
+    MainManager* main = MainManager::GetInstance();
+    auto showsRubies = [this, main] {
+        const std::vector<std::string> texts = VisibleTexts(Menu());
+        return std::find(texts.begin(), texts.end(), std::to_string(main->GetGold())) != texts.end();
+    };
+    Receive(HostMessage::Make('y'));  // the bridge grants the advertisement's rubies
+    EXPECT_FALSE(showsRubies());
+    RunFrames(1);
+    EXPECT_TRUE(showsRubies());
+
+    for (int stage = 0; stage < 10; ++stage) main->SetStar(stage, 3);
+    Receive(HostMessage::Make('r'));  // the record was reloaded
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Menu()->GetStageTable()->getContentOffset().y, -298.f);
+}
+
 TEST_F(MainSceneTest, TheCrossPromotionPopupKeepsTheMenuBlockedWhileAnotherPopupIsOpen) {
     CrossPromotion::CloseCallback close;
     CrossPromotion::Install({nullptr, nullptr, [&close](CrossPromotion::CloseCallback onClose) {
