@@ -1,7 +1,6 @@
 #include "menus/GameCenterPopup.h"
 
 #include "bridge/NetworkManager.h"
-#include "core/MainManager.h"
 #include "popups/LocalisedFrameName.h"
 
 namespace {
@@ -10,15 +9,6 @@ const engine::Vec2 kPanelPosition(245.f, 564.f);
 constexpr float kColumnX = 247.f;
 
 NetworkManager* Bridge() { return NetworkManager::GetInstance(); }
-
-// The Japanese sign-out picture is the sign-in one.
-std::string SignOutFrameName() {
-    switch (MainManager::GetInstance()->languageIndex) {
-        case 0: return "slide_signout_kr.webp";
-        case 2: return "slide_signin_jp.webp";
-        default: return "slide_signout.webp";
-    }
-}
 
 void ShowFrame(engine::Button* button, const std::string& frameName) { button->loadTextures(frameName, "", ""); }
 
@@ -44,7 +34,7 @@ void GameCenterPopup::OnSetNodes(Callback closeCallback) {
     achieveButton = AddPanelButton("", {kColumnX, 770.f}, [this] { OnClick_Achieve(); });
     leaderButton = AddPanelButton("", {kColumnX, 640.f}, [this] { OnClick_Leaderboard(); });
     signInButton = AddPanelButton(LocalisedFrameName("slide_signin"), {kColumnX, 120.f}, [this] { OnClick_SignIn(); });
-    signOutButton = AddPanelButton(SignOutFrameName(), {kColumnX, 120.f}, [this] { OnClick_SignOut(); });
+    signOutButton = AddPanelButton(LocalisedFrameName("slide_signout"), {kColumnX, 120.f}, [this] { OnClick_SignOut(); });
 }
 
 void GameCenterPopup::Refresh() {

@@ -109,13 +109,17 @@ TEST_F(SlideMenuTest, PicturesWithWordsFollowTheLanguage) {
         int languageIndex;
         const char* sound;
         const char* signIn;
-    } cases[] = {{0, "slide_soundon_kr.webp", "slide_signin_kr.webp"},
-                 {2, "slide_soundon_jp.webp", "slide_signin_jp.webp"},
-                 {5, "slide_soundon.webp", "slide_signin.webp"}};
+        const char* signOut;
+    } cases[] = {{0, "slide_soundon_kr.webp", "slide_signin_kr.webp", "slide_signout_kr.webp"},
+                 {2, "slide_soundon_jp.webp", "slide_signin_jp.webp", "slide_signout_jp.webp"},
+                 {5, "slide_soundon.webp", "slide_signin.webp", "slide_signout.webp"}};
     for (const auto& c : cases) {
         MainManager::GetInstance()->languageIndex = c.languageIndex;
         EXPECT_TRUE(ShowsFrame(GameOptionPopup::CreateLayer(nullptr).get(), c.sound)) << c.languageIndex;
+        NetworkManager::GetInstance()->signedIn = false;
         EXPECT_TRUE(ShowsFrame(GameCenterPopup::CreateLayer(nullptr).get(), c.signIn)) << c.languageIndex;
+        NetworkManager::GetInstance()->signedIn = true;
+        EXPECT_TRUE(ShowsFrame(GameCenterPopup::CreateLayer(nullptr).get(), c.signOut)) << c.languageIndex;
     }
 }
 
