@@ -85,6 +85,10 @@ void MainScene::StartGame(GameMode mode, int number) {
 }
 
 void MainScene::OpenPopup(engine::Node* popup) {
+    if (!getParent()) {
+        engine::Log::debug("MainScene", "the menu is in no scene: no popup opens");
+        return;
+    }
     Director()->getEventDispatcher()->pauseEventListenersForTarget(this, true);
     getParent()->addChild(popup);
 }
