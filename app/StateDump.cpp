@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -10,12 +11,14 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "app/MoreSceneDump.h"
+#include "app/MainSceneDump.h"
 #include "app/PlaySceneDump.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/scene/Scene.h"
 #include "game/GameScene.h"
 #include "promotion/MoreScene.h"
+#include "menus/MainScene.h"
 
 namespace tandrelle {
 
@@ -106,6 +109,19 @@ const engine::Node* sceneNamingNode(const engine::Scene& scene) {
     return children.empty() ? static_cast<const engine::Node*>(&scene) : children.front().get();
 }
 
+std::vector<std::string> openPopups(const engine::Scene& scene) {
+    const engine::Node* namingNode = sceneNamingNode(scene);
+    std::vector<const engine::Node*> popups;
+    for (const auto& child : scene.getChildren())
+        if (child.get() != namingNode) popups.push_back(child.get());
+    std::stable_sort(popups.begin(), popups.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    std::vector<std::string> names;
+    for (const engine::Node* popup : popups) names.push_back(className(*popup));
+    return names;
+}
+
 StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
     StateDump dump;
     if (runningScene) {
@@ -115,6 +131,8 @@ StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
         if (auto* screen = dynamic_cast<const DescribesState*>(namingNode)) screen->describeState(dump);
         if (auto* play = dynamic_cast<const GameScene*>(namingNode)) describePlayScene(*play, dump);
         if (auto* more = dynamic_cast<const MoreScene*>(namingNode)) describeMoreScene(*more, dump);
+        if (auto* menu = dynamic_cast<const MainScene*>(namingNode)) describeMainScene(*menu, dump);
+        dump.set("popups", openPopups(*runningScene));
     } else {
         dump.setNull("scene");
         dump.set("frame", int64_t(framesRun));

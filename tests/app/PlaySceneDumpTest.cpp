@@ -1,5 +1,5 @@
 // The play scene's fields in the state dump: mode, stage, score, balls, rubies, the board row by
-// row from the bottom, and the result once the game has ended.
+// row from the bottom, the result once the game has ended, and the popups over any screen.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,17 @@ TEST_F(PlaySceneDumpTest, AnEndedGameReportsItsResult) {
     ASSERT_EQ(numbers.Size(), 6u);
     EXPECT_EQ(numbers[2].GetInt(), 4);
     EXPECT_EQ(numbers[3].GetInt(), 1);
+    ASSERT_EQ(dump["popups"].Size(), 1u);
+    EXPECT_STREQ(dump["popups"][0].GetString(), "GameResultPopup");
+}
+
+// Popups are told front-most last, by z-order first and then by the order they were added.
+TEST(OpenPopupsTest, PopupsAfterTheScreenLayerFrontMostLast) {
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::Layer::create().get());
+    scene->addChild(engine::LayerColor::create({0, 0, 0, 255}).get(), 100);
+    scene->addChild(engine::Scene::create().get());
+    EXPECT_EQ(openPopups(*scene), (std::vector<std::string>{"Scene", "LayerColor"}));
 }
 
 }  // namespace

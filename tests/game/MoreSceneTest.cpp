@@ -11,7 +11,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchInjector.h"
 #include "engine/widgets/Menu.h"
-#include "game/GameScene.h"
+#include "menus/MainScene.h"
 #include "promotion/CrossPopup.h"
 #include "promotion/MoreScene.h"
 
@@ -178,7 +178,7 @@ TEST_F(MoreSceneTest, MoreGamesAsksTheHostOpenFadesInAndStartCloseAndBackLeadToT
         EXPECT_EQ(ClickCount(), clicks + 1);
         EXPECT_TRUE(Director()->isInTransition());
         RunFrames(13);  // the 0.2 s fade
-        EXPECT_TRUE(dynamic_cast<GameScene*>(RunningLayer())) << "the main menu's place";
+        EXPECT_TRUE(dynamic_cast<MainScene*>(RunningLayer())) << "the main menu";
     }
 }
 
