@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
@@ -37,12 +38,22 @@ void openPlaySceneAtFirstFrame(const StartMode& start) {
     });
 }
 
+DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
+    DesktopHostOptions host;
+    host.language = options.language;
+    host.cloudDir = options.cloudDir;
+    host.country = options.country;
+    host.windowed = windowed;
+    return host;
+}
+
 }  // namespace
 
-AppDelegate& startGame(const AppOptions& options) {
+AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
-    StartDesktopHost(options.language, options.cloudDir);
+    StartDesktopHost(hostOptions(options, windowed));
+    GdprManager::setConsentServer(options.consentServer);
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start);
     return *AppDelegate::NativeStart();
 }

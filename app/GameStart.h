@@ -1,6 +1,6 @@
 #pragma once
-// Starts the game's own entry object for the executable: the desktop host (--lang, --cloud-dir),
-// the platform's start hook, the command line's fixed random seed, and --start's play scene in
+// Starts the game's own entry object for the executable: the desktop host (--lang, --cloud-dir,
+// --country), the consent server (--consent-server), the platform's start hook, the command line's fixed random seed, and --start's play scene in
 // place of the intro.
 
 #include "app/AppOptions.h"
@@ -9,8 +9,8 @@ class AppDelegate;
 
 namespace tandrelle {
 
-// The entry object, created and ready for its launch.
-AppDelegate& startGame(const AppOptions& options);
+// The entry object, created and ready for its launch. `windowed`: the game runs in a window.
+AppDelegate& startGame(const AppOptions& options, bool windowed);
 // Releases the entry object and stops the desktop host.
 void endGame();
 

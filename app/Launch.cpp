@@ -53,7 +53,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
     if (!window && !options.frames)
         engine::Log::debug("app", "headless without --frames: running until the app ends or Ctrl-C");
 
-    AppDelegate& application = startGame(options);
+    AppDelegate& application = startGame(options, window != nullptr);
     if (!application.applicationDidFinishLaunching()) {
         endGame();
         return true;

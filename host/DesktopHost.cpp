@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "BrowserOpener.h"
 #include "HostReplies.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
@@ -24,6 +25,7 @@ std::string CloudDirOf(const DesktopHostOptions& options) {
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)),
       locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes)),
+      consentCountry_(ResolveConsentCountry(options_.country)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
       rewardAd_(
@@ -41,8 +43,9 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::Start() {
     HostConnection::Install(this);
     if (!clock_->getParent()) engine::Director::getInstance()->getOverlayNode()->addChild(clock_);
-    engine::Log::debug(kTag, "language %d, nation %s, country code %d, cloud folder %s", locale_.languageIndex,
-                       locale_.nation.c_str(), locale_.countryCode, cloud_.Folder().c_str());
+    engine::Log::debug(kTag, "language %d, nation %s, country code %d, consent country \"%s\", cloud folder %s",
+                       locale_.languageIndex, locale_.nation.c_str(), locale_.countryCode, consentCountry_.c_str(),
+                       cloud_.Folder().c_str());
     host_replies::ReportLocale(locale_.languageIndex, locale_.countryCode, locale_.nation);
     if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
     if (records_.IsSignedIn()) host_replies::Message(HostMessage::MakeSignIn(true));
@@ -131,6 +134,11 @@ bool DesktopHost::HandlePageOrShare(int id) {
         case kRequestHelp: Announce("Help page"); return true;
         default: return false;
     }
+}
+
+void DesktopHost::gdpr_openUrl(const std::string& url) {
+    if (options_.windowed && HasDesktopDisplay() && OpenInBrowser(url)) return;
+    Announce("Consent information: " + url);
 }
 
 void DesktopHost::SetSignedIn(bool signedIn) {

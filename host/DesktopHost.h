@@ -5,7 +5,8 @@
 // advertisements and toasts drawn on the director's overlay, game-service sign-in,
 // leaderboards and achievements kept in the data folder, cloud saves in a folder that several
 // data folders may share, and a toast with a log line for store pages, sharing, help and web
-// pages. Versus play has no opponent on a desktop: such requests are accepted and answered
+// pages; the consent class reports the device country and opens the consent page in the
+// desktop's browser (a log line and a toast without a window). Versus play has no opponent on a desktop: such requests are accepted and answered
 // with "no opponent", and the game plays its recorded opponent where it falls back to one.
 
 #include <memory>
@@ -24,6 +25,8 @@
 struct DesktopHostOptions {
     std::string language;  // --lang; empty = the environment's locale
     std::string cloudDir;  // --cloud-dir; empty = "cloud/" inside the data folder
+    std::string country;   // --country; empty = the region of the environment's locale
+    bool windowed = false;  // web pages open in the desktop's browser only for a game in a window
     std::string appName = "Tandrelle";
 };
 
@@ -41,6 +44,8 @@ public:
     void doJniMessage(int id, int a, int b, int c) override;
     void doJniMessage(int id, const std::string& text) override;
     void doJniMessage(int id, const std::vector<signed char>& bytes) override;
+    std::string gdpr_getCountry() override { return consentCountry_; }
+    void gdpr_openUrl(const std::string& url) override;
 
     const HostLocale& Locale() const { return locale_; }
     const ToastDisplay& Toasts() const { return toasts_; }
@@ -63,6 +68,7 @@ private:
 
     DesktopHostOptions options_;
     HostLocale locale_;
+    std::string consentCountry_;
     engine::RefPtr<OverlayClock> clock_;
     ToastDisplay toasts_;
     AdvertisementPanels ads_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "consent/AgreeScene.h"
+#include "consent/GdprManager.h"
+#include "consent/GdprScene.h"
 #include "core/IntroScene.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
@@ -14,9 +17,6 @@ namespace {
 constexpr const char* kTag = "SceneRouter";
 constexpr int kKoreanLanguageIndex = 0;
 constexpr int kFirstStage = 1;
-
-// The consent manager comes with the consent screens; until then no consent is asked for.
-bool ConsentScreenAsked() { return false; }
 
 // The cross-promotion manager comes with the cross-promotion scene; until then it is never ready.
 bool CrossPromotionReady() { return false; }
@@ -69,16 +69,16 @@ engine::RefPtr<engine::Scene> SceneRouter::CreateMainMenuScene() {
     return GameScene::createScene(GameMode::Stage, stage, "", -1);
 }
 
-// The terms agreement and consent screens each lead on to the intro; while the game does not
-// have them, the intro runs in their place.
 engine::RefPtr<engine::Scene> SceneRouter::CreateStartScene() {
     const MainManager* main = MainManager::GetInstance();
-    const StartFacts facts{main->GetAgree_kr(), main->languageIndex, ConsentScreenAsked()};
+    const StartFacts facts{main->GetAgree_kr(), main->languageIndex, GdprManager::getInstance()->askConsent};
     switch (ChooseStartScreen(facts)) {
         case StartScreen::TermsAgreement:
-            return CreateIntro("the terms agreement is due, but the game does not have its scene yet");
+            engine::Log::debug(kTag, "first scene: AgreeScene (the Korean terms agreement is not given yet)");
+            return AgreeScene::createScene();
         case StartScreen::Consent:
-            return CreateIntro("the consent screen is due, but the game does not have its scene yet");
+            engine::Log::debug(kTag, "first scene: GdprScene (consent must be asked)");
+            return GdprScene::createScene();
         case StartScreen::Intro: break;
     }
     return CreateIntro("no agreement or consent is due");

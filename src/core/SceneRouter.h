@@ -1,9 +1,9 @@
 #pragma once
 // Where the game goes at start-up and when the intro ends. The choices are plain functions of the
 // player's state; building the chosen scene is separate, so that a screen the game does not
-// have yet falls back to what its flow leads to: the consent screens lead on to the intro, the
-// cross-promotion scene on to the main menu, and the main menu's place is taken by the play scene
-// at the player's next stage. Every choice writes a log line naming the scene that runs and why.
+// have yet falls back to what its flow leads to: the cross-promotion scene on to the main menu,
+// and the main menu's place is taken by the play scene at the player's next stage. Every choice
+// writes a log line naming the scene that runs and why.
 
 #include "engine/base/Ref.h"
 

@@ -32,7 +32,8 @@ struct Step {
 int writeAssets(const std::string& outDir) {
     const Step steps[] = {
         {"graphics", assetgen::writeGraphics}, {"texts", assetgen::writeTexts}, {"terms", assetgen::writeTerms},
-        {"maps", assetgen::writeMaps},         {"sounds", assetgen::writeSounds},
+        {"consent page", assetgen::writeConsentPage}, {"maps", assetgen::writeMaps},
+        {"sounds", assetgen::writeSounds},
     };
     bool ok = true;
     for (const Step& step : steps)
