@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "BrowserOpener.h"
 #include "HostTestSupport.h"
@@ -74,6 +78,25 @@ TEST_F(HostConsentTest, WithoutAWindowTheConsentPageIsAnnouncedNotOpened) {
         EXPECT_EQ(Desktop().Toasts().Current(), "Consent information: https://consent.example/GdprServer/aosdesc.html");
         EXPECT_TRUE(engine::Log::contains("would open: Consent information: https://consent.example"));
     }
+}
+
+// A stand-in "xdg-open" on PATH that writes down how many arguments it got and the first one.
+TEST_F(HostConsentTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
+    const std::string bin = DataDir() + "bin";
+    const std::string record = DataDir() + "opened.txt";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s %s' \"$#\" \"$1\" > " << record << ".part && /bin/mv "
+                                     << record << ".part " << record << "\n";
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    ScopedEnvironment environment{{"PATH", bin.c_str()}, {"DISPLAY", ":0"}};
+    const std::string url = "https://consent.example/GdprServer/aosdesc.html?a=1;touch $(x)&b='2'";
+    DesktopHostOptions options;
+    options.windowed = true;
+    StartHost(options).gdpr_openUrl(url);
+    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadWholeFile(record), "1 " + url);
+    EXPECT_EQ(Desktop().Toasts().Current(), "") << "opened, so no toast";
 }
 
 TEST(BrowserOpenerTest, OnlyWebAndFileAddressesReachTheOpener) {
