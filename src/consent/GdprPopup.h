@@ -6,10 +6,6 @@
 
 #include "popups/InGamePopup.h"
 
-namespace engine {
-class Node;
-}
-
 enum GdprPopupBtnType {
     GDPR_BTN_FIRST = 0,
     GDPR_BTN_OPTION = 1,
