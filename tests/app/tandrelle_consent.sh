@@ -45,6 +45,18 @@ store "$work/de" | grep -q '<key>GDPR_AGREE</key><true/><key>GDPR_CHECK_ON</key>
   fail "agreement not stored: $(store "$work/de")"
 run 5 de none.txt IntroScene --lang en --country de
 
+# From the main menu's options: the consent row, disagree, the notice's yes withdraws the consent
+# and ends the game; the next start asks again.
+run 400 de none.txt MainScene --lang en --country de
+printf '300 down 673 1073\n301 up 673 1073\n360 down 474 140\n361 up 474 140\n420 down 512 422\n421 up 512 422\n480 down 196 422\n481 up 196 422\n' \
+  >"$work/withdraw.txt"
+run 2000 de withdraw.txt MainScene --lang en --country de
+grep -q '"frame": 49[0-9]' "$work/state.json" || fail "the withdrawal did not end the game: $(cat "$work/state.json")"
+store "$work/de" | grep -q '<key>GDPR_AGREE</key><false/><key>GDPR_CHECK_ON</key><true/>' ||
+  fail "the withdrawal was not stored: $(store "$work/de")"
+run 20 de none.txt GdprScene --lang en --country de
+run 60 de agree.txt IntroScene --lang en --country de
+
 # Closing the first consent ends the game at once; nothing but the country is stored.
 run 100 de-close close.txt GdprScene --lang en --country de
 grep -q '"frame": 12' "$work/state.json" || fail "closing did not end the game: $(cat "$work/state.json")"
