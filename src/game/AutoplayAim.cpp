@@ -21,9 +21,6 @@ constexpr float kLowRowWeight = 2.f;  // a hit in row 0 counts 1 + this, in the 
 constexpr float kBombBonus = 1.f;
 constexpr float kAddBallValue = 2.f;
 
-bool IsBomb(BlockKind kind) { return IsKindBetween(kind, BlockKind::BombWidth, BlockKind::Bomb33); }
-bool IsAddBall(BlockKind kind) { return IsKindBetween(kind, BlockKind::AddBall1, BlockKind::AddBall3); }
-
 const BlockStatus* BlockOf(b2Fixture* fixture) {
     if (fixture->GetFilterData().groupIndex != kBlockGroup) return nullptr;
     return reinterpret_cast<const BlockStatus*>(fixture->GetBody()->GetUserData().pointer);
@@ -69,9 +66,9 @@ private:
 };
 
 float HitValue(const BlockStatus& block) {
-    if (!AutoplayAim::IsBreakable(block.kind)) return 0.f;
+    if (!IsOrdinaryKind(block.kind)) return 0.f;
     const float lowness = 1.f - std::clamp(block.cell.y / (kBoardRows - 2.f), 0.f, 1.f);
-    return 1.f + kLowRowWeight * lowness + (IsBomb(block.kind) ? kBombBonus : 0.f);
+    return 1.f + kLowRowWeight * lowness + (IsBombKind(block.kind) ? kBombBonus : 0.f);
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ float AutoplayAim::ScoreAngle(const GameScene& scene, float angle) {
         RayHit hit;
         world->RayCast(&hit, position, position + kRayLength * direction);
         for (const BlockStatus* item : hit.PassedItems())
-            if (IsAddBall(item->kind)) score += kAddBallValue;
+            if (FamilyOf(item->kind) == BlockFamily::AddBall) score += kAddBallValue;
         if (!hit.found || hit.floor) break;
         if (hit.block) score += HitValue(*hit.block);
         // Bounce like the ball: mirrored at the surface, its centre a radius away from it.

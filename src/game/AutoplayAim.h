@@ -23,9 +23,4 @@ public:
     // reaches the floor: every hit on a breakable block (more in the lower rows, where blocks
     // threaten to reach the bottom; more for bombs) and every add-ball block it passes.
     static float ScoreAngle(const GameScene& scene, float angle);
-
-    // Blocks that balls wear down and that count towards clearing a stage.
-    static constexpr bool IsBreakable(BlockKind kind) {
-        return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33);
-    }
 };

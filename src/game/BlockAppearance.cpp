@@ -7,13 +7,6 @@ namespace {
 constexpr int kFirstColorStep = 1;
 constexpr int kLastColorStep = 9;
 
-bool IsColouredKind(BlockKind kind) {
-    return kind == BlockKind::Normal || kind == BlockKind::NormalDouble ||
-           IsKindBetween(kind, BlockKind::Triangle1, BlockKind::Wide17);
-}
-
-bool IsRightTriangle(BlockKind kind) { return IsKindBetween(kind, BlockKind::Triangle1, BlockKind::Triangle4); }
-
 const BlockLoopingEffect kBombWidthEffect{"spine/boomblock_effect.json", "spine/boomblock_effect.atlas",
                                           {"bombwidth_effect"}};
 const BlockLoopingEffect kBombHeightEffect{"spine/boomblock_effect.json", "spine/boomblock_effect.atlas",
@@ -26,13 +19,13 @@ const BlockLoopingEffect kWarpInEffect{"spine/warp.json", "spine/warp.atlas", {"
 const BlockLoopingEffect kWarpOutEffect{"spine/warp.json", "spine/warp.atlas", {"warp_out"}};
 
 // The triangles' labels sit towards the filled corner.
-engine::Vec2 TriangleLabelOffset(BlockKind kind, const engine::Size& size) {
+engine::Vec2 TriangleLabelOffset(CellCorner rightAngle, const engine::Size& size) {
     const float w = size.width;
     const float h = size.height;
-    switch (kind) {
-        case BlockKind::Triangle1: return {-w / 4.f + 4.f, -h / 4.f};
-        case BlockKind::Triangle2: return {w / 4.f - 9.f, -h / 4.f};
-        case BlockKind::Triangle3: return {w / 4.f - 9.f, h / 4.f};
+    switch (rightAngle) {
+        case CellCorner::LowerLeft: return {-w / 4.f + 4.f, -h / 4.f};
+        case CellCorner::LowerRight: return {w / 4.f - 9.f, -h / 4.f};
+        case CellCorner::UpperRight: return {w / 4.f - 9.f, h / 4.f};
         default: return {-w / 4.f + 4.f, h / 4.f};
     }
 }
@@ -70,14 +63,15 @@ const BlockLoopingEffect* LoopingEffectOf(BlockKind kind) {
 
 HpLabelStyle HpLabelStyleOf(BlockKind kind, const engine::Size& blockSize) {
     const engine::Vec2 centre(blockSize.width / 2.f, blockSize.height / 2.f);
-    if (IsRightTriangle(kind)) return {"fonts/num_block1.fnt", centre + TriangleLabelOffset(kind, blockSize)};
-    if (IsRotatingKind(kind)) return {"fonts/num_block1.fnt", centre};
-    if (kind == BlockKind::Big22 || IsWideKind(kind)) return {"fonts/num_block3.fnt", centre};
+    const BlockKindFacts& facts = FactsOf(kind);
+    if (facts.family == BlockFamily::Plain && facts.shape == BlockShape::RightTriangle)
+        return {"fonts/num_block1.fnt", centre + TriangleLabelOffset(facts.rightAngle, blockSize)};
+    if (facts.family == BlockFamily::Rotating) return {"fonts/num_block1.fnt", centre};
+    if (facts.width * facts.height > 1) return {"fonts/num_block3.fnt", centre};
     return {"fonts/num_block2.fnt", centre};
 }
 
 engine::Size BlockContentSize(BlockKind kind, const engine::Size& cellSize) {
-    if (kind == BlockKind::Big22) return {2.f * cellSize.width, 2.f * cellSize.height};
-    if (IsWideKind(kind)) return {WideCellCount(kind) * cellSize.width, cellSize.height};
-    return cellSize;
+    const BlockKindFacts& facts = FactsOf(kind);
+    return {static_cast<float>(facts.width) * cellSize.width, static_cast<float>(facts.height) * cellSize.height};
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The cells a block covers from its origin cell (its lower-left cell): the 2 x 2 block its cell,
-// the one to the right, above and above right; a 1 x N block N cells to the right; every other
-// kind just its cell. The origin always comes first.
+// The cells a block covers from its origin cell (its lower-left cell), row by row from the
+// bottom: the 2 x 2 block its cell, the one to the right, above and above right; a 1 x N block
+// N cells to the right; every other kind just its cell. The origin always comes first.
 
 #include <vector>
 
@@ -9,9 +9,10 @@
 #include "game/BlockKind.h"
 
 inline std::vector<engine::Vec2> BlockFootprint(BlockKind kind, const engine::Vec2& origin) {
-    if (kind == BlockKind::Big22)
-        return {origin, origin + engine::Vec2(1.f, 0.f), origin + engine::Vec2(0.f, 1.f), origin + engine::Vec2(1.f, 1.f)};
+    const BlockKindFacts& facts = FactsOf(kind);
     std::vector<engine::Vec2> cells;
-    for (int i = 0; i < WideCellCount(kind); ++i) cells.push_back(origin + engine::Vec2(static_cast<float>(i), 0.f));
+    for (int up = 0; up < facts.height; ++up)
+        for (int right = 0; right < facts.width; ++right)
+            cells.push_back(origin + engine::Vec2(static_cast<float>(right), static_cast<float>(up)));
     return cells;
 }

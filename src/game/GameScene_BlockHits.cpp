@@ -50,22 +50,6 @@ constexpr uint8_t kDebrisOpacity = 200;
 constexpr float kDebrisSpreadRate = 4.f;
 constexpr float kDebrisFadeRate = 2.f;
 
-bool IsBomb(BlockKind kind) { return IsKindBetween(kind, BlockKind::BombWidth, BlockKind::Bomb33); }
-
-// Normal, regenerating, triangular, multi-cell and bomb blocks break when their hit points are
-// used up, and so do the first pair of rotating blocks.
-bool BreaksByDamage(BlockKind kind) {
-    return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33) || kind == BlockKind::Rotation1Triangle ||
-           kind == BlockKind::Rotation1Normal;
-}
-
-// Add-ball blocks are collected by a ball's touch; damage means nothing to them.
-bool IsCollectedByTouch(BlockKind kind) { return IsKindBetween(kind, BlockKind::AddBall1, BlockKind::AddBall3); }
-
-bool IsWarp(BlockKind kind) { return kind == BlockKind::Warp01 || kind == BlockKind::Warp02; }
-
-bool IsDamageLine(BlockKind kind) { return IsKindBetween(kind, BlockKind::DamageWidth, BlockKind::DamageCross); }
-
 bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
 
 // How many cells a length covers, counting a cell once more than half of it is covered.
@@ -100,7 +84,7 @@ bool GameScene::Refresh_Block(const engine::Vec2& cell, float appearTime) {
     if (!status) return false;
     if (status->pendingDamage > 0) ApplyPendingDamage(block, *status);
     if (BreakIfDone(cell, *status)) return true;
-    if (IsDamageLine(status->kind) && status->triggerValue > 0) FireDamageLine(*status);
+    if (FamilyOf(status->kind) == BlockFamily::DamageLine && status->triggerValue > 0) FireDamageLine(*status);
     Refresh_BlockAppearance(block, *status, appearTime);
     return true;
 }
@@ -109,7 +93,7 @@ void GameScene::ApplyPendingDamage(engine::PhysicsSprite* block, BlockStatus& st
     status.hp -= status.pendingDamage;
     status.pendingDamage = 0;
     if (block->isVisible()) FlashBlock(block, status);
-    if (!IsWarp(status.kind)) audio_->playEffect(kHitSound, false);
+    if (FamilyOf(status.kind) != BlockFamily::Warp) audio_->playEffect(kHitSound, false);
 }
 
 // One flash sprite per block, reused: while a flash still runs it only follows the block.
@@ -137,9 +121,9 @@ void GameScene::FlashBlock(engine::PhysicsSprite* block, const BlockStatus& stat
 // names the row it moves to, while it is still registered at the one it leaves.
 bool GameScene::BreakIfDone(const engine::Vec2& cell, const BlockStatus& status) {
     const bool usedUp = BreaksByDamage(status.kind) && status.hp <= 0;
-    const bool collected = IsCollectedByTouch(status.kind) && status.used;
+    const bool collected = FamilyOf(status.kind) == BlockFamily::AddBall && status.used;
     if (!usedUp && !collected) return false;
-    if (usedUp && IsBomb(status.kind)) audio_->playEffect(kBombSound, false);
+    if (usedUp && IsBombKind(status.kind)) audio_->playEffect(kBombSound, false);
     DeleteBlock(cell, true);
     return true;
 }

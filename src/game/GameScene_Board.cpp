@@ -36,16 +36,13 @@ b2PolygonShape Rectangle(const b2Vec2& offset, float w, float h) {
     return Polygon({offset, offset + b2Vec2(0.f, h), offset + b2Vec2(w, h), offset + b2Vec2(w, 0.f)});
 }
 
-// The right triangle of the cell whose right angle lies in the corner the kind names; the
-// corner opposite the right angle is left out.
-b2PolygonShape RightTriangle(BlockKind kind, float w, float h) {
-    switch (kind) {
-        case BlockKind::Triangle1:
-        case BlockKind::HardTriangle1: return Polygon({{0.f, 0.f}, {0.f, h}, {w, 0.f}});
-        case BlockKind::Triangle2:
-        case BlockKind::HardTriangle2: return Polygon({{0.f, 0.f}, {w, h}, {w, 0.f}});
-        case BlockKind::Triangle3:
-        case BlockKind::HardTriangle3: return Polygon({{0.f, h}, {w, h}, {w, 0.f}});
+// The right triangle of the cell whose right angle lies in the given corner; the corner
+// opposite the right angle is left out.
+b2PolygonShape RightTriangle(CellCorner rightAngle, float w, float h) {
+    switch (rightAngle) {
+        case CellCorner::LowerLeft: return Polygon({{0.f, 0.f}, {0.f, h}, {w, 0.f}});
+        case CellCorner::LowerRight: return Polygon({{0.f, 0.f}, {w, h}, {w, 0.f}});
+        case CellCorner::UpperRight: return Polygon({{0.f, h}, {w, h}, {w, 0.f}});
         default: return Polygon({{0.f, 0.f}, {0.f, h}, {w, h}});
     }
 }
@@ -68,17 +65,6 @@ b2PolygonShape SpinningBar(float w, float h) {
     return Polygon({{a, b}, {a, -b}, {-a, -b}, {-a, b}});
 }
 
-bool IsHardTriangle(BlockKind kind) { return IsKindBetween(kind, BlockKind::HardTriangle1, BlockKind::HardTriangle4); }
-
-bool IsRightTriangle(BlockKind kind) {
-    return IsKindBetween(kind, BlockKind::Triangle1, BlockKind::Triangle4) || IsHardTriangle(kind);
-}
-
-bool IsSpinningTriangle(BlockKind kind) {
-    return kind == BlockKind::Rotation1Triangle || kind == BlockKind::Rotation2Triangle ||
-           kind == BlockKind::Rotation2TriangleCw;
-}
-
 // The block's fixture shape in body coordinates (metres), for a cell of w x h metres.
 std::unique_ptr<b2Shape> CreateBlockShape(BlockKind kind, float w, float h) {
     b2Vec2 offset(0.f, 0.f);
@@ -87,18 +73,20 @@ std::unique_ptr<b2Shape> CreateBlockShape(BlockKind kind, float w, float h) {
         w -= 2.f * kHardInset;
         h -= 2.f * kHardInset;
     }
-    if (IsItemKind(kind)) {
-        auto circle = std::make_unique<b2CircleShape>();
-        circle->m_p = {w / 2.f, h / 2.f};
-        circle->m_radius = kItemCircleScale * w / 2.f;
-        return circle;
+    const BlockKindFacts& facts = FactsOf(kind);
+    switch (facts.shape) {
+        case BlockShape::Circle: {
+            auto circle = std::make_unique<b2CircleShape>();
+            circle->m_p = {w / 2.f, h / 2.f};
+            circle->m_radius = kItemCircleScale * w / 2.f;
+            return circle;
+        }
+        case BlockShape::RightTriangle: return std::make_unique<b2PolygonShape>(RightTriangle(facts.rightAngle, w, h));
+        case BlockShape::SpinningTriangle: return std::make_unique<b2PolygonShape>(SpinningTriangle(w, h));
+        case BlockShape::SpinningBar: return std::make_unique<b2PolygonShape>(SpinningBar(w, h));
+        case BlockShape::Square: break;
     }
-    if (IsRightTriangle(kind)) return std::make_unique<b2PolygonShape>(RightTriangle(kind, w, h));
-    if (kind == BlockKind::Big22) return std::make_unique<b2PolygonShape>(Rectangle(offset, 2.f * w, 2.f * h));
-    if (IsWideKind(kind)) return std::make_unique<b2PolygonShape>(Rectangle(offset, WideCellCount(kind) * w, h));
-    if (IsSpinningTriangle(kind)) return std::make_unique<b2PolygonShape>(SpinningTriangle(w, h));
-    if (IsRotatingKind(kind)) return std::make_unique<b2PolygonShape>(SpinningBar(w, h));
-    return std::make_unique<b2PolygonShape>(Rectangle(offset, w, h));
+    return std::make_unique<b2PolygonShape>(Rectangle(offset, facts.width * w, facts.height * h));
 }
 
 bool IsInsideGrid(const engine::Vec2& cell) {
@@ -113,47 +101,9 @@ uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(static_cas
 }  // namespace
 
 GameScene::KindTable GameScene::CreateKindTable() {
-    return {
-        {BlockKind::None, "block"},
-        {BlockKind::Normal, "block_normal"},
-        {BlockKind::NormalDouble, "block_normal"},
-        {BlockKind::Regen, "block_regen"},
-        {BlockKind::Triangle1, "block_triangle1"},
-        {BlockKind::Triangle2, "block_triangle2"},
-        {BlockKind::Triangle3, "block_triangle3"},
-        {BlockKind::Triangle4, "block_triangle4"},
-        {BlockKind::Big22, "block_22"},
-        {BlockKind::Wide12, "block_12"},
-        {BlockKind::Wide13, "block_13"},
-        {BlockKind::Wide14, "block_14"},
-        {BlockKind::Wide15, "block_15"},
-        {BlockKind::Wide16, "block_16"},
-        {BlockKind::Wide17, "block_17"},
-        {BlockKind::BombWidth, "block_bombwidth"},
-        {BlockKind::BombHeight, "block_bombheight"},
-        {BlockKind::BombCross, "block_bombcross"},
-        {BlockKind::Bomb33, "block_bomb33"},
-        {BlockKind::DamageWidth, "block_damagewidth"},
-        {BlockKind::DamageHeight, "block_damageheight"},
-        {BlockKind::DamageCross, "block_damagecross"},
-        {BlockKind::AddBall1, "block_addball1"},
-        {BlockKind::AddBall2, "block_addball2"},
-        {BlockKind::AddBall3, "block_addball3"},
-        {BlockKind::Spread, "block_spread"},
-        {BlockKind::Warp01, "warp01"},
-        {BlockKind::Warp02, "warp02"},
-        {BlockKind::HardNormal, "block_hard_normal"},
-        {BlockKind::HardTriangle1, "block_hard_triangle1"},
-        {BlockKind::HardTriangle2, "block_hard_triangle2"},
-        {BlockKind::HardTriangle3, "block_hard_triangle3"},
-        {BlockKind::HardTriangle4, "block_hard_triangle4"},
-        {BlockKind::Rotation1Triangle, "block_rotation1_triangle"},
-        {BlockKind::Rotation1Normal, "block_rotation1_normal"},
-        {BlockKind::Rotation2Triangle, "block_rotation2_triangle"},
-        {BlockKind::Rotation2Normal, "block_rotation2_normal"},
-        {BlockKind::Rotation2TriangleCw, "block_rotation2_triangle"},
-        {BlockKind::Rotation2NormalCw, "block_rotation2_normal"},
-    };
+    KindTable table;
+    for (const BlockKindFacts& facts : kBlockKindFacts) table.emplace_back(facts.kind, facts.frame);
+    return table;
 }
 
 const std::string& GameScene::GetBlockFrameName(BlockKind kind) const {
@@ -264,12 +214,8 @@ void GameScene::ClearBlockList() {
 
 int GameScene::GetNormalBlockMaxHp() const {
     int maxHp = 0;
-    for (const BlockStatus* block : GetBlockStatusList()) {
-        const int kind = KindNumber(block->kind);
-        const bool normal = kind == KindNumber(BlockKind::Normal) || kind == KindNumber(BlockKind::NormalDouble) ||
-                            IsKindBetween(block->kind, BlockKind::Triangle1, BlockKind::Wide17);
-        if (normal) maxHp = std::max(maxHp, block->hp / MultiCellHpFactor(block->kind));
-    }
+    for (const BlockStatus* block : GetBlockStatusList())
+        if (IsColouredKind(block->kind)) maxHp = std::max(maxHp, block->hp / MultiCellHpFactor(block->kind));
     return maxHp;
 }
 

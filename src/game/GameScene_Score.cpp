@@ -36,7 +36,6 @@ constexpr int kVersusWinsSlot = 1;
 
 constexpr int kWon = 1;  // the result of a won game
 
-bool IsBreakableKind(BlockKind kind) { return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33); }
 
 // What breaking this many blocks in one shot scores: 10, 20, 30, ... in turn.
 int GroupScore(int breaks) { return breaks * (breaks + 1) / 2 * kBreakScoreUnit; }
@@ -57,14 +56,14 @@ int GameScene::GetStarScore() const {
     std::set<int> rows;
     int onBoard = 0;
     for (const BlockStatus* block : GetBlockStatusList()) {
-        if (!IsBreakableKind(block->kind)) continue;
+        if (!IsOrdinaryKind(block->kind)) continue;
         ++onBoard;
         rows.insert(static_cast<int>(block->cell.y));
     }
     int queued = 0;
     for (const auto& queue : stage_.columnQueues) {
         for (size_t j = 0; j < queue.size(); ++j) {
-            if (!IsBreakableKind(KindOfCode(queue[j]))) continue;
+            if (!IsOrdinaryKind(KindOfCode(queue[j]))) continue;
             ++queued;
             rows.insert(kQueueRowBase + static_cast<int>(j));
         }
@@ -88,7 +87,7 @@ int GameScene::GetStarScore() const {
 bool GameScene::CheckGameClear() const {
     if (stage_.mode == GameMode::Classic) return false;
     const std::vector<BlockStatus*> blocks = GetBlockStatusList();
-    if (std::any_of(blocks.begin(), blocks.end(), [](const BlockStatus* block) { return IsBreakableKind(block->kind); }))
+    if (std::any_of(blocks.begin(), blocks.end(), [](const BlockStatus* block) { return IsOrdinaryKind(block->kind); }))
         return false;
     return std::all_of(stage_.columnQueues.begin(), stage_.columnQueues.end(),
                        [](const auto& queue) { return queue.empty(); });

@@ -40,8 +40,7 @@ constexpr int kLastEarlyStageIndex = 49;
 // twice their cell count, capped at the largest hit points a code can hold.
 int32_t ScaledMapCode(int32_t code) {
     const BlockKind kind = KindOfCode(code);
-    const int factor = kind == BlockKind::NormalDouble ? 2 : MultiCellHpFactor(kind);
-    return BlockCode(kind, std::min(HpOfCode(code) * factor, kMaxBlockHp));
+    return BlockCode(kind, std::min(HpOfCode(code) * FactsOf(kind).hpFactor, kMaxBlockHp));
 }
 
 // Which cells hold hard squares; cells outside the grid are free.

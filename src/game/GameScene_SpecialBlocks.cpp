@@ -61,8 +61,6 @@ std::vector<engine::Vec2> AreaCells(const engine::Vec2& cell) {
     return cells;
 }
 
-int AddedBalls(BlockKind kind) { return KindNumber(kind) - KindNumber(BlockKind::AddBall1) + 1; }
-
 engine::Vec2 ScreenCentre() {
     const engine::Director* director = engine::Director::getInstance();
     return director->getVisibleOrigin() + director->getVisibleSize().toVec2() / 2.f;
@@ -73,10 +71,10 @@ engine::Vec2 ScreenCentre() {
 // An add-ball block gives its balls only when a ball collected it, not when it leaves the board
 // at the bottom untouched.
 void GameScene::PerformBreakAction(const BlockStatus& status) {
-    if (IsKindBetween(status.kind, BlockKind::BombWidth, BlockKind::Bomb33))
+    if (IsBombKind(status.kind))
         ExplodeBomb(status);
-    else if (IsKindBetween(status.kind, BlockKind::AddBall1, BlockKind::AddBall3) && status.used)
-        ReleaseExtraBalls(status, AddedBalls(status.kind));
+    else if (FamilyOf(status.kind) == BlockFamily::AddBall && status.used)
+        ReleaseExtraBalls(status, FactsOf(status.kind).addedBalls);
 }
 
 void GameScene::DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount) {
@@ -88,13 +86,14 @@ void GameScene::DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int 
 void GameScene::ExplodeBomb(const BlockStatus& status) {
     const int damage = meta_->clearDamage;
     const engine::Vec2 cellCentre = GetBlockPos(status.cell) + meta_->cellSize.toVec2() / 2.f;
-    if (status.kind == BlockKind::Bomb33) {
+    const StrikeArea strike = FactsOf(status.kind).strike;
+    if (strike == StrikeArea::Square33) {
         DamageBlocksOnCells(AreaCells(status.cell), damage);
         PlayEffectAnimation(kBombFile, "boom_3x3", cellCentre, kAreaBombTag);
         return;
     }
-    const bool row = status.kind != BlockKind::BombHeight;
-    const bool column = status.kind != BlockKind::BombWidth;
+    const bool row = strike != StrikeArea::Column;
+    const bool column = strike != StrikeArea::Row;
     DamageBlocksOnCells(LineCells(status.cell, row, column), damage);
     const int tag = row && column ? kCrossBombTag : row ? kRowBombTag : kColumnBombTag;
     if (column) PlayEffectAnimation(kBombFile, "boom_v", {cellCentre.x, ScreenCentre().y}, tag);
@@ -132,8 +131,9 @@ void GameScene::ReleaseExtraBalls(const BlockStatus& status, int balls) {
 void GameScene::FireDamageLine(BlockStatus& status) {
     const int strength = status.triggerValue;
     status.triggerValue = 0;
-    const bool row = status.kind != BlockKind::DamageHeight;
-    const bool column = status.kind != BlockKind::DamageWidth;
+    const StrikeArea strike = FactsOf(status.kind).strike;
+    const bool row = strike != StrikeArea::Column;
+    const bool column = strike != StrikeArea::Row;
     DamageBlocksOnCells(LineCells(status.cell, row, column), strength);
     audio_->playEffect(kDamageLineSound, false);
 

@@ -26,12 +26,6 @@ constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follo
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
 constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
 
-// Hard and rotating blocks stay where the map put them.
-bool IsFixedKind(BlockKind kind) { return IsHardKind(kind) || IsRotatingKind(kind); }
-
-// The blocks that break by damage and decide a lost or cleared game.
-bool IsBreakableKind(BlockKind kind) { return IsKindBetween(kind, BlockKind::Normal, BlockKind::Bomb33); }
-
 bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
 
 // The part of a block's footprint that lies in the top row, for a block entering there.
@@ -64,7 +58,7 @@ struct GameScene::AdvanceCells {
     int DropDistance(BlockKind kind, const engine::Vec2& origin, bool versus) const {
         if (IsFixedKind(kind)) return 0;
         for (int drop = 1;; ++drop) {
-            if (versus && IsBreakableKind(kind) && origin.y - drop <= 0) return 0;
+            if (versus && IsOrdinaryKind(kind) && origin.y - drop <= 0) return 0;
             const std::vector<engine::Vec2> cells = BlockFootprint(kind, origin - engine::Vec2(0.f, static_cast<float>(drop)));
             const auto taken = std::find_if(cells.begin(), cells.end(), [this](const engine::Vec2& c) { return IsTaken(c); });
             if (taken == cells.end()) return drop;
@@ -156,7 +150,7 @@ void GameScene::FollowUpAdvance() {
     }
     std::vector<int> breakableRows;
     for (const BlockStatus* block : GetBlockStatusList())
-        if (IsBreakableKind(block->kind)) breakableRows.push_back(static_cast<int>(block->cell.y));
+        if (IsOrdinaryKind(block->kind)) breakableRows.push_back(static_cast<int>(block->cell.y));
     if (std::find(breakableRows.begin(), breakableRows.end(), 0) != breakableRows.end()) {
         RunGameAction(GameAction::GameOver, {});
         return;

@@ -162,7 +162,7 @@ double ShotSearch::BoardValue(const GameScene& scene) {
         for (int column = 0; column < kBoardColumns; ++column) {
             const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
             const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
-            if (!block || !AutoplayAim::IsBreakable(block->kind) || block->hp <= 0) continue;
+            if (!block || !IsOrdinaryKind(block->kind) || block->hp <= 0) continue;
             hp += block->hp;
             const double closeness = std::max(0., kDangerRows - static_cast<double>(row));
             danger += closeness * closeness;

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <set>
 
+#include "game/BlockKind.h"
 #include "tests/assets/DataTestSupport.h"
 
 namespace assetgen::testing {
@@ -20,36 +20,9 @@ constexpr int kVisibleRows = 13;
 constexpr int kStageCount = 4000;
 constexpr int kHundredBallCount = 20;
 
-// The board's block kinds: cells covered to the right and upwards, and how the kind behaves.
-struct KindInfo {
-    int width = 1;
-    int height = 1;
-    int hpFactor = 1;     // the set-up multiplies map hit points by this
-    bool breaks = false;  // carries hit points and breaks when they run out
-    bool fixed = false;   // never moves when the board advances
-};
-
-const std::map<int, KindInfo>& kindTable() {
-    static const std::map<int, KindInfo> table = [] {
-        std::map<int, KindInfo> kinds = {{0, {}}};
-        kinds[1] = {.breaks = true};
-        kinds[2] = {.hpFactor = 2, .breaks = true};
-        for (int kind : {3, 4, 5, 6, 7}) kinds[kind] = {.breaks = true};
-        kinds[8] = {.width = 2, .height = 2, .hpFactor = 8, .breaks = true};
-        for (int kind = 9; kind <= 14; ++kind)
-            kinds[kind] = {.width = kind - 7, .hpFactor = 2 * (kind - 7), .breaks = true};
-        for (int kind = 100; kind <= 103; ++kind) kinds[kind] = {.breaks = true};
-        for (int kind = 200; kind <= 208; ++kind) kinds[kind] = {};
-        for (int kind = 300; kind <= 304; ++kind) kinds[kind] = {.fixed = true};
-        for (int kind : {400, 401}) kinds[kind] = {.breaks = true, .fixed = true};
-        for (int kind : {500, 501, 550, 551}) kinds[kind] = {.fixed = true};
-        return kinds;
-    }();
-    return table;
-}
-
-bool countsForClear(int kind) { return kind >= 1 && kind <= 199; }
-int addBallValue(int kind) { return kind >= 203 && kind <= 205 ? kind - 202 : 0; }
+// The game's own kind table decides what a map cell may hold.
+bool countsForClear(int kind) { return IsOrdinaryKind(static_cast<BlockKind>(kind)); }
+int addBallValue(int kind) { return FactsOf(static_cast<BlockKind>(kind)).addedBalls; }
 
 struct MapRecord {
     int ballCount = -1;
@@ -134,31 +107,31 @@ private:
         for (int row = 0; row < map_.rows(); ++row)
             for (int column = 0; column < kColumns; ++column) {
                 const int kind = map_.kind(row, column);
-                const auto info = kindTable().find(kind);
-                if (info == kindTable().end()) {
+                const BlockKindFacts* info = FindKindFacts(kind);
+                if (!info) {
                     report("unknown kind " + std::to_string(kind) + at(row, column));
                     continue;
                 }
-                checkHitPoints(kind, info->second, row, column);
+                checkHitPoints(kind, *info, row, column);
                 if (kind == 0) continue;
                 anyToClear |= countsForClear(kind);
                 if (covered.count({row, column})) report("block on a covered cell" + at(row, column));
-                checkFootprint(info->second, row, column, covered);
-                if (info->second.fixed) checkFixedRow(row, column);
+                checkFootprint(*info, row, column, covered);
+                if (IsFixedKind(info->kind)) checkFixedRow(row, column);
             }
         if (!anyToClear) report("nothing to break");
     }
 
-    void checkHitPoints(int kind, const KindInfo& info, int row, int column) {
+    void checkHitPoints(int kind, const BlockKindFacts& info, int row, int column) {
         const int hp = map_.hp(row, column);
-        if (!info.breaks && hp != 0) report("hit points on a kind that never breaks" + at(row, column));
-        if (info.breaks && (hp < 1 || hp * info.hpFactor > 9999))
+        if (!info.breaksByDamage && hp != 0) report("hit points on a kind that never breaks" + at(row, column));
+        if (info.breaksByDamage && (hp < 1 || hp * info.hpFactor > 9999))
             report("hit points " + std::to_string(hp) + " for kind " + std::to_string(kind) + at(row, column));
     }
 
     // A multi-cell block covers cells to its right and (2 x 2) the row above; they must exist
     // and be left empty in the map.
-    void checkFootprint(const KindInfo& info, int row, int column, std::set<std::pair<int, int>>& covered) {
+    void checkFootprint(const BlockKindFacts& info, int row, int column, std::set<std::pair<int, int>>& covered) {
         if (column + info.width > kColumns || row - (info.height - 1) < 0) {
             report("block sticks out of the board" + at(row, column));
             return;
@@ -228,9 +201,7 @@ private:
             long load = 0;
             for (int column = 0; column < kColumns; ++column) {
                 const int kind = map_.kind(row, column);
-                const auto info = kindTable().find(kind);
-                if (info != kindTable().end() && countsForClear(kind))
-                    load += map_.hp(row, column) * info->second.hpFactor;
+                if (countsForClear(kind)) load += map_.hp(row, column) * FactsOf(static_cast<BlockKind>(kind)).hpFactor;
             }
             if (load > 6L * (map_.ballCount + collected))
                 report("row " + std::to_string(row) + " too strong for the balls");
@@ -353,7 +324,8 @@ TEST_F(DataMapTest, BlockFamiliesArriveOneAtATime) {
     }
 }
 
-TEST_F(DataMapTest, EveryKindAppearsSomewhere) {
+// The generator and the game read one kind table; the maps must use every kind in it and nothing else.
+TEST_F(DataMapTest, MapsUseExactlyTheKindsTheGameKnows) {
     std::set<int> used;
     for (const MapRecord& map : stages) {
         used.insert(map.kinds.begin(), map.kinds.end());
@@ -361,7 +333,9 @@ TEST_F(DataMapTest, EveryKindAppearsSomewhere) {
              hardLayouts[std::clamp(map.hardBlockIndex, 0, static_cast<int>(hardLayouts.size()) - 1)])
             used.insert(cell[2]);
     }
-    for (const auto& [kind, info] : kindTable()) EXPECT_TRUE(used.count(kind)) << "kind " << kind << " never used";
+    std::set<int> known;
+    for (const BlockKindFacts& facts : kBlockKindFacts) known.insert(KindNumber(facts.kind));
+    EXPECT_EQ(used, known);
 }
 
 TEST_F(DataMapTest, StagesGrowHarderWithMoreBalls) {

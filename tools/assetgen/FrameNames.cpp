@@ -5,6 +5,7 @@
 
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "game/BlockKind.h"
 
 namespace assetgen {
 namespace {
@@ -52,25 +53,6 @@ std::string numbered(const char* format, int value) {
 }
 
 }  // namespace
-
-const std::vector<BlockKindFrame>& blockKindFrames() {
-    static const std::vector<BlockKindFrame> kinds = {
-        {0, "block"}, {1, "block_normal"}, {2, "block_normal"}, {3, "block_regen"},
-        {4, "block_triangle1"}, {5, "block_triangle2"}, {6, "block_triangle3"}, {7, "block_triangle4"},
-        {8, "block_22"}, {9, "block_12"}, {10, "block_13"}, {11, "block_14"}, {12, "block_15"},
-        {13, "block_16"}, {14, "block_17"}, {100, "block_bombwidth"}, {101, "block_bombheight"},
-        {102, "block_bombcross"}, {103, "block_bomb33"}, {200, "block_damagewidth"},
-        {201, "block_damageheight"}, {202, "block_damagecross"}, {203, "block_addball1"},
-        {204, "block_addball2"}, {205, "block_addball3"}, {206, "block_spread"}, {207, "warp01"},
-        {208, "warp02"}, {300, "block_hard_normal"}, {301, "block_hard_triangle1"},
-        {302, "block_hard_triangle2"}, {303, "block_hard_triangle3"}, {304, "block_hard_triangle4"},
-        {400, "block_rotation1_triangle"}, {401, "block_rotation1_normal"}, {500, "block_rotation2_triangle"},
-        {501, "block_rotation2_normal"}, {550, "block_rotation2_triangle"}, {551, "block_rotation2_normal"},
-    };
-    return kinds;
-}
-
-bool isColouredBlockKind(int kind) { return kind == 1 || kind == 2 || (kind >= 4 && kind <= 14); }
 
 std::string blockFrameName(const char* frame, int colour) {
     return colour > 0 ? std::string(frame) + "_" + std::to_string(colour) + ".webp" : std::string(frame) + ".webp";
@@ -159,9 +141,9 @@ std::string hardFrameName(int mask) { return numbered("frame%02d.webp", mask); }
 
 std::vector<std::string> requestedFrameNames() {
     std::vector<std::string> names(std::begin(kLiteralFrames), std::end(kLiteralFrames));
-    for (const BlockKindFrame& kind : blockKindFrames()) {
-        if (kind.kind == 0) continue;  // an empty cell has no sprite
-        if (!isColouredBlockKind(kind.kind)) names.push_back(blockFrameName(kind.frame, 0));
+    for (const BlockKindFacts& kind : kBlockKindFacts) {
+        if (kind.kind == BlockKind::None) continue;  // an empty cell has no sprite
+        if (!kind.coloured) names.push_back(blockFrameName(kind.frame, 0));
         else
             for (int colour = 1; colour <= kBlockColourCount; ++colour) names.push_back(blockFrameName(kind.frame, colour));
     }

@@ -11,14 +11,8 @@
 
 namespace assetgen {
 
-// A block kind and the frame name the play scene starts from (the board's kind table, in order).
-struct BlockKindFrame {
-    int kind;
-    const char* frame;
-};
-const std::vector<BlockKindFrame>& blockKindFrames();
-// Kinds whose frame name takes a colour index "_1" ... "_9".
-bool isColouredBlockKind(int kind);
+// Block pictures: the frame names of the game's kind table; coloured kinds take a colour index
+// "_1" ... "_9".
 constexpr int kBlockColourCount = 9;
 // "<frame>_<colour>.webp" for coloured kinds, "<frame>.webp" otherwise.
 std::string blockFrameName(const char* frame, int colour);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/BlockKind.h"
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/Palette.h"
@@ -32,35 +33,30 @@ void drawTile(Canvas& c, const Shape& shape, const Rgba& colour) {
     c.fill(shade, withAlpha(darker(colour, 0.2f), 0.5f));
 }
 
-std::vector<Vec2> trianglePoints(int kind) {
+// The half cell with the right angle in the given corner (the picture's y grows downwards).
+std::vector<Vec2> trianglePoints(CellCorner rightAngle) {
     const float s = kCell;
-    switch (kind) {  // right angle: 4 lower left, 5 lower right, 6 upper right, 7 upper left
-        case 4: return {{0, s}, {0, 0}, {s, s}};
-        case 5: return {{0, s}, {s, 0}, {s, s}};
-        case 6: return {{0, 0}, {s, 0}, {s, s}};
+    switch (rightAngle) {
+        case CellCorner::LowerLeft: return {{0, s}, {0, 0}, {s, s}};
+        case CellCorner::LowerRight: return {{0, s}, {s, 0}, {s, s}};
+        case CellCorner::UpperRight: return {{0, 0}, {s, 0}, {s, s}};
         default: return {{0, s}, {0, 0}, {s, 0}};
     }
 }
 
-// Pixel size of a block kind's picture: its cells.
-void blockSize(int kind, int& width, int& height) {
-    width = height = kCell;
-    if (kind == 8) width = height = 2 * kCell;
-    if (kind >= 9 && kind <= 14) width = (kind - 7) * kCell;
-}
-
-Canvas colouredBlock(int kind, int colour) {
-    int width, height;
-    blockSize(kind, width, height);
+// A block kind's picture covers its cells.
+Canvas colouredBlock(const BlockKindFacts& kind, int colour) {
+    const int width = kind.width * kCell;
+    const int height = kind.height * kCell;
     Canvas c(width, height);
     Rgba base = blockColour(colour);
-    if (kind >= 4 && kind <= 7) {
-        drawTile(c, insetRounded(trianglePoints(kind), kGap, 5.f), base);
+    if (kind.shape == BlockShape::RightTriangle) {
+        drawTile(c, insetRounded(trianglePoints(kind.rightAngle), kGap, 5.f), base);
         return c;
     }
-    float radius = kind == 8 ? 14.f : 9.f;
+    float radius = kind.height > 1 ? 14.f : 9.f;
     drawTile(c, roundRect(c.box().grown(-kGap), radius), base);
-    if (kind >= 8) {  // studs mark the blocks that span several cells
+    if (kind.width * kind.height > 1) {  // studs mark the blocks that span several cells
         for (float x : {10.f, width - 10.f})
             for (float y : {10.f, height - 10.f}) c.fill(circle({x, y}, 2.5f), withAlpha(darker(base, 0.35f), 0.7f));
     }
@@ -79,22 +75,22 @@ Canvas regenBlock() {
 }
 
 // Bomb kinds: a navy tile with a small bomb and arrows showing where it strikes.
-Canvas bombBlock(int kind) {
+Canvas bombBlock(StrikeArea strike) {
     Canvas c(kCell, kCell);
     Rgba navy = rgb(52, 56, 104), fire = rgb(255, 150, 40);
     drawTile(c, roundRect(c.box().grown(-kGap), 9.f), navy);
     c.stroke(roundRect(c.box().grown(-5.f), 7.f), 2.f, withAlpha(fire, 0.8f));
     Rgba tip = rgb(255, 214, 80);
     auto mark = [&](icons::Direction d, Box box) { icons::chevron(c, box, d, tip); };
-    if (kind == 100 || kind == 102) {
+    if (strike == StrikeArea::Row || strike == StrikeArea::Cross) {
         mark(icons::Direction::LEFT, Box::centred({11, 27}, 12, 14));
         mark(icons::Direction::RIGHT, Box::centred({43, 27}, 12, 14));
     }
-    if (kind == 101 || kind == 102) {
+    if (strike == StrikeArea::Column || strike == StrikeArea::Cross) {
         mark(icons::Direction::UP, Box::centred({27, 11}, 14, 12));
         mark(icons::Direction::DOWN, Box::centred({27, 43}, 14, 12));
     }
-    if (kind == 103) {
+    if (strike == StrikeArea::Square33) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 if (i != 1 || j != 1) c.fill(roundRect(Box::centred({12.f + 15 * i, 12.f + 15 * j}, 7, 7), 2), tip);
@@ -113,14 +109,14 @@ void roundBase(Canvas& c, const Rgba& colour) {
     c.fill(circle(centre, kRoundRadius - 2.5f), Paint::radial({22.f, 18.f}, kRoundRadius * 1.6f, lighter(colour, 0.35f), colour));
 }
 
-Canvas damageBlock(int kind) {
+Canvas damageBlock(StrikeArea strike) {
     Canvas c(kCell, kCell);
     Rgba cyan = rgb(40, 190, 230);
     roundBase(c, cyan);
     Vec2 centre = c.centre();
     float reach = kRoundRadius - 6.f;
-    if (kind == 200 || kind == 202) c.fill(capsule(centre - Vec2(reach, 0), centre + Vec2(reach, 0), 6.f), palette::kWhite);
-    if (kind == 201 || kind == 202) c.fill(capsule(centre - Vec2(0, reach), centre + Vec2(0, reach), 6.f), palette::kWhite);
+    if (strike == StrikeArea::Row || strike == StrikeArea::Cross) c.fill(capsule(centre - Vec2(reach, 0), centre + Vec2(reach, 0), 6.f), palette::kWhite);
+    if (strike == StrikeArea::Column || strike == StrikeArea::Cross) c.fill(capsule(centre - Vec2(0, reach), centre + Vec2(0, reach), 6.f), palette::kWhite);
     c.fill(circle(centre, 5.f), rgb(255, 255, 200));
     return c;
 }
@@ -172,10 +168,11 @@ Canvas warpBlock(bool entry) {
 }
 
 // Hard blocks share the look of the hard-block outline: riveted steel.
-Canvas hardBlock(int kind) {
+Canvas hardBlock(CellCorner rightAngle) {
     Canvas c(kCell, kCell);
     Rgba steel = palette::kSteel;
-    Shape shape = kind == 300 ? roundRect(c.box().grown(-1.f), 5.f) : insetRounded(trianglePoints(kind - 297), 1.f, 4.f);
+    Shape shape = rightAngle == CellCorner::NoCorner ? roundRect(c.box().grown(-1.f), 5.f)
+                                                     : insetRounded(trianglePoints(rightAngle), 1.f, 4.f);
     c.fill(shape, darker(steel, 0.5f));
     c.fill(shape.grown(-3.f), Paint::vertical(0, lighter(steel, 0.3f), kCell, darker(steel, 0.1f)));
     Shape stripes([](Vec2 p) { return std::fabs(std::fmod(p.x + p.y, 18.f) - 9.f) - 2.f; }, c.box());
@@ -183,10 +180,11 @@ Canvas hardBlock(int kind) {
     return c;
 }
 
-// Spinning kinds: an equilateral triangle or a bar, centred on the cell.
-Canvas rotationBlock(bool triangle, bool second) {
+// Spinning kinds: an equilateral triangle or a bar, centred on the cell; teal for the ones that
+// break, pink for the ones that do not.
+Canvas rotationBlock(bool triangle, bool breaks) {
     Canvas c(kCell, kCell);
-    Rgba colour = second ? rgb(246, 110, 150) : rgb(60, 200, 200);
+    Rgba colour = breaks ? rgb(60, 200, 200) : rgb(246, 110, 150);
     Vec2 centre = c.centre();
     float r = kCell / 2.f;
     Shape shape = triangle ? insetRounded(regularPolygonPoints(centre, r, 3), 1.f, 4.f)
@@ -197,17 +195,17 @@ Canvas rotationBlock(bool triangle, bool second) {
     return c;
 }
 
-Canvas specialBlock(int kind) {
-    switch (kind) {
-        case 3: return regenBlock();
-        case 100: case 101: case 102: case 103: return bombBlock(kind);
-        case 200: case 201: case 202: return damageBlock(kind);
-        case 203: case 204: case 205: return addBallBlock(kind - 202);
-        case 206: return spreadBlock();
-        case 207: case 208: return warpBlock(kind == 207);
-        case 300: case 301: case 302: case 303: case 304: return hardBlock(kind);
-        case 400: case 401: return rotationBlock(kind == 400, false);
-        default: return rotationBlock(kind == 500 || kind == 550, true);
+// The kinds without colour steps; among the plain blocks that is the regenerating one.
+Canvas specialBlock(const BlockKindFacts& kind) {
+    switch (kind.family) {
+        case BlockFamily::Bomb: return bombBlock(kind.strike);
+        case BlockFamily::DamageLine: return damageBlock(kind.strike);
+        case BlockFamily::AddBall: return addBallBlock(kind.addedBalls);
+        case BlockFamily::Spreader: return spreadBlock();
+        case BlockFamily::Warp: return warpBlock(kind.kind == BlockKind::Warp01);
+        case BlockFamily::Hard: return hardBlock(kind.rightAngle);
+        case BlockFamily::Rotating: return rotationBlock(kind.shape == BlockShape::SpinningTriangle, kind.breaksByDamage);
+        default: return regenBlock();
     }
 }
 
@@ -216,16 +214,15 @@ Canvas specialBlock(int kind) {
 FrameArtList blockSheetArt() {
     FrameArtList frames;
     std::vector<std::string> done;
-    for (const BlockKindFrame& entry : blockKindFrames()) {
-        if (entry.kind == 0 || std::find(done.begin(), done.end(), entry.frame) != done.end()) continue;
-        done.push_back(entry.frame);
-        int kind = entry.kind;
-        if (!isColouredBlockKind(kind)) {
-            frames.push_back({blockFrameName(entry.frame, 0), [kind] { return specialBlock(kind); }});
+    for (const BlockKindFacts& kind : kBlockKindFacts) {
+        if (kind.kind == BlockKind::None || std::find(done.begin(), done.end(), kind.frame) != done.end()) continue;
+        done.push_back(kind.frame);
+        if (!kind.coloured) {
+            frames.push_back({blockFrameName(kind.frame, 0), [&kind] { return specialBlock(kind); }});
             continue;
         }
         for (int colour = 1; colour <= kBlockColourCount; ++colour)
-            frames.push_back({blockFrameName(entry.frame, colour), [kind, colour] { return colouredBlock(kind, colour); }});
+            frames.push_back({blockFrameName(kind.frame, colour), [&kind, colour] { return colouredBlock(kind, colour); }});
     }
     return frames;
 }

@@ -19,11 +19,11 @@ constexpr uint64_t kLayoutSeed = 0x4A41524442304B31ull;
 struct PieceCell {
     int row;
     int column;
-    int kind;
+    BlockKind kind;
 };
 using Piece = std::vector<PieceCell>;
 
-using namespace BlockKind;
+using enum ::BlockKind;
 
 const std::vector<Piece>& squarePieces() {
     static const std::vector<Piece> pieces = {
@@ -49,15 +49,15 @@ const std::vector<Piece>& trianglePieces() {
     return pieces;
 }
 
-using CellKinds = std::map<std::pair<int, int>, int>;  // (row, column) -> kind
+using CellKinds = std::map<std::pair<int, int>, BlockKind>;  // (row, column) -> kind
 
 // Adds the piece and its mirror image; false when the two overlap with different kinds.
 bool addMirrored(CellKinds& cells, const Piece& piece, int row, int column) {
     for (const PieceCell& cell : piece) {
         const int r = row + cell.row;
         const int c = column + cell.column;
-        const std::pair<std::pair<int, int>, int> both[] = {{{r, c}, cell.kind},
-                                                            {{r, kBoardColumns - 1 - c}, mirroredKind(cell.kind)}};
+        const std::pair<std::pair<int, int>, BlockKind> both[] = {{{r, c}, cell.kind},
+                                                            {{r, kBoardColumns - 1 - c}, MirroredKind(cell.kind)}};
         for (const auto& [key, kind] : both) {
             auto [it, inserted] = cells.emplace(key, kind);
             if (!inserted && it->second != kind) return false;

@@ -40,7 +40,7 @@ std::string hardBlockListJson(const std::vector<HardLayout>& layouts) {
     writer.StartArray();
     for (const HardLayout& layout : layouts) {
         writer.StartArray();
-        for (const HardCell& cell : layout) writeIntArray(writer, {cell.row, cell.column, cell.kind});
+        for (const HardCell& cell : layout) writeIntArray(writer, {cell.row, cell.column, KindNumber(cell.kind)});
         writer.EndArray();
     }
     writer.EndArray();

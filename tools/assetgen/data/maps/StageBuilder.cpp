@@ -9,7 +9,7 @@
 namespace assetgen {
 namespace {
 
-using namespace BlockKind;
+using enum ::BlockKind;
 
 constexpr int kPlacementAttempts = 60;
 constexpr int kMinWarpDistance = 3;
@@ -18,16 +18,14 @@ constexpr double kMaxRowLoad = 5.0;
 
 // Hit points of a kind relative to a normal block of its row, as map values (before the game's
 // multi-cell scaling, so a wide block ends up a little softer per cell than its neighbours).
-double hitPointShare(int kind) {
+double hitPointShare(BlockKind kind) {
     if (kind == NormalDouble) return 0.6;
     if (kind == Regen) return 0.5;
-    if (blockWidth(kind) > 1) return 0.4;
-    if (kind >= BombWidth && kind <= Bomb33) return 0.5;
+    if (FactsOf(kind).width > 1) return 0.4;
+    if (IsBombKind(kind)) return 0.5;
     if (kind == Rotation1Normal || kind == Rotation1Triangle) return 0.6;
     return 1.0;
 }
-
-int addBallValue(int kind) { return kind >= AddBall1 && kind <= AddBall3 ? kind - AddBall1 + 1 : 0; }
 
 class StageBuilder {
 public:
@@ -44,7 +42,7 @@ public:
     StageMap build(const HardLayout& hardBlocks) {
         reserveHardCells(hardBlocks);
         chooseGapRows();
-        for (int kind : plan_.specialKinds) placeSpecial(kind);
+        for (BlockKind kind : plan_.specialKinds) placeSpecial(kind);
         for (int row = 0; row < plan_.contentRows; ++row)
             if (!gapRow_[row]) fillRow(row);
         assignHitPoints();
@@ -78,23 +76,23 @@ private:
             gapRow_[row] = !gapRow_[row - 1] && random_.chance(plan_.gapRowChance);
     }
 
-    void put(int row, int column, int kind) {
-        map_.kind(row, column) = kind;
-        for (int up = 0; up < blockHeight(kind); ++up)
-            for (int right = 0; right < blockWidth(kind); ++right) take(row - up, column + right);
+    void put(int row, int column, BlockKind kind) {
+        map_.kind(row, column) = KindNumber(kind);
+        for (int up = 0; up < FactsOf(kind).height; ++up)
+            for (int right = 0; right < FactsOf(kind).width; ++right) take(row - up, column + right);
     }
 
-    void placeSpecial(int kind) {
+    void placeSpecial(BlockKind kind) {
         if (kind == Warp01) return placeWarpPair();
-        if (isRotatingKind(kind)) return placeRotating(kind);
+        if (IsRotatingKind(kind)) return placeRotating(kind);
         placeBlock(kind);
     }
 
     // Any free spot of a content row that holds the whole block (a 2 x 2 block also covers the
     // row above its own).
-    void placeBlock(int kind) {
-        const int width = blockWidth(kind);
-        const int height = blockHeight(kind);
+    void placeBlock(BlockKind kind) {
+        const int width = FactsOf(kind).width;
+        const int height = FactsOf(kind).height;
         for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
             const int row = randomContentRow();
             const int column = random_.range(0, kBoardColumns - width);
@@ -122,7 +120,7 @@ private:
 
     // Rotating blocks never move, so they start inside the board on rows 3 to 11, away from
     // the danger rows and the entry row, with free cells beside them for their sweep.
-    void placeRotating(int kind) {
+    void placeRotating(BlockKind kind) {
         for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
             const int row = randomContentRow();
             const int boardRow = map_.boardRowOf(row);
@@ -140,15 +138,15 @@ private:
         int cells = 0;
         for (int r = row; r <= std::min(row + 1, plan_.contentRows - 1); ++r)
             for (int column = 0; column < kBoardColumns; ++column) {
-                const int kind = map_.kind(r, column);
-                if (!countsForClear(kind)) continue;
-                const bool reachesRow = r == row || blockHeight(kind) == 2;
-                if (reachesRow) cells += blockWidth(kind);
+                const BlockKind kind = map_.kindAt(r, column);
+                if (!IsOrdinaryKind(kind)) continue;
+                const bool reachesRow = r == row || FactsOf(kind).height == 2;
+                if (reachesRow) cells += FactsOf(kind).width;
             }
         return cells;
     }
 
-    int pickFillerKind() {
+    BlockKind pickFillerKind() {
         int total = 0;
         for (const KindWeight& entry : plan_.fillerKinds) total += entry.weight;
         int pick = random_.range(0, total - 1);
@@ -170,12 +168,12 @@ private:
             const int index = random_.range(0, static_cast<int>(freeColumns.size()) - 1);
             const int column = freeColumns[index];
             freeColumns.erase(freeColumns.begin() + index);
-            const int kind = pickFillerKind();
+            const BlockKind kind = pickFillerKind();
             put(row, column, kind);
             ++cells;
             const int mirror = kBoardColumns - 1 - column;
             if (plan_.mirrored && mirror != column && isFree(row, mirror)) {
-                put(row, mirror, mirroredKind(kind));
+                put(row, mirror, MirroredKind(kind));
                 ++cells;
             }
         }
@@ -188,7 +186,7 @@ private:
         int collected = 0;
         for (int row = map_.rows - 1; row >= 0; --row) {
             balls[row] = plan_.ballCount + collected;
-            for (int column = 0; column < kBoardColumns; ++column) collected += addBallValue(map_.kind(row, column));
+            for (int column = 0; column < kBoardColumns; ++column) collected += FactsOf(map_.kindAt(row, column)).addedBalls;
         }
         return balls;
     }
@@ -200,16 +198,16 @@ private:
             const double cells = std::max<double>(breakableCells(row), usualCells);
             const double normalHp = plan_.rowLoad * balls[row] / cells;
             for (int column = 0; column < kBoardColumns; ++column) {
-                const int kind = map_.kind(row, column);
-                if (!breaksByDamage(kind)) continue;
+                const BlockKind kind = map_.kindAt(row, column);
+                if (!BreaksByDamage(kind)) continue;
                 const int mirror = kBoardColumns - 1 - column;
-                if (plan_.mirrored && mirror < column && map_.kind(row, mirror) == mirroredKind(kind)) {
+                if (plan_.mirrored && mirror < column && map_.kindAt(row, mirror) == MirroredKind(kind)) {
                     map_.hp(row, column) = map_.hp(row, mirror);
                     continue;
                 }
                 const double hp = normalHp * hitPointShare(kind) * (0.7 + 0.6 * random_.unit());
                 map_.hp(row, column) =
-                    std::clamp(static_cast<int>(std::lround(hp)), 1, kMaxHitPoints / hitPointFactor(kind));
+                    std::clamp(static_cast<int>(std::lround(hp)), 1, kMaxHitPoints / FactsOf(kind).hpFactor);
             }
             limitRowLoad(row, balls[row]);
         }
@@ -218,12 +216,12 @@ private:
     void limitRowLoad(int row, int balls) {
         double load = 0;
         for (int column = 0; column < kBoardColumns; ++column)
-            if (countsForClear(map_.kind(row, column)))
-                load += map_.hp(row, column) * hitPointFactor(map_.kind(row, column));
+            if (IsOrdinaryKind(map_.kindAt(row, column)))
+                load += map_.hp(row, column) * FactsOf(map_.kindAt(row, column)).hpFactor;
         const double limit = kMaxRowLoad * balls;
         if (load <= limit) return;
         for (int column = 0; column < kBoardColumns; ++column)
-            if (breaksByDamage(map_.kind(row, column)))
+            if (BreaksByDamage(map_.kindAt(row, column)))
                 map_.hp(row, column) = std::max(1, static_cast<int>(map_.hp(row, column) * limit / load));
     }
 

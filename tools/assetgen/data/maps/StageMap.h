@@ -23,6 +23,7 @@ struct StageMap {
     int kind(int row, int column) const { return kinds[row * kBoardColumns + column]; }
     int& hp(int row, int column) { return hitPoints[row * kBoardColumns + column]; }
     int hp(int row, int column) const { return hitPoints[row * kBoardColumns + column]; }
+    BlockKind kindAt(int row, int column) const { return static_cast<BlockKind>(kind(row, column)); }
 
     // The board row a map row starts on, or -1 for a row that waits above the board.
     int boardRowOf(int mapRow) const {
@@ -39,7 +40,7 @@ struct StageMap {
 struct HardCell {
     int row;  // board row
     int column;
-    int kind;
+    BlockKind kind;
 };
 using HardLayout = std::vector<HardCell>;
 

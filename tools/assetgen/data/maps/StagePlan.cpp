@@ -10,7 +10,7 @@
 namespace assetgen {
 namespace {
 
-using namespace BlockKind;
+using enum ::BlockKind;
 
 constexpr uint64_t kPlanSeed = 0x5354414745504C4Eull;
 
@@ -34,7 +34,7 @@ const std::vector<KindUnlock> unlocks = {
 // The families of special blocks, each placed as a group. A warp pair is planned as one
 // Warp01 entry; the builder adds its exit.
 struct Family {
-    std::vector<int> kinds;
+    std::vector<BlockKind> kinds;
     double chance;          // of appearing on a stage once unlocked
     int rowsPerExtraBlock;  // one more block of the family per this many content rows
 };
@@ -53,24 +53,24 @@ const std::vector<Family>& specialFamilies() {
     return families;
 }
 
-int unlockStage(int kind) {
+int unlockStage(BlockKind kind) {
     for (const KindUnlock& unlock : unlocks)
         if (unlock.kind == kind) return unlock.stage;
     return kStageCount + 1;
 }
 
-bool unlocked(int kind, int stage) { return unlockStage(kind) <= stage; }
+bool unlocked(BlockKind kind, int stage) { return unlockStage(kind) <= stage; }
 
-std::vector<int> unlockedMembers(const Family& family, int stage) {
-    std::vector<int> members;
-    for (int kind : family.kinds)
+std::vector<BlockKind> unlockedMembers(const Family& family, int stage) {
+    std::vector<BlockKind> members;
+    for (BlockKind kind : family.kinds)
         if (unlocked(kind, stage)) members.push_back(kind);
     return members;
 }
 
-int introducedSpecial(int stage) {
+BlockKind introducedSpecial(int stage) {
     for (const Family& family : specialFamilies())
-        for (int kind : family.kinds)
+        for (BlockKind kind : family.kinds)
             if (unlockStage(kind) == stage) return kind;
     return None;
 }
@@ -94,10 +94,10 @@ bool introducesAnyKind(int stage) {
 // Normal blocks with a sprinkling of the other single-cell kinds; a kind is common on the
 // stage that introduces it.
 std::vector<KindWeight> fillerKinds(int stage) {
-    const auto weight = [stage](int kind, int usual) { return unlockStage(kind) == stage ? 4 * usual : usual; };
+    const auto weight = [stage](BlockKind kind, int usual) { return unlockStage(kind) == stage ? 4 * usual : usual; };
     std::vector<KindWeight> kinds = {{Normal, 80}};
     if (unlocked(Triangle1, stage))
-        for (int triangle : {Triangle1, Triangle2, Triangle3, Triangle4})
+        for (BlockKind triangle : {Triangle1, Triangle2, Triangle3, Triangle4})
             kinds.push_back({triangle, weight(triangle, 5)});
     if (unlocked(NormalDouble, stage)) kinds.push_back({NormalDouble, weight(NormalDouble, 8)});
     if (unlocked(Regen, stage)) kinds.push_back({Regen, weight(Regen, 4)});
@@ -105,14 +105,14 @@ std::vector<KindWeight> fillerKinds(int stage) {
 }
 
 void addSpecials(StagePlan& plan, int stage, SeededRandom& random) {
-    const int introduced = introducedSpecial(stage);
+    const BlockKind introduced = introducedSpecial(stage);
     for (const Family& family : specialFamilies()) {
-        const std::vector<int> members = unlockedMembers(family, stage);
+        const std::vector<BlockKind> members = unlockedMembers(family, stage);
         if (members.empty()) continue;
         const bool featured = std::find(members.begin(), members.end(), introduced) != members.end();
         if (featured) {
             // The newcomer appears a few times on its own stage (a warp as one pair).
-            const int count = introduced == Warp01 ? 1 : isRotatingKind(introduced) ? 2 : 3;
+            const int count = introduced == Warp01 ? 1 : IsRotatingKind(introduced) ? 2 : 3;
             plan.specialKinds.insert(plan.specialKinds.end(), count, introduced);
             continue;
         }
@@ -121,6 +121,11 @@ void addSpecials(StagePlan& plan, int stage, SeededRandom& random) {
         for (int i = 0; i < count; ++i)
             plan.specialKinds.push_back(members[random.range(0, static_cast<int>(members.size()) - 1)]);
     }
+}
+
+// A kind whose number lies between first's and last's (both included).
+BlockKind kindInRange(SeededRandom& random, BlockKind first, BlockKind last) {
+    return static_cast<BlockKind>(random.range(KindNumber(first), KindNumber(last)));
 }
 
 int chooseHardLayout(int stage, SeededRandom& random) {
@@ -178,12 +183,12 @@ StagePlan planHundredBallMap(int number) {
     // One huge shot: plenty of bombs and lasers for chain reactions, and no add-ball blocks,
     // which would only pay out after the shot.
     const int bombs = 3 + number / 4;
-    for (int i = 0; i < bombs; ++i) plan.specialKinds.push_back(random.range(BombWidth, Bomb33));
+    for (int i = 0; i < bombs; ++i) plan.specialKinds.push_back(kindInRange(random, BombWidth, Bomb33));
     const int lines = 2 + number / 8;
-    for (int i = 0; i < lines; ++i) plan.specialKinds.push_back(random.range(DamageWidth, DamageCross));
+    for (int i = 0; i < lines; ++i) plan.specialKinds.push_back(kindInRange(random, DamageWidth, DamageCross));
     plan.specialKinds.push_back(Spread);
     const int wides = random.range(2, 4);
-    for (int i = 0; i < wides; ++i) plan.specialKinds.push_back(random.range(Big22, Wide14));
+    for (int i = 0; i < wides; ++i) plan.specialKinds.push_back(kindInRange(random, Big22, Wide14));
     if (number >= 10 && random.chance(0.5)) plan.specialKinds.push_back(Warp01);
     return plan;
 }

@@ -6,10 +6,12 @@
 
 #include <vector>
 
+#include "game/BlockKind.h"
+
 namespace assetgen {
 
 struct KindWeight {
-    int kind;
+    BlockKind kind;
     int weight;
 };
 
@@ -24,7 +26,7 @@ struct StagePlan {
     bool mirrored = false;    // rows laid out symmetrically
     int hardBlockIndex = 0;
     std::vector<KindWeight> fillerKinds;  // single-cell blocks that fill the rows
-    std::vector<int> specialKinds;        // one entry per special block to place
+    std::vector<BlockKind> specialKinds;        // one entry per special block to place
 };
 
 constexpr int kStageCount = 4000;
@@ -35,7 +37,7 @@ constexpr int kLastVersusStage = 100;
 // The first stage that uses each kind, in the order the families arrive.
 struct KindUnlock {
     int stage;
-    int kind;
+    BlockKind kind;
 };
 const std::vector<KindUnlock>& kindUnlocks();
 constexpr int kFirstHardBlockStage = 101;
