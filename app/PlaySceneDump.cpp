@@ -35,43 +35,43 @@ std::vector<std::vector<int>> boardCodes(const GameScene& scene) {
 }
 
 void describeResult(const GameScene& scene, StateDump& dump) {
-    const GameCounters& counters = scene.GetCounters();
-    if (counters.gameOutcome < 0) {
+    const GameScoreState& score = scene.GetScoreState();
+    if (score.gameOutcome < 0) {
         dump.setNull("result");
         return;
     }
     StateDump result;
-    result.set("outcome", int64_t(counters.gameOutcome));
-    if (scene.GetStageState().mode == GameMode::Stage) result.set("stars", int64_t(counters.earnedStars));
-    result.set("numbers", scene.GetLists().resultNumbers);
+    result.set("outcome", int64_t(score.gameOutcome));
+    if (scene.GetStageState().mode == GameMode::Stage) result.set("stars", int64_t(score.earnedStars));
+    result.set("numbers", scene.GetScoreState().resultNumbers);
     dump.set("result", result);
 }
 
 // Own and opponent blocks still to break, the match clock, and the outcome once the match is over.
 void describeVersus(const GameScene& scene, StateDump& dump) {
-    const GameCounters& counters = scene.GetCounters();
+    const GameVersusState& versus = scene.GetVersusState();
+    const int gameOutcome = scene.GetScoreState().gameOutcome;
     StateDump match;
-    match.set("blocks", int64_t(counters.versusBlockTotal));
-    match.set("ownRemaining", int64_t(counters.remainingBlockCount));
-    match.set("opponentRemaining", int64_t(counters.opponentRemainingBlockCount));
-    match.set("remainingTime", double(scene.GetFlightState().remainingVersusTime));
-    if (counters.gameOutcome < 0)
+    match.set("blocks", int64_t(versus.versusBlockTotal));
+    match.set("ownRemaining", int64_t(scene.GetStageState().remainingBlockCount));
+    match.set("opponentRemaining", int64_t(versus.opponentRemainingBlockCount));
+    match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
+    if (gameOutcome < 0)
         match.setNull("outcome");
     else
-        match.set("outcome", int64_t(counters.gameOutcome));
+        match.set("outcome", int64_t(gameOutcome));
     dump.set("versus", match);
 }
 
 }  // namespace
 
 void describePlayScene(const GameScene& scene, StateDump& dump) {
-    const GameCounters& counters = scene.GetCounters();
     dump.set("mode", modeName(scene.GetStageState().mode));
     dump.set("stage", int64_t(scene.GetStageState().stageNumber));
-    dump.set("score", int64_t(counters.score));
-    dump.set("ballCount", int64_t(counters.ballCount));
+    dump.set("score", int64_t(scene.GetScoreState().score));
+    dump.set("ballCount", int64_t(scene.GetShotState().ballCount));
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
-    dump.set("continues", int64_t(counters.continuesUsed));
+    dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
     dump.set("board", boardCodes(scene));
     describeResult(scene, dump);
     if (scene.GetStageState().mode == GameMode::Multi) describeVersus(scene, dump);

@@ -65,9 +65,10 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
-    const GameFlags& flags = scene.GetFlags();
+    const GamePhaseState& phase = scene.GetPhaseState();
     const GamePauseState& pause = scene.GetPauseState();
-    return flags.started && flags.ready && !flags.playActive && !flags.aiming && !flags.resultShown &&
+    return phase.started && phase.ready && !scene.GetShotState().playActive && !scene.GetAimState().aiming &&
+           !scene.GetScoreState().resultShown &&
            pause.pausedActionTargets.empty() && pause.pausedSchedulerTargets.empty();
 }
 

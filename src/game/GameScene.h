@@ -4,9 +4,23 @@
 // the world's contact listener. Contacts only record what happened; bodies are created and
 // destroyed outside the world step.
 //
-// The class is split by concern over several files named GameScene_<Concern>.cpp: the board and
-// its block codes, the scene's assembly, the stage set-up, the balls, aiming, flight and
-// contacts, block hits, turn advance, score, board refresh, HUD, game actions and versus.
+// The class is split by concern over files named GameScene_<Concern>.cpp:
+//   Assembly, AssemblyHud  building the layers, HUD, walls and listeners; pause and resume
+//   Setup                  SetStage: the mode's rows, the map, hard blocks, the launcher
+//   Board                  cells, tags, the kind table, creating and finding blocks
+//   Balls, BallReturn      ball nodes and bodies; balls leaving play, the turn-end test
+//   Aiming, GuideLine      touch and control-bar aiming, the shot's start, the traced guide line
+//   Flight, Contacts       the frame: launching, the speed-up, the world step; contact records
+//   BlockHits              pending damage, flashes, breaks, score labels and debris
+//   SpecialBlocks          bombs, damage lines, add-ball blocks, the effect animations
+//   TurnAdvance, Danger    blocks moving down, rows entering, the ball bonus; the warning panel
+//   Refresh                block and ball pictures, warps, landings
+//   Score                  clear and loss tests, stars, the game end and its records
+//   Items, Popups, Leave   the four items; pause, continue, result and shop popups; leaving
+//   Hud                    the top bar, the bottom buttons and counters
+//   Actions                RunGameAction: the ball return, turn end and the other game actions
+//   Versus, HostMessages   the match clock, reports and opponent; the host-message listener
+// The state each part changes is grouped by concern in GameSceneState.h.
 
 #include <box2d/box2d.h>
 
@@ -46,11 +60,10 @@ public:
 
     // A new engine scene holding one built GameScene prepared by SetStage with the same
     // arguments. number is the stage for Stage and Multi (ignored otherwise), text the versus
-    // match text, ballIndex the opponent's ball skin (-1: the player's own). Null when the
-    // layer cannot be built.
+    // match text, ballIndex the opponent's ball skin (-1: the player's own).
     static engine::RefPtr<engine::Scene> createScene(GameMode mode, int number, const std::string& text,
                                                      int ballIndex);
-    // Constructs and builds the layer; null on failure.
+    // Constructs and builds the layer.
     static engine::RefPtr<GameScene> create();
     ~GameScene() override;
 
@@ -83,7 +96,8 @@ public:
     static engine::Color3B GetHpColor(float ratio);
     // The frame name the kind table lists first for a kind; empty for an unknown kind.
     const std::string& GetBlockFrameName(BlockKind kind) const;
-    // The state record of a block node; null for anything else.
+    // The state record of a block node; null for a node without a physics body. Only for block
+    // nodes: a ball's body carries its BallStatus instead.
     static BlockStatus* GetBlockStatus(const engine::Node* block);
 
     // ---- Pause and resume ----
@@ -99,7 +113,8 @@ public:
     // Ball id, created first when missing and create is set; null otherwise.
     engine::PhysicsSprite* GetBall(int id, bool create);
     std::vector<engine::PhysicsSprite*> GetBallList() const;
-    // The state record of a ball node; null for anything else.
+    // The state record of a ball node; null for a node without a physics body. Only for ball
+    // nodes: a block's body carries its BlockStatus instead.
     static BallStatus* GetBallStatus(const engine::Node* ball);
     bool DeleteBall(int id);
     void ClearBallList();
@@ -168,11 +183,12 @@ public:
 
     // ---- State, for the concerns of the scene, the state dump and tests ----
     const GameStageState& GetStageState() const { return stage_; }
-    const GameCounters& GetCounters() const { return counters_; }
+    const GameShotState& GetShotState() const { return shot_; }
+    const GameScoreState& GetScoreState() const { return score_; }
+    const GameItemState& GetItemState() const { return items_; }
+    const GameVersusState& GetVersusState() const { return versus_; }
     const GameAimState& GetAimState() const { return aim_; }
-    const GameFlightState& GetFlightState() const { return flight_; }
-    const GameFlags& GetFlags() const { return flags_; }
-    const GameLists& GetLists() const { return lists_; }
+    const GamePhaseState& GetPhaseState() const { return phase_; }
     const GamePauseState& GetPauseState() const { return pause_; }
     const GameSceneLayers& GetLayers() const { return layers_; }
     const GameSceneHud& GetHud() const { return hud_; }
@@ -450,10 +466,11 @@ private:
     GameSceneHud hud_;
 
     GameStageState stage_;
-    GameCounters counters_;
+    GameShotState shot_;
+    GameScoreState score_;
+    GameItemState items_;
+    GameVersusState versus_;
     GameAimState aim_;
-    GameFlightState flight_;
-    GameFlags flags_;
-    GameLists lists_;
+    GamePhaseState phase_;
     GamePauseState pause_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The play scene's state, grouped by meaning. Construction gives the initial values below;
-// GameScene::SetStage resets them for the game it prepares.
+// The play scene's state, grouped by concern, each group with the operations that keep it
+// consistent and a note of the GameScene_<Concern>.cpp files that change it. Construction gives
+// the initial values below; GameScene::SetStage resets them for the game it prepares.
 
 #include <array>
 #include <cstdint>
@@ -22,25 +23,58 @@ using BoardCodes = std::array<std::array<int32_t, kBoardRows>, kBoardColumns>;
 // Per column the codes still to enter the board; the front entry enters next.
 using ColumnQueues = std::array<std::deque<int32_t>, kBoardColumns>;
 
+// The game being played and its board: the mode, the stage (or map) number, the codes still to
+// enter each column and the bookkeeping of the blocks on the board.
+// Changed by GameScene_Setup (the set-up), _TurnAdvance (rows entering, classic rows), _BlockHits
+// (blocks left, pending damage) and _Board, _Contacts and _Items (pending damage).
 struct GameStageState {
     GameMode mode = GameMode::Stage;
     int stageNumber = 0;
-    std::string matchText;                 // versus only
-    std::vector<std::string> versusTexts;  // the match text split at "|"
-    int opponentBallSkin = -1;
     ColumnQueues columnQueues;
-    BoardCodes undoSnapshot{};  // the board at the start of the running shot
+    int remainingBlockCount = 0;
+    int maxNormalHp = 0;
+    std::vector<engine::Vec2> damagedCells;  // cells whose blocks carry pending damage or need a refresh
 };
 
-struct GameCounters {
-    int versusBlockTotal = 0;  // ordinary blocks in the map
-    int remainingBlockCount = 0;
-    int opponentRemainingBlockCount = 0;
-    int ballCount = 50;    // balls per shot
-    int itemBalls = 0;     // added for the coming shot by the extra-balls item
-    int bonusBalls = 0;    // added by the ball bonus
-    int launchedCount = 0;  // balls launched in the running shot
-    int extraBallCount = 0;  // collected from add-ball blocks this turn
+// The running shot: the volley's balls, their launching and flight, and the speed-up. ShotBall
+// begins a shot; the ball return and the undo item end it.
+// Changed by GameScene_Aiming (begin, ball count), _Flight (launching, speed-up), _Contacts and
+// _Refresh (warps), _SpecialBlocks (collected balls), _TurnAdvance (ball bonus), _Actions (end of
+// shot and turn), _Items (undo) and _Setup (the game's ball count).
+struct GameShotState {
+    bool playActive = false;  // a shot runs
+    int ballCount = 50;       // balls per shot
+    int bonusBalls = 0;       // added by the ball bonus
+    int launchedCount = 0;    // balls launched in the running shot
+    int extraBallCount = 0;   // collected from add-ball blocks this turn
+    int shotIntervalCounter = 0;  // frames since the last launch
+    float shotTime = 0.f;         // real seconds since the shot started
+    float timeScale = 1.f;        // 1 to 3, the speed-up of a long shot
+    bool speed2Shown = false;
+    bool speed3Shown = false;
+    std::vector<int> warpList;  // ids of balls to process
+
+    // The volley leaves: nothing launched yet, the first ball due on the first frame.
+    void Begin(int firstBallInterval) {
+        playActive = true;
+        launchedCount = 0;
+        shotIntervalCounter = firstBallInterval;
+        shotTime = 0.f;
+    }
+    // The shot is over (its last ball came back, or the undo item took it back): the next one
+    // may show the speed-ups again.
+    void End() {
+        playActive = false;
+        speed2Shown = false;
+        speed3Shown = false;
+    }
+};
+
+// Score, combo, stars and the game's outcome.
+// Changed by GameScene_Setup (star base score), _BlockHits (breaks), _Aiming (shot start), _Items
+// (undo), _Actions (turn end), _TurnAdvance (the classic level), _Hud (shown score), _Score (the
+// game end) and _Leave (the review question).
+struct GameScoreState {
     int score = 0;
     int scoreAtShot = 0;
     int lastShownScore = 0;
@@ -48,45 +82,62 @@ struct GameCounters {
     int starBaseScore = 0;
     int gameOutcome = -1;  // set by the game end: 1 won, 0 lost, 2 drawn; -1 while the game runs
     int earnedStars = 0;   // the stars a won stage got
-    int maxNormalHp = 0;
+    bool resultShown = false;  // the game has ended
+    bool reviewAsked = false;
+    std::vector<int> resultNumbers;  // what the game end hands to the result popup
+
+    // A shot starts: the combo restarts and the undo item can take the score back to here.
+    void BeginShot() {
+        combo = 0;
+        scoreAtShot = score;
+    }
+    // The undo item took the shot back.
+    void UndoShot() {
+        combo = 0;
+        score = scoreAtShot;
+    }
+};
+
+// What the items and the continue offer have used and left.
+// Changed by GameScene_Items, _Aiming (the undo snapshot), _Actions (turn end) and _Popups (continue).
+struct GameItemState {
+    int itemBalls = 0;          // added for the coming shot by the extra-balls item
+    BoardCodes undoSnapshot{};  // the board at the start of the running shot
     int continuesUsed = 0;
     int freeDropsLeft = 1;  // versus
 };
 
+// A versus match: the opponent, both block counts, the match clock and the ghost records.
+// Changed by GameScene_Setup (the match text, map and ghost) and _Versus (the match's run).
+struct GameVersusState {
+    std::string matchText;
+    std::vector<std::string> versusTexts;  // the match text split at "|"
+    int opponentBallSkin = -1;
+    int versusBlockTotal = 0;  // ordinary blocks in the map
+    int opponentRemainingBlockCount = 0;
+    float remainingVersusTime = 150.f;
+    float versusReportTick = 1.f;  // match time after which the next versus report is due
+    bool opponentEnded = false;    // the versus opponent's message ended the match
+    std::vector<int> opponentGhostList;  // recorded opponent counts still to replay
+    std::vector<int> ownGhostRecord;     // own remaining-block count once per second
+};
+
+// Aiming: the angle, where the volley leaves from and where its first ball landed.
+// Changed by GameScene_Aiming, _GuideLine, _Refresh (landing), _Items (undo) and _Setup.
 struct GameAimState {
     float aimAngle = 0.f;  // radians; 0 points right, pi/2 up
     engine::Vec2 launchPoint;
     engine::Vec2 nextLaunchPoint;  // where the first ball of the running shot landed
+    bool aiming = false;           // a finger aims; the guide line is traced
 };
 
-struct GameFlightState {
-    int shotIntervalCounter = 0;  // frames since the last launch
-    float shotTime = 0.f;         // real seconds since the shot started
-    float playTime = 0.f;         // real seconds since the start countdown ended
-    float timeScale = 1.f;        // 1 to 3, the speed-up of a long shot
-    float remainingVersusTime = 150.f;
-    float versusReportTick = 1.f;  // match time after which the next versus report is due
-};
-
-struct GameFlags {
-    bool started = false;   // the start countdown has ended
-    bool hint = false;      // the first-stage finger hint is up
-    bool ready = false;     // no shot runs and the effect layer is empty
-    bool playActive = false;  // a shot runs
-    bool aiming = false;      // a finger aims; the guide line is traced
-    bool speed2Shown = false;
-    bool speed3Shown = false;
-    bool resultShown = false;  // the game has ended
-    bool reviewAsked = false;
-    bool opponentEnded = false;  // the versus opponent's message ended the match
-};
-
-struct GameLists {
-    std::vector<engine::Vec2> damagedCells;  // cells whose blocks carry pending damage or need a refresh
-    std::vector<int> warpList;               // ids of balls to process
-    std::vector<int> opponentGhostList;      // recorded opponent counts still to replay
-    std::vector<int> ownGhostRecord;         // own remaining-block count once per second
-    std::vector<int> resultNumbers;          // what the game end hands to the result popup
+// Where the game stands between the start countdown and the end.
+// Changed by GameScene_Flight (start, ready, play time), _Aiming (the hint) and _Setup.
+struct GamePhaseState {
+    bool started = false;  // the start countdown has ended
+    bool hint = false;     // the first-stage finger hint is up
+    bool ready = false;    // no shot runs and the effect layer is empty
+    float playTime = 0.f;  // real seconds since the start countdown ended
 };
 
 // What OnPause froze, so that OnResume resumes exactly that.

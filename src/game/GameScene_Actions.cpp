@@ -72,12 +72,10 @@ void GameScene::RunGameAction(GameAction action, const std::vector<int>& paramet
 // The shot ends when its last ball is back; the next one starts where the first ball landed.
 void GameScene::ReturnBall() {
     if (!CheckTurnEnd()) return;
-    if (flags_.playActive) {
+    if (shot_.playActive) {
         ClearBallList();
-        flags_.playActive = false;
-        flags_.speed2Shown = false;
-        flags_.speed3Shown = false;
-        SetBallData(counters_.ballCount, aim_.nextLaunchPoint.x);
+        shot_.End();
+        SetBallData(shot_.ballCount, aim_.nextLaunchPoint.x);
         DownBlock();
     }
     Refresh();
@@ -87,20 +85,20 @@ void GameScene::ReturnBall() {
 // The turn's bookkeeping: the balls collected join the ball count, the one-shot additions end
 // (the ball bonus only once its animation is over).
 void GameScene::EndTurn() {
-    if (counters_.extraBallCount > 0) ShowExtraBallLabel();
+    if (shot_.extraBallCount > 0) ShowExtraBallLabel();
     const bool bonusShowing = SendEffectBallsHome();
-    counters_.ballCount += counters_.extraBallCount;
-    counters_.extraBallCount = 0;
-    counters_.itemBalls = 0;
-    if (!bonusShowing) counters_.bonusBalls = 0;
-    counters_.launchedCount = GetBallTotal();
-    counters_.combo = 0;
+    shot_.ballCount += shot_.extraBallCount;
+    shot_.extraBallCount = 0;
+    items_.itemBalls = 0;
+    if (!bonusShowing) shot_.bonusBalls = 0;
+    shot_.launchedCount = GetBallTotal();
+    score_.combo = 0;
     Refresh();
 }
 
 // "+N" springs out of the ball counter and rises as it fades.
 void GameScene::ShowExtraBallLabel() {
-    auto label = engine::Label::createWithSystemFont("+" + std::to_string(counters_.extraBallCount), "",
+    auto label = engine::Label::createWithSystemFont("+" + std::to_string(shot_.extraBallCount), "",
                                                      kExtraBallFontSize);
     label->setPosition(hud_.ballCounter->getPosition() + hud_.ballCounter->getAnchorPointInPoints());
     label->setScale(kExtraBallLabelStartScale.x, kExtraBallLabelStartScale.y);
@@ -136,7 +134,7 @@ bool GameScene::SendEffectBallsHome() {
 // Retry, NextStage and Home. Every way out ends the game first, so no later game end counts.
 // A retry from the pause popup restarts at once; the others go through the leave flow.
 void GameScene::LeaveGame(GameAction action, int way) {
-    flags_.resultShown = true;
+    score_.resultShown = true;
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->setTimeScale(1.f);
     const bool versus = stage_.mode == GameMode::Multi;

@@ -67,20 +67,20 @@ bool GameScene::IsInsideBoardArea(const engine::Vec2& location) const {
 }
 
 void GameScene::DismissHint() {
-    if (!flags_.hint) return;
-    flags_.hint = false;
+    if (!phase_.hint) return;
+    phase_.hint = false;
     Refresh_Tutorial();
 }
 
 // A touch is refused (and then gets no further events) unless the scene is ready for a shot.
 bool GameScene::OnBoardTouchBegan(const engine::Vec2& location) {
-    if (!flags_.ready) return false;
+    if (!phase_.ready) return false;
     DismissHint();
-    if (!IsInsideBoardArea(location) || flags_.playActive) return false;
+    if (!IsInsideBoardArea(location) || shot_.playActive) return false;
     ClearBallList();
     PlacePreviewBall();
     AimAtTouch(location);
-    flags_.aiming = true;
+    aim_.aiming = true;
     return true;
 }
 
@@ -91,7 +91,7 @@ void GameScene::OnBoardTouchMoved(const engine::Vec2& location) {
     }
     PlacePreviewBall();
     AimAtTouch(location);
-    flags_.aiming = true;
+    aim_.aiming = true;
 }
 
 // Lifting the finger outside the board does not fire.
@@ -111,10 +111,10 @@ engine::Vec2 GameScene::ToControlBar(const engine::Vec2& location) const {
 }
 
 bool GameScene::OnControlBarTouchBegan(const engine::Vec2& location) {
-    if (!flags_.ready) return false;
+    if (!phase_.ready) return false;
     DismissHint();
     const engine::Vec2 point = ToControlBar(location);
-    if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || flags_.playActive) return false;
+    if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.playActive) return false;
     AimWithControlBar(point.x);
     return true;
 }
@@ -143,13 +143,13 @@ void GameScene::OnControlBarTouchCancelled() {
 
 // The knob follows the finger along the bar.
 void GameScene::AimWithControlBar(float barX) {
-    if (flags_.playActive) return;
+    if (shot_.playActive) return;
     ClearBallList();
     PlacePreviewBall();
     aim_.aimAngle = ControlBarAimAngle(barX, meta_->minAimAngle);
     const float knobX = std::clamp(barX, 0.f, hud_.controlBar->getContentSize().width);
     hud_.controlKnob->setPosition(knobX, hud_.controlKnob->getPositionY());
-    flags_.aiming = true;
+    aim_.aiming = true;
 }
 
 void GameScene::CentreControlKnob() {
@@ -168,12 +168,8 @@ engine::PhysicsSprite* GameScene::PlacePreviewBall() {
 
 void GameScene::ShotBall() {
     ClearBallList();
-    flags_.playActive = true;
-    counters_.launchedCount = 0;
-    flight_.shotIntervalCounter = meta_->shotInterval;  // the first ball leaves on the first frame
-    flight_.shotTime = 0.f;
-    counters_.combo = 0;
-    counters_.scoreAtShot = counters_.score;
+    shot_.Begin(meta_->shotInterval);
+    score_.BeginShot();
     engine::Log::debug("GameScene", "%f", aim_.aimAngle);
     TakeUndoSnapshot();
     CreateVolleyBalls();
@@ -183,12 +179,12 @@ void GameScene::ShotBall() {
 // The undo item rebuilds the board from this: every block's code in its origin cell, with
 // hit points that have gone below zero stored as 0.
 void GameScene::TakeUndoSnapshot() {
-    stage_.undoSnapshot = {};
+    items_.undoSnapshot = {};
     for (const BlockStatus* block : GetBlockStatusList()) {
         const int x = static_cast<int>(block->cell.x);
         const int y = static_cast<int>(block->cell.y);
         if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) continue;
-        stage_.undoSnapshot[x][y] = BlockCode(block->kind, std::max(block->hp, 0));
+        items_.undoSnapshot[x][y] = BlockCode(block->kind, std::max(block->hp, 0));
     }
 }
 
@@ -200,7 +196,7 @@ void GameScene::CreateVolleyBalls() {
 
 // The balls rest just above the floor line.
 void GameScene::SetBallData(int count, float x) {
-    if (count != kUnchangedCount) counters_.ballCount = count;
+    if (count != kUnchangedCount) shot_.ballCount = count;
     const int r = main_->GetBallDoubleRadius(-1) / 2;
     const float floorY = meta_->boardOrigin.y + r + 1;
     aim_.launchPoint.y = floorY;

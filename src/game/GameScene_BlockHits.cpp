@@ -61,7 +61,7 @@ bool GameScene::DamageBlock(const engine::Vec2& cell, int amount) {
     BlockStatus* status = GetBlockStatus(GetBlock(cell));
     if (!status) return false;
     status->pendingDamage += amount;
-    lists_.damagedCells.push_back(cell);
+    stage_.damagedCells.push_back(cell);
     return true;
 }
 
@@ -69,13 +69,13 @@ bool GameScene::DamageBlock(const engine::Vec2& cell, int amount) {
 // the same walk, unsorted, after the ones already there. Each entry is copied before its visit
 // because appending may move the list's storage.
 void GameScene::Refresh_BlockList() {
-    if (lists_.damagedCells.empty()) return;
-    std::stable_sort(lists_.damagedCells.begin(), lists_.damagedCells.end(), RowBefore);
-    for (size_t i = 0; i < lists_.damagedCells.size(); ++i) {
-        const engine::Vec2 cell = lists_.damagedCells[i];
+    if (stage_.damagedCells.empty()) return;
+    std::stable_sort(stage_.damagedCells.begin(), stage_.damagedCells.end(), RowBefore);
+    for (size_t i = 0; i < stage_.damagedCells.size(); ++i) {
+        const engine::Vec2 cell = stage_.damagedCells[i];
         Refresh_Block(cell, 0.f);
     }
-    lists_.damagedCells.clear();
+    stage_.damagedCells.clear();
 }
 
 bool GameScene::Refresh_Block(const engine::Vec2& cell, float appearTime) {
@@ -150,10 +150,10 @@ bool GameScene::DeleteBlock(const engine::Vec2& cell, bool scored) {
 }
 
 void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
-    counters_.combo += 1;
-    const int gain = counters_.combo * kBreakScoreUnit;
-    counters_.score += gain;
-    counters_.remainingBlockCount -= 1;
+    score_.combo += 1;
+    const int gain = score_.combo * kBreakScoreUnit;
+    score_.score += gain;
+    stage_.remainingBlockCount -= 1;
 
     MakeRoomForScoreLabel();
     auto label = engine::Label::createWithBMFont(kScoreFont, std::to_string(gain), engine::TextHAlignment::LEFT);

@@ -154,7 +154,7 @@ bool GameScene::SetBlock(const engine::Vec2& cell, int32_t code) {
     if (IsRotatingKind(kind)) block->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
 
     // The next resolution of the damaged cells gives the new block its picture and place.
-    lists_.damagedCells.push_back(cell);
+    stage_.damagedCells.push_back(cell);
     return true;
 }
 

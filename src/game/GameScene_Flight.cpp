@@ -46,24 +46,24 @@ engine::Vec2 ScreenCentre() {
 }  // namespace
 
 void GameScene::update(float dt) {
-    bool changed = !lists_.warpList.empty() || !lists_.damagedCells.empty();
+    bool changed = !shot_.warpList.empty() || !stage_.damagedCells.empty();
     Refresh_BlockList();
-    if (!flags_.playActive) Refresh_BallList();
-    if (flags_.playActive)
+    if (!shot_.playActive) Refresh_BallList();
+    if (shot_.playActive)
         HideGuideLine();
-    else if (flags_.aiming)
+    else if (aim_.aiming)
         ShowGuideLine();
 
     // dt comes scaled by the speed-up; divided by it, it is real time.
-    if (flags_.started) {
-        flight_.playTime += dt / flight_.timeScale;
+    if (phase_.started) {
+        phase_.playTime += dt / shot_.timeScale;
         if (RunVersusStep(dt)) changed = true;
     }
 
-    if (flags_.playActive) {
+    if (shot_.playActive) {
         if (RunShotFrame(dt)) changed = true;
     } else {
-        flight_.timeScale = 1.f;
+        shot_.timeScale = 1.f;
         Scheduler()->setTimeScale(1.f);
         StepWorld(1.f);
     }
@@ -75,12 +75,12 @@ void GameScene::update(float dt) {
 // A ball launched this frame gets its velocity after the step, so it leaves from the launch
 // point on the next one.
 bool GameScene::RunShotFrame(float dt) {
-    const float realDt = dt / flight_.timeScale;
-    flight_.shotTime += realDt;
+    const float realDt = dt / shot_.timeScale;
+    shot_.shotTime += realDt;
     RampUpSpeed(realDt);
     const int launchedId = LaunchNextBall();
     Refresh_BallList();
-    StepWorld(flight_.timeScale);
+    StepWorld(shot_.timeScale);
     if (engine::PhysicsSprite* ball = launchedId < 0 ? nullptr : GetBall(launchedId, false))
         LaunchAlongAim(ball->getB2Body());
     HideWaringPanel();
@@ -92,18 +92,18 @@ bool GameScene::RunShotFrame(float dt) {
 void GameScene::RampUpSpeed(float realDt) {
     float cap = 1.f;
     if (static_cast<int>(layers_.ballLayer->getChildrenCount()) <= meta_->speedUpBallLimit) {
-        if (flight_.shotTime > meta_->speedUp2Time) {
+        if (shot_.shotTime > meta_->speedUp2Time) {
             cap = kSpeedCap2;
-            ShowSpeedUp(flags_.speed2Shown);
+            ShowSpeedUp(shot_.speed2Shown);
         }
-        if (flight_.shotTime > meta_->speedUp3Time) {
+        if (shot_.shotTime > meta_->speedUp3Time) {
             cap = kSpeedCap3;
-            ShowSpeedUp(flags_.speed3Shown);
+            ShowSpeedUp(shot_.speed3Shown);
         }
     }
-    flight_.timeScale = std::clamp(flight_.timeScale + realDt / meta_->speedRampTime, 1.f, cap);
+    shot_.timeScale = std::clamp(shot_.timeScale + realDt / meta_->speedRampTime, 1.f, cap);
     // The result popup animates in real time.
-    Scheduler()->setTimeScale(flags_.resultShown ? 1.f : flight_.timeScale);
+    Scheduler()->setTimeScale(score_.resultShown ? 1.f : shot_.timeScale);
 }
 
 void GameScene::ShowSpeedUp(bool& shown) {
@@ -121,20 +121,20 @@ void GameScene::ShowSpeedUp(bool& shown) {
 // shotInterval frames. Above ballsPerVolleyStep balls each body stands for a group.
 int GameScene::LaunchNextBall() {
     const VolleyPlan plan(GetBallTotal(), meta_->ballsPerVolleyStep);
-    if (counters_.launchedCount >= plan.Total()) return -1;
-    if (++flight_.shotIntervalCounter < meta_->shotInterval) return -1;
-    flight_.shotIntervalCounter = 0;
+    if (shot_.launchedCount >= plan.Total()) return -1;
+    if (++shot_.shotIntervalCounter < meta_->shotInterval) return -1;
+    shot_.shotIntervalCounter = 0;
 
-    const int groupSize = plan.GroupSizeAfter(counters_.launchedCount);
-    counters_.launchedCount += groupSize;
-    const int id = counters_.launchedCount;
+    const int groupSize = plan.GroupSizeAfter(shot_.launchedCount);
+    shot_.launchedCount += groupSize;
+    const int id = shot_.launchedCount;
     engine::PhysicsSprite* ball = GetBall(id, true);
     BallStatus* status = GetBallStatus(ball);
     if (!status) return -1;
     status->groupSize = groupSize;
     ball->setPosition(aim_.launchPoint);
     ball->setRotation(0.f);
-    lists_.warpList.push_back(id);  // its picture is set by the next processing of the list
+    shot_.warpList.push_back(id);  // its picture is set by the next processing of the list
     return id;
 }
 
@@ -166,23 +166,23 @@ void GameScene::LaunchAlongAim(b2Body* ball) {
 
 // Ready for a shot: none runs and no effect is playing.
 bool GameScene::UpdateReadyFlag() {
-    const bool ready = !flags_.playActive && layers_.effectLayer->getChildrenCount() == 0;
-    if (ready == flags_.ready) return false;
-    flags_.ready = ready;
+    const bool ready = !shot_.playActive && layers_.effectLayer->getChildrenCount() == 0;
+    if (ready == phase_.ready) return false;
+    phase_.ready = ready;
     return true;
 }
 
 // The first time the scene is ready the countdown plays; the game starts when it ends. While it
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
-    if (flags_.started || !flags_.ready) return;
+    if (phase_.started || !phase_.ready) return;
     auto countdown = engine::SkeletonAnimation::createWithJsonFile("spine/count.json", "spine/count.atlas");
     countdown->setVisible(false);
     countdown->setPosition(ScreenCentre());
     engine::SkeletonAnimation* node = countdown.get();
     countdown->setEndListener([this, node](const engine::TrackEntry&) {
-        flags_.started = true;
-        flags_.hint = stage_.stageNumber == kFirstStage && stage_.mode == GameMode::Stage;
+        phase_.started = true;
+        phase_.hint = stage_.stageNumber == kFirstStage && stage_.mode == GameMode::Stage;
         node->removeFromParent();
     });
     countdown->runAction(engine::Sequence::create({

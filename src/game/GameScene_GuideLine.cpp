@@ -75,6 +75,6 @@ void GameScene::SetRotatingBlocksSpinning(bool spinning) {
 }
 
 void GameScene::HideGuideLine() {
-    flags_.aiming = false;
+    aim_.aiming = false;
     layers_.guideLayer->setVisible(false);
 }

@@ -93,15 +93,15 @@ void ShowFlag(engine::Sprite* flag, const std::string& nation) {
 
 }  // namespace
 
-int GameScene::GetBallTotal() const { return counters_.ballCount + counters_.itemBalls + counters_.bonusBalls; }
+int GameScene::GetBallTotal() const { return shot_.ballCount + items_.itemBalls + shot_.bonusBalls; }
 
 void GameScene::Refresh() {
-    if (flags_.playActive)
+    if (shot_.playActive)
         RefreshDuringShot();
     else
         RefreshBetweenShots();
     RefreshItemButtons();
-    if (flags_.hint) Refresh_Tutorial();
+    if (phase_.hint) Refresh_Tutorial();
     hud_.launcherBall->setPosition(aim_.launchPoint);
     RefreshTopBar();
 }
@@ -126,7 +126,7 @@ void GameScene::RefreshBetweenShots() {
 // until the first of them has come back.
 void GameScene::RefreshDuringShot() {
     const int total = GetBallTotal();
-    const int toLaunch = total - counters_.launchedCount;
+    const int toLaunch = total - shot_.launchedCount;
     hud_.ballCounter->setString(toLaunch < 1 ? "" : std::to_string(toLaunch));
 
     const int volley = std::min(total, meta_->ballsPerVolleyStep);
@@ -151,7 +151,7 @@ void GameScene::RefreshDuringShot() {
 void GameScene::RefreshDropButton() {
     engine::Node* freeBadge = hud_.dropButton->getChildByTag(kDropFreeTag);
     engine::Node* rubyBadge = hud_.dropButton->getChildByTag(kDropRubyTag);
-    const bool free = counters_.freeDropsLeft > 0;
+    const bool free = items_.freeDropsLeft > 0;
     engine::Node* shown = free ? freeBadge : rubyBadge;
     engine::Node* hidden = free ? rubyBadge : freeBadge;
     SetEnabledIfChanged(hud_.dropButton, free || main_->CanBuyItem(kDropItem));
@@ -165,12 +165,12 @@ void GameScene::RefreshDropButton() {
 void GameScene::RefreshItemButtons() {
     const bool versus = stage_.mode == GameMode::Multi;
     auto payable = [this](int item) { return main_->GetItem(item) > 0 || main_->CanBuyItem(item); };
-    if (!flags_.ready) {
+    if (!phase_.ready) {
         SetEnabledIfChanged(hud_.ballSkinButton, false);
         SetEnabledIfChanged(hud_.thunderButton, false);
         SetEnabledIfChanged(hud_.extraBallsButton, false);
     } else {
-        const bool extraBallsFree = counters_.itemBalls == 0;
+        const bool extraBallsFree = items_.itemBalls == 0;
         SetEnabledIfChanged(hud_.ballSkinButton, true);
         SetEnabledIfChanged(hud_.thunderButton, !versus || payable(kThunderItem));
         SetEnabledIfChanged(hud_.extraBallsButton, extraBallsFree && (!versus || payable(kExtraBallsItem)));
@@ -192,7 +192,7 @@ void GameScene::RefreshTopBar() {
         case GameMode::Stage: RefreshStageTop(); break;
         case GameMode::HundredBall:
             hud_.hundredTop.node->setVisible(true);
-            hud_.hundredTop.scoreLabel->setString(std::to_string(counters_.score));
+            hud_.hundredTop.scoreLabel->setString(std::to_string(score_.score));
             break;
         case GameMode::Classic: RefreshClassicTop(); break;
         case GameMode::Multi: RefreshVersusTop(); break;
@@ -204,16 +204,16 @@ void GameScene::RefreshTopBar() {
 void GameScene::RefreshStageTop() {
     StageTopNodes& top = hud_.stageTop;
     top.node->setVisible(true);
-    top.scoreLabel->setString(std::to_string(counters_.score));
+    top.scoreLabel->setString(std::to_string(score_.score));
     // Rows still to enter; a bare "0" on a stage that fits the board would only puzzle.
     const size_t rowsToCome = stage_.columnQueues[0].size();
     top.rowsLabel->setString(std::to_string(rowsToCome));
     top.rowsLabel->setVisible(rowsToCome > 0);
 
-    if (counters_.score != counters_.lastShownScore) {
-        counters_.lastShownScore = counters_.score;
-        const float percentage = counters_.starBaseScore > 0
-                                     ? std::min(kFullPercentage, counters_.score * kFullPercentage / counters_.starBaseScore)
+    if (score_.score != score_.lastShownScore) {
+        score_.lastShownScore = score_.score;
+        const float percentage = score_.starBaseScore > 0
+                                     ? std::min(kFullPercentage, score_.score * kFullPercentage / score_.starBaseScore)
                                      : kFullPercentage;
         top.scoreGauge->stopAllActions();
         top.scoreGauge->runAction(engine::ProgressTo::create(meta_->scoreBarTime, percentage));
@@ -234,8 +234,8 @@ void GameScene::RefreshStageTop() {
 void GameScene::RefreshClassicTop() {
     ClassicTopNodes& top = hud_.classicTop;
     top.node->setVisible(true);
-    top.bestLabel->setString(std::to_string(std::max(main_->GetScore(kClassicBestSlot), counters_.score)));
-    top.scoreLabel->setString(std::to_string(counters_.score));
+    top.bestLabel->setString(std::to_string(std::max(main_->GetScore(kClassicBestSlot), score_.score)));
+    top.scoreLabel->setString(std::to_string(score_.score));
 }
 
 // Each side's count is the blocks it has broken so far.
@@ -245,23 +245,23 @@ void GameScene::RefreshVersusTop() {
     hud_.ballSkinButton->setVisible(false);
     hud_.pauseButton->setVisible(false);
 
-    const std::vector<std::string>& texts = stage_.versusTexts;
+    const std::vector<std::string>& texts = versus_.versusTexts;
     ShowFlag(top.flags[0], TextAt(texts, 0));
     ShowFlag(top.flags[1], TextAt(texts, 2));
     top.names[0]->setString(TextAt(texts, 1));
     top.names[1]->setString(TextAt(texts, 3));
-    const int total = counters_.versusBlockTotal;
-    top.counts[0]->setString(std::to_string(total - counters_.remainingBlockCount));
-    top.counts[1]->setString(std::to_string(total - counters_.opponentRemainingBlockCount));
+    const int total = versus_.versusBlockTotal;
+    top.counts[0]->setString(std::to_string(total - stage_.remainingBlockCount));
+    top.counts[1]->setString(std::to_string(total - versus_.opponentRemainingBlockCount));
     top.balls[0]->setSpriteFrame(main_->GetBallImage(main_->GetUser()->ballIndex, 1));
-    top.balls[1]->setSpriteFrame(main_->GetBallImage(stage_.opponentBallSkin, 1));
+    top.balls[1]->setSpriteFrame(main_->GetBallImage(versus_.opponentBallSkin, 1));
     const float versusTime = meta_->versusTime > 0.f ? meta_->versusTime : 1.f;
-    top.timeGauge->setPercentage(std::max(0.f, flight_.remainingVersusTime) * kFullPercentage / versusTime);
+    top.timeGauge->setPercentage(std::max(0.f, versus_.remainingVersusTime) * kFullPercentage / versusTime);
 }
 
 void GameScene::Refresh_Tutorial() {
     engine::Node* layer = layers_.tutorialLayer;
-    if (!flags_.hint) {
+    if (!phase_.hint) {
         layer->removeAllChildren();
         return;
     }
@@ -279,11 +279,11 @@ void GameScene::OnClick_Pause(engine::Ref* /*sender*/) {
         engine::Log::debug(kLogTag, "PAUSE : Already Paused");
         return;
     }
-    if (flags_.resultShown) {
+    if (score_.resultShown) {
         engine::Log::debug(kLogTag, "PAUSE : alreadyResultPopup");
         return;
     }
-    if (!flags_.started) {
+    if (!phase_.started) {
         engine::Log::debug(kLogTag, "PAUSE : isStart false");
         return;
     }

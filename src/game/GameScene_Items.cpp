@@ -72,7 +72,7 @@ void GameScene::OnClick_Item_ShotEnd(engine::Ref*) { RunGameAction(GameAction::I
 
 // Once the game has ended nothing is bought or applied any more.
 void GameScene::UseGameItem(int item) {
-    if (flags_.resultShown) return;
+    if (score_.resultShown) return;
     switch (item) {
         case kThunder: UseThunder(); break;
         case kExtraBalls: UseExtraBalls(); break;
@@ -97,7 +97,7 @@ bool GameScene::PayForItem(int item) {
 // Between shots only. The strike waits on a holder in the effect layer, so no shot can start
 // before it has struck; the clear test follows the animation.
 void GameScene::UseThunder() {
-    if (flags_.playActive || !PayForItem(kThunder)) return;
+    if (shot_.playActive || !PayForItem(kThunder)) return;
     auto strike = engine::Node::create();
     layers_.effectLayer->addChild(strike.get());
     strike->runAction(engine::Sequence::create({engine::DelayTime::create(kThunderStrikeDelay),
@@ -113,15 +113,15 @@ void GameScene::UseThunder() {
 void GameScene::StrikeThunder() {
     for (BlockStatus* block : GetBlockStatusList()) {
         block->hp = ScaledHp(block->hp, meta_->thunderHpScale);
-        lists_.damagedCells.push_back(block->cell);
+        stage_.damagedCells.push_back(block->cell);
     }
 }
 
 // Once per shot, between shots; the turn end sets the item balls back to 0.
 void GameScene::UseExtraBalls() {
-    if (flags_.playActive || counters_.itemBalls != 0 || !PayForItem(kExtraBalls)) return;
-    counters_.itemBalls =
-        static_cast<int>(static_cast<float>(counters_.ballCount) * meta_->plusBallScale + static_cast<float>(meta_->plusBallAdd));
+    if (shot_.playActive || items_.itemBalls != 0 || !PayForItem(kExtraBalls)) return;
+    items_.itemBalls =
+        static_cast<int>(static_cast<float>(shot_.ballCount) * meta_->plusBallScale + static_cast<float>(meta_->plusBallAdd));
     Refresh();
     audio_->playEffect("08");
     PlayEffectAnimation("add", "add", hud_.launcherBall->getPosition() + kExtraBallsAnimationOffset, kBallBonusTag, {});
@@ -131,19 +131,16 @@ void GameScene::UseExtraBalls() {
 // balls are dropped, its effects and balls removed, and the launcher stays where it was. The
 // wave runs on a holder in the effect layer, so no new shot starts before the board is whole.
 void GameScene::UseUndo() {
-    if (!flags_.playActive || !main_->BuyItem(kUndo)) return;
+    if (!shot_.playActive || !main_->BuyItem(kUndo)) return;
     main_->UseItem(kUndo);
     const std::vector<engine::Vec2> standing = GetBlockList({});
 
-    counters_.extraBallCount = 0;
-    counters_.launchedCount = counters_.ballCount;
-    counters_.combo = 0;
-    counters_.score = counters_.scoreAtShot;
+    shot_.extraBallCount = 0;
+    shot_.launchedCount = shot_.ballCount;
+    score_.UndoShot();
     layers_.effectLayer->removeAllChildren();
     layers_.floatLayer->removeAllChildren();
-    flags_.playActive = false;
-    flags_.speed2Shown = false;  // the shot is over, as when its last ball comes back
-    flags_.speed3Shown = false;
+    shot_.End();  // as when its last ball comes back
     ClearBallList();
     SetBallData(-1, aim_.launchPoint.x);
     aim_.nextLaunchPoint = aim_.launchPoint;
@@ -165,7 +162,7 @@ void GameScene::StartUndoWave(const std::vector<engine::Vec2>& standing) {
     std::vector<Restore> restores;
     for (int c = 0; c < kBoardColumns; ++c) {
         for (int r = 0; r < kBoardRows; ++r) {
-            const int32_t code = stage_.undoSnapshot[c][r];
+            const int32_t code = items_.undoSnapshot[c][r];
             if (code >= kBlockCodeKindFactor)
                 restores.push_back({r * kUndoRowDelay + c * kUndoColumnDelay, {static_cast<float>(c), static_cast<float>(r)}, code});
         }
@@ -232,14 +229,14 @@ void GameScene::GatherBlockPieces(const engine::Vec2& cell) {
 // During a shot only. Free outside versus; in versus the first drop of a game is free and later
 // ones are bought.
 void GameScene::UseDrop() {
-    if (!flags_.playActive) return;
+    if (!shot_.playActive) return;
     if (stage_.mode == GameMode::Multi) {
-        if (counters_.freeDropsLeft > 0)
-            counters_.freeDropsLeft -= 1;
+        if (items_.freeDropsLeft > 0)
+            items_.freeDropsLeft -= 1;
         else if (!main_->BuyItem(kDrop) || !main_->UseItem(kDrop))
             return;
     }
-    counters_.launchedCount = GetBallTotal();
+    shot_.launchedCount = GetBallTotal();
     ClearBallList();
     RunGameAction(GameAction::BallReturn, {});
 }

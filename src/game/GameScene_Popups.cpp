@@ -89,14 +89,14 @@ void GameScene::AskBeforeLeaving(GameAction action, const std::vector<int>& para
 
 // Every continue of a game costs more than the one before, up to the last price of the ladder.
 void GameScene::OpenContinuePopup() {
-    if (flags_.resultShown) return;
+    if (score_.resultShown) return;
     const std::vector<int>& prices = meta_->continuePrices;
     if (prices.empty()) {
         engine::Log::debug(kLogTag, "GameOver: no continue prices, the game ends lost");
         RunGameAction(GameAction::GameEnd, {kLost});
         return;
     }
-    const int price = prices[std::min<size_t>(counters_.continuesUsed, prices.size() - 1)];
+    const int price = prices[std::min<size_t>(items_.continuesUsed, prices.size() - 1)];
     Network()->SendHideBarAd();
     OnPause();
     auto popup = ContinuePopup::CreateLayer(
@@ -119,7 +119,7 @@ void GameScene::BuyContinue(int price) {
         return;
     }
     const int lastPriceIndex = static_cast<int>(meta_->continuePrices.size()) - 1;
-    counters_.continuesUsed = std::min(counters_.continuesUsed + 1, lastPriceIndex);
+    items_.continuesUsed = std::min(items_.continuesUsed + 1, lastPriceIndex);
     if (stage_.mode != GameMode::Multi) Network()->SendShowBarAd();
     audio_->playEffect("snd14");
     ClearBottomRows();
@@ -143,7 +143,7 @@ void GameScene::OpenResultPopup(const std::vector<int>& results) {
         while (parent->getChildByTag(kInGamePopupTag)) parent->removeChildByTag(kInGamePopupTag);
     }
     auto popup = GameResultPopup::CreateLayer(
-        stage_.mode, results, stage_.versusTexts, [this] { RunGameAction(GameAction::Retry, {1}); },
+        stage_.mode, results, versus_.versusTexts, [this] { RunGameAction(GameAction::Retry, {1}); },
         [this] { RunGameAction(GameAction::NextStage, {}); }, [this] { RunGameAction(GameAction::Home, {}); });
     AddPopup(this, popup.get());
 }

@@ -41,7 +41,7 @@ int ShownNumber(const engine::Label& label) {
 
 void GameScene::Refresh_BlockAppearance(engine::PhysicsSprite* block, const BlockStatus& status, float appearTime) {
     const bool placed = block->getPosition() != engine::Vec2::ZERO;
-    block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, counters_.maxNormalHp,
+    block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, stage_.maxNormalHp,
                                          meta_->lowHpColorLimit));
     block->setLocalZOrder(kBlockZOrder);
     if (!placed) {
@@ -125,9 +125,9 @@ void GameScene::RefreshBlockLabel(engine::PhysicsSprite* block, const BlockStatu
 // Walked by index: handing a ball back may end the shot and remove balls, and nothing here may
 // rely on the list staying as it was.
 void GameScene::Refresh_BallList() {
-    if (lists_.warpList.empty()) return;
-    for (size_t i = 0; i < lists_.warpList.size(); ++i) {
-        const int id = lists_.warpList[i];
+    if (shot_.warpList.empty()) return;
+    for (size_t i = 0; i < shot_.warpList.size(); ++i) {
+        const int id = shot_.warpList[i];
         engine::PhysicsSprite* ball = GetBall(id, false);
         BallStatus* status = GetBallStatus(ball);
         if (!status) continue;
@@ -138,7 +138,7 @@ void GameScene::Refresh_BallList() {
         }
         if (status->landed) LandBall(id, ball);
     }
-    lists_.warpList.clear();
+    shot_.warpList.clear();
 }
 
 // Without both a warp entry and a warp exit on the board the ball stays where it is.

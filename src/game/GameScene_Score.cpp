@@ -95,8 +95,8 @@ bool GameScene::CheckGameClear() const {
 
 bool GameScene::ReachesStar(int star) const {
     if (star < 0 || star >= static_cast<int>(meta_->starRates.size())) return false;
-    const double share = static_cast<double>(meta_->starRates[star]) * counters_.starBaseScore;
-    return counters_.score >= share - kStarRateTolerance;
+    const double share = static_cast<double>(meta_->starRates[star]) * score_.starBaseScore;
+    return score_.score >= share - kStarRateTolerance;
 }
 
 int GameScene::GetEarnedStars() const {
@@ -106,38 +106,38 @@ int GameScene::GetEarnedStars() const {
 }
 
 int GameScene::GetVersusStatus() const {
-    return versus::StatusValue(main_->GetUser()->ballIndex, counters_.remainingBlockCount);
+    return versus::StatusValue(main_->GetUser()->ballIndex, stage_.remainingBlockCount);
 }
 
 void GameScene::EndGame(int result) {
-    if (flags_.resultShown) return;
-    flags_.resultShown = true;
+    if (score_.resultShown) return;
+    score_.resultShown = true;
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
 
     NetworkManager* host = NetworkManager::GetInstance();
-    if (stage_.mode == GameMode::Multi && !flags_.opponentEnded) host->SendGameRemainBlock(GetVersusStatus());
+    if (stage_.mode == GameMode::Multi && !versus_.opponentEnded) host->SendGameRemainBlock(GetVersusStatus());
     audio_->stopBackgroundMusic();
     host->SendHideBarAd();
 
     const int points = StoreGameRecords(result);
     const int oldPoints = main_->GetRewardPresentScore();
     main_->AddRewardPresentScore(points);
-    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", result, counters_.score,
-                       counters_.earnedStars, points);
+    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", result, score_.score,
+                       score_.earnedStars, points);
 
     OnPause();
-    counters_.gameOutcome = result;
-    lists_.resultNumbers = GetResultNumbers(result, oldPoints, oldPoints + points);
-    OpenResultPopup(lists_.resultNumbers);
+    score_.gameOutcome = result;
+    score_.resultNumbers = GetResultNumbers(result, oldPoints, oldPoints + points);
+    OpenResultPopup(score_.resultNumbers);
 }
 
 int GameScene::StoreGameRecords(int result) {
     switch (stage_.mode) {
         case GameMode::Stage: return result == kWon ? StoreStageStars() : 0;
         case GameMode::Classic:
-            main_->SetScore(kClassicBestSlot, counters_.score);  // keeps the higher of the two
-            return PointsForScore(counters_.score, RewardRule(*meta_, kClassicDivisor));
-        case GameMode::HundredBall: return PointsForScore(counters_.score, RewardRule(*meta_, kHundredDivisor));
+            main_->SetScore(kClassicBestSlot, score_.score);  // keeps the higher of the two
+            return PointsForScore(score_.score, RewardRule(*meta_, kClassicDivisor));
+        case GameMode::HundredBall: return PointsForScore(score_.score, RewardRule(*meta_, kHundredDivisor));
         case GameMode::Multi: StoreVersusRecords(result); return 0;
     }
     return 0;
@@ -146,22 +146,22 @@ int GameScene::StoreGameRecords(int result) {
 // The first clear of a stage earns a bonus, the very first stage a second one.
 int GameScene::StoreStageStars() {
     const int stageIndex = stage_.stageNumber - 1;
-    counters_.earnedStars = GetEarnedStars();
+    score_.earnedStars = GetEarnedStars();
     int points = 0;
     if (main_->GetStar(stageIndex) == 0) {
         points += RewardRule(*meta_, kFirstClearBonus);
         if (stage_.stageNumber == 1) points += RewardRule(*meta_, kFirstStageBonus);
     }
-    main_->SetStar(stageIndex, counters_.earnedStars);
-    return points + counters_.earnedStars * RewardRule(*meta_, kPointsPerStar);
+    main_->SetStar(stageIndex, score_.earnedStars);
+    return points + score_.earnedStars * RewardRule(*meta_, kPointsPerStar);
 }
 
 // A game the opponent's message ended keeps the old ghost file: its record stops short. A won
 // record ends with the 0 blocks that won it, unless it is already full.
 void GameScene::StoreVersusRecords(int result) {
     if (result == kWon) main_->AddScore(kVersusWinsSlot, 1);
-    if (flags_.opponentEnded) return;
-    std::vector<int>& record = lists_.ownGhostRecord;
+    if (versus_.opponentEnded) return;
+    std::vector<int>& record = versus_.ownGhostRecord;
     if (result == kWon && record.size() <= static_cast<size_t>(meta_->versusTime)) record.push_back(0);
     FileManager::GetInstance()->WriteGhostFile(stage_.stageNumber, record);
 }
@@ -170,14 +170,14 @@ std::vector<int> GameScene::GetResultNumbers(int result, int oldPoints, int newP
     switch (stage_.mode) {
         case GameMode::Stage: {
             const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;
-            return {result, lastStage, stage_.stageNumber, counters_.earnedStars, oldPoints, newPoints};
+            return {result, lastStage, stage_.stageNumber, score_.earnedStars, oldPoints, newPoints};
         }
         case GameMode::Multi: {
-            const int total = counters_.versusBlockTotal;
-            return {result, total - counters_.remainingBlockCount, total - counters_.opponentRemainingBlockCount, total};
+            const int total = versus_.versusBlockTotal;
+            return {result, total - stage_.remainingBlockCount, total - versus_.opponentRemainingBlockCount, total};
         }
         case GameMode::Classic:
-        case GameMode::HundredBall: return {counters_.score, oldPoints, newPoints};
+        case GameMode::HundredBall: return {score_.score, oldPoints, newPoints};
     }
     return {};
 }

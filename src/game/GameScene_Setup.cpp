@@ -92,7 +92,7 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
     main_->AddAccessCount(1);
     CountAdvertisementPoints();
     if (mode == GameMode::HundredBall) stage_.stageNumber = engine::Random::intInRange(1, meta_->randomMapCount);
-    if (mode == GameMode::Multi) lists_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.stageNumber);
+    if (mode == GameMode::Multi) versus_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.stageNumber);
 
     if (mode == GameMode::Classic) {
         PrepareClassicRows();
@@ -102,8 +102,8 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
     }
     ClaimCells();
     PlaceBottomRows();
-    counters_.starBaseScore = GetStarScore();
-    counters_.maxNormalHp = GetNormalBlockMaxHp();
+    score_.starBaseScore = GetStarScore();
+    stage_.maxNormalHp = GetNormalBlockMaxHp();
 }
 
 // Hundred-balls games start from a random point, the others from the middle.
@@ -115,12 +115,17 @@ void GameScene::PlaceLauncher() {
 
 void GameScene::ResetGameState() {
     aim_.nextLaunchPoint = aim_.launchPoint;
-    flags_ = GameFlags{};
-    const int ballCount = counters_.ballCount;
-    counters_ = GameCounters{};
-    counters_.ballCount = ballCount;
-    flight_ = GameFlightState{};
-    flight_.remainingVersusTime = meta_->versusTime;
+    aim_.aiming = false;
+    const int ballCount = shot_.ballCount;
+    shot_ = GameShotState{};
+    shot_.ballCount = ballCount;
+    score_ = GameScoreState{};
+    items_ = GameItemState{};
+    versus_ = GameVersusState{};
+    versus_.remainingVersusTime = meta_->versusTime;
+    phase_ = GamePhaseState{};
+    stage_.remainingBlockCount = 0;
+    stage_.maxNormalHp = 0;
 }
 
 void GameScene::CountAdvertisementPoints() {
@@ -142,13 +147,13 @@ void GameScene::PrepareClassicRows() {
         queue.assign(kTopRow - kFirstPlacedRow, 0);
         queue.push_back(c < static_cast<int>(row.size()) ? row[c] : 0);
     }
-    counters_.ballCount = classic_.level;
+    shot_.ballCount = classic_.level;
 }
 
 void GameScene::StoreMatch(const std::string& text, int ballIndex) {
-    stage_.matchText = text;
-    stage_.versusTexts = MyUtil::SplitText(text, kVersusTextSeparator);
-    stage_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
+    versus_.matchText = text;
+    versus_.versusTexts = MyUtil::SplitText(text, kVersusTextSeparator);
+    versus_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
 }
 
 // A missing map leaves the board empty and the start ball count in place.
@@ -161,12 +166,12 @@ void GameScene::PrepareMapRows() {
                            stage_.stageNumber);
         return;
     }
-    counters_.ballCount = map->ballCount;
+    shot_.ballCount = map->ballCount;
 
-    counters_.versusBlockTotal = static_cast<int>(std::count_if(
+    versus_.versusBlockTotal = static_cast<int>(std::count_if(
         map->blockCodes.begin(), map->blockCodes.end(), [](int32_t code) { return IsOrdinaryKind(KindOfCode(code)); }));
-    counters_.remainingBlockCount = counters_.versusBlockTotal;
-    counters_.opponentRemainingBlockCount = counters_.versusBlockTotal;
+    stage_.remainingBlockCount = versus_.versusBlockTotal;
+    versus_.opponentRemainingBlockCount = versus_.versusBlockTotal;
 
     PlaceHardBlocks(*hardBlocks, map->hardBlockIndex);
     DealMapCodes(map->blockCodes);

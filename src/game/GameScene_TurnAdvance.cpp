@@ -76,7 +76,7 @@ void GameScene::DownBlock() {
     std::stable_sort(blocks.begin(), blocks.end(), RowBefore);
     AdvanceCells settled;
     for (const engine::Vec2& cell : blocks) AdvanceBlock(cell, settled);
-    counters_.maxNormalHp = GetNormalBlockMaxHp();
+    stage_.maxNormalHp = GetNormalBlockMaxHp();
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
     if (stage_.mode == GameMode::Classic) QueueClassicRow();
@@ -113,12 +113,12 @@ void GameScene::AdvanceBlock(const engine::Vec2& cell, AdvanceCells& settled) {
     settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<engine::Vec2>{status->cell}
                                                           : BlockFootprint(status->kind, status->cell));
     if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
-    lists_.damagedCells.push_back(cell);
+    stage_.damagedCells.push_back(cell);
 }
 
 // The classic score is the number of rows generated before this one.
 void GameScene::QueueClassicRow() {
-    counters_.score = classic_.level;
+    score_.score = classic_.level;
     const std::vector<int32_t> row = classic_.GetNextBlock();
     for (int c = 0; c < kBoardColumns && c < static_cast<int>(row.size()); ++c) stage_.columnQueues[c].push_back(row[c]);
 }
@@ -143,7 +143,7 @@ void GameScene::FeedTopRow(AdvanceCells& settled) {
 }
 
 void GameScene::FollowUpAdvance() {
-    if (flags_.resultShown) return;
+    if (score_.resultShown) return;
     if (CheckGameClear()) {
         RunGameAction(GameAction::GameEnd, {1});
         return;
@@ -164,7 +164,7 @@ void GameScene::FollowUpAdvance() {
 // may grant the next one. The animation's tag keeps the bonus balls through the end of the turn.
 void GameScene::GrantBallBonus() {
     PlayEffectAnimation("ball_bonus", "ball_bonus", hud_.launcherBall->getPosition() + kBallBonusOffset, kBallBonusTag);
-    counters_.bonusBalls = static_cast<int>(counters_.bonusBalls + counters_.ballCount * kBallBonusShare);
+    shot_.bonusBalls = static_cast<int>(shot_.bonusBalls + shot_.ballCount * kBallBonusShare);
     DownBlock();
     RunGameAction(GameAction::TurnEnd, {});
 }

@@ -39,12 +39,12 @@ bool GameScene::IsVersusMapPlayable(int mapNumber) {
 bool GameScene::RunVersusStep(float dt) {
     if (stage_.mode != GameMode::Multi) return false;
     RecordOwnGhost();
-    if (flight_.remainingVersusTime <= 0.f) return false;
+    if (versus_.remainingVersusTime <= 0.f) return false;
 
-    flight_.remainingVersusTime -= dt / flight_.timeScale;
-    const float elapsed = meta_->versusTime - flight_.remainingVersusTime;
-    if (flight_.versusReportTick < elapsed) {
-        flight_.versusReportTick = std::floor(elapsed + 1.f);
+    versus_.remainingVersusTime -= dt / shot_.timeScale;
+    const float elapsed = meta_->versusTime - versus_.remainingVersusTime;
+    if (versus_.versusReportTick < elapsed) {
+        versus_.versusReportTick = std::floor(elapsed + 1.f);
         ReportToOpponent();
     }
     EndMatchIfDecided();
@@ -54,10 +54,10 @@ bool GameScene::RunVersusStep(float dt) {
 // One entry per whole second of play, at most versusTime + 1 entries: the last one a match
 // that runs its full time records.
 void GameScene::RecordOwnGhost() {
-    std::vector<int>& record = lists_.ownGhostRecord;
-    const size_t seconds = static_cast<size_t>(flight_.playTime);
+    std::vector<int>& record = versus_.ownGhostRecord;
+    const size_t seconds = static_cast<size_t>(phase_.playTime);
     if (seconds > record.size() && record.size() <= static_cast<size_t>(meta_->versusTime))
-        record.push_back(counters_.remainingBlockCount);
+        record.push_back(stage_.remainingBlockCount);
 }
 
 void GameScene::ReportToOpponent() {
@@ -66,28 +66,28 @@ void GameScene::ReportToOpponent() {
 }
 
 void GameScene::MoveSimulatedOpponent() {
-    std::vector<int>& recorded = lists_.opponentGhostList;
+    std::vector<int>& recorded = versus_.opponentGhostList;
     if (!recorded.empty()) {
-        counters_.opponentRemainingBlockCount = recorded.front();
+        versus_.opponentRemainingBlockCount = recorded.front();
         recorded.erase(recorded.begin());
         return;
     }
-    const int limit = versus::PaceRuleLimit(counters_.remainingBlockCount, counters_.opponentRemainingBlockCount,
+    const int limit = versus::PaceRuleLimit(stage_.remainingBlockCount, versus_.opponentRemainingBlockCount,
                                             meta_->fakeLeadDivisor, meta_->fakeCountDivisor);
-    counters_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
+    versus_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
 }
 
 // The game end runs once: a second end in the same frame changes nothing.
 void GameScene::EndMatchIfDecided() {
-    int& own = counters_.remainingBlockCount;
-    int& opponent = counters_.opponentRemainingBlockCount;
+    int& own = stage_.remainingBlockCount;
+    int& opponent = versus_.opponentRemainingBlockCount;
     const bool countRanOut = own <= 0 || opponent <= 0;
     if (countRanOut) {
         own = std::max(own, 0);
         opponent = std::max(opponent, 0);
     }
     // A clock that lands on exactly 0 has run out too: the step stops counting there.
-    if (countRanOut || flight_.remainingVersusTime <= 0.f)
+    if (countRanOut || versus_.remainingVersusTime <= 0.f)
         RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
 }
 
@@ -119,13 +119,13 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
 }
 
 void GameScene::StoreOpponentStatus(int32_t status) {
-    counters_.opponentRemainingBlockCount = versus::CountOfStatus(status);
-    stage_.opponentBallSkin = versus::SkinOfStatus(status);
+    versus_.opponentRemainingBlockCount = versus::CountOfStatus(status);
+    versus_.opponentBallSkin = versus::SkinOfStatus(status);
 }
 
 void GameScene::EndMatchByOpponent(int result) {
-    if (flags_.resultShown) return;  // the match is over already: its record stands
-    flags_.opponentEnded = true;
+    if (score_.resultShown) return;  // the match is over already: its record stands
+    versus_.opponentEnded = true;
     RunGameAction(GameAction::GameEnd, {result});
 }
 
@@ -133,7 +133,7 @@ void GameScene::EndMatchByOpponent(int result) {
 // from the host and would throw the game away. A map the game cannot set up is refused: the
 // room is left and the player stays on the result.
 void GameScene::StartRematch(int mapNumber, const std::string& matchText) {
-    if (!flags_.resultShown) {
+    if (!score_.resultShown) {
         engine::Log::debug(kLogTag, "match start for map %d during a running match ignored", mapNumber);
         return;
     }

@@ -33,14 +33,14 @@ ShotOutcome Judge(const GameScene& scene, int frames) {
     ShotOutcome outcome;
     outcome.finished = true;
     outcome.frames = frames;
-    const GameCounters& counters = scene.GetCounters();
+    const GameScoreState& score = scene.GetScoreState();
     const bool stage = scene.GetStageState().mode == GameMode::Stage;
-    outcome.won = stage && counters.gameOutcome == 1;
-    outcome.lost = counters.gameOutcome == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
+    outcome.won = stage && score.gameOutcome == 1;
+    outcome.lost = score.gameOutcome == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
     if (outcome.won) {
         outcome.value = kWin - frames;
     } else {
-        outcome.value = ShotSearch::BoardValue(scene) + (stage ? 0. : counters.score);
+        outcome.value = ShotSearch::BoardValue(scene) + (stage ? 0. : score.score);
         if (outcome.lost) outcome.value -= kWin;
     }
     return outcome;
@@ -58,7 +58,7 @@ ShotOutcome PlayInChild(const GameScene& start, float angle, int aimFrames) {
         director().mainLoop(interval);
         const GameScene* scene = AutoplayBot::RunningGameScene();
         if (!scene) return {true, false, true, frames, -kWin};
-        if (scene->GetCounters().gameOutcome >= 0 || AutoplayBot::ShownContinueOffer() != nullptr ||
+        if (scene->GetScoreState().gameOutcome >= 0 || AutoplayBot::ShownContinueOffer() != nullptr ||
             AutoplayBot::IsWaitingForShot(*scene))
             return Judge(*scene, frames);
     }
@@ -169,6 +169,6 @@ double ShotSearch::BoardValue(const GameScene& scene) {
         }
     }
     // Hit points left measured in shots of the current volley, so collecting balls counts too.
-    const double balls = std::max(1, scene.GetCounters().ballCount);
+    const double balls = std::max(1, scene.GetShotState().ballCount);
     return -hp / balls - kDangerWeight * danger;
 }

@@ -77,14 +77,14 @@ TEST_F(AimInputTest, TouchesAreRefusedUntilTheCountdownHasEnded) {
     WriteStageMap(kStage, 10, MapRows(13, {}));
     RunScene(GameMode::Stage, kStage);
     Frames(2);  // the countdown is on the effect layer
-    ASSERT_FALSE(Scene().GetFlags().ready);
+    ASSERT_FALSE(Scene().GetPhaseState().ready);
 
     finger_.press(300.f, 600.f);
     finger_.release();
     finger_.press(OnBar(100.f));
     finger_.release();
-    EXPECT_FALSE(Scene().GetFlags().aiming);
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
 }
 
 TEST_F(AimInputTest, DraggingOnTheBoardAimsAndTracesTheGuideLine) {
@@ -92,7 +92,7 @@ TEST_F(AimInputTest, DraggingOnTheBoardAimsAndTracesTheGuideLine) {
     const engine::Vec2 launch = Scene().GetAimState().launchPoint;
 
     finger_.press(300.f, 600.f);
-    EXPECT_TRUE(Scene().GetFlags().aiming);
+    EXPECT_TRUE(Scene().GetAimState().aiming);
     EXPECT_NEAR(Scene().GetAimState().aimAngle, AimAngleTowards(launch, {300.f, 600.f}, kMinAngle), 1e-5f);
     finger_.moveTo(500.f, 500.f);
     EXPECT_NEAR(Scene().GetAimState().aimAngle, AimAngleTowards(launch, {500.f, 500.f}, kMinAngle), 1e-5f);
@@ -115,11 +115,11 @@ TEST_F(AimInputTest, LeavingTheBoardHidesTheLineAndLiftingOutsideDoesNotFire) {
     finger_.press(300.f, 600.f);
     Frames(1);
     finger_.moveTo(300.f, 1100.f);
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 
     finger_.release();
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
     Frames(1);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 }
@@ -138,7 +138,7 @@ TEST_F(AimInputTest, PausingWhileAimingTakesTheGuideLineAway) {
     ASSERT_NE(popup, nullptr);
     popup->OnClick_Continue();
     Frames(30);
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 }
 
@@ -147,17 +147,17 @@ TEST_F(AimInputTest, LiftingOnTheBoardFiresTheVolleyAndLaterTouchesAreRefused) {
     finger_.press(300.f, 600.f);
     finger_.release(300.f, 600.f);
 
-    EXPECT_TRUE(Scene().GetFlags().playActive);
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_TRUE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_EQ(Scene().GetBallList().size(), 10u);
     EXPECT_EQ(Ball(0), nullptr);  // the preview ball is gone
 
     Frames(1);
     finger_.press(300.f, 600.f);
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     finger_.release();
     finger_.press(OnBar(100.f));
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
 }
 
 TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
@@ -166,7 +166,7 @@ TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
     ASSERT_EQ(KnobPosition(), centre);
 
     finger_.press(OnBar(185.5f));
-    EXPECT_TRUE(Scene().GetFlags().aiming);
+    EXPECT_TRUE(Scene().GetAimState().aiming);
     EXPECT_NEAR(Scene().GetAimState().aimAngle, kPi / 2.f, 1e-5f);
 
     finger_.moveTo(OnBar(-74.5f));  // left of the bar, still in the wider zone
@@ -178,23 +178,23 @@ TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
     EXPECT_EQ(KnobPosition(), engine::Vec2(371.f, 20.f));
 
     finger_.release();
-    EXPECT_TRUE(Scene().GetFlags().playActive);
+    EXPECT_TRUE(Scene().GetShotState().playActive);
     EXPECT_EQ(KnobPosition(), centre);
 }
 
 TEST_F(AimInputTest, TheControlBarAcceptsTouchesNearItAndLetsGoFarFromIt) {
     StartEmptyStage(10);
     finger_.press(OnBar(100.f, -70.f));  // below the starting zone (y from -60 to 100)
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     finger_.release();
 
     finger_.press(OnBar(100.f, 90.f));
-    EXPECT_TRUE(Scene().GetFlags().aiming);
+    EXPECT_TRUE(Scene().GetAimState().aiming);
     finger_.moveTo(OnBar(100.f, 130.f));  // above the wider zone
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_EQ(KnobPosition(), engine::Vec2(185.5f, 20.f));
     finger_.release();
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
 }
 
 TEST_F(AimInputTest, ACancelledTouchHidesTheLine) {
@@ -202,10 +202,10 @@ TEST_F(AimInputTest, ACancelledTouchHidesTheLine) {
     finger_.press(OnBar(50.f));
     Frames(1);
     finger_.cancel();
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
     EXPECT_EQ(KnobPosition(), engine::Vec2(185.5f, 20.f));
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
 }
 
 // Aiming straight up at a block in row 6 (y 505 to 559): with the guide-line setting on the line

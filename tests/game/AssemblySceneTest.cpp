@@ -194,7 +194,7 @@ TEST_F(AssemblySceneTest, ThePreviewBallWaitsInTheBallLayerAndTheBoardStartsEmpt
     EXPECT_EQ(GameScene::GetBallStatus(preview)->id, 0);
     EXPECT_EQ(scene.GetLayers().blockLayer->getChildrenCount(), 0u);
     for (const auto& queue : scene.GetStageState().columnQueues) EXPECT_TRUE(queue.empty());
-    for (const auto& column : scene.GetStageState().undoSnapshot)
+    for (const auto& column : scene.GetItemState().undoSnapshot)
         for (int code : column) EXPECT_EQ(code, 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(AssemblySceneTest, CreateSceneHoldsOneSetUpLayer) {
     auto* layer = dynamic_cast<GameScene*>(scene->getChildren().front().get());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->GetStageState().stageNumber, 3);
-    EXPECT_EQ(layer->GetCounters().ballCount, 21);
+    EXPECT_EQ(layer->GetShotState().ballCount, 21);
     EXPECT_NE(layer->GetBlock(Cell(6, 1)), nullptr);
 }
 

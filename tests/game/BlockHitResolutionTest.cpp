@@ -20,7 +20,6 @@ protected:
     engine::Sprite* FlashOf(int x, int y) const {
         return scene_->GetLayers().flashLayer->getChildByTag<engine::Sprite>(GameScene::GetBlockTag(Cell(x, y)));
     }
-    const GameCounters& Counters() const { return scene_->GetCounters(); }
 };
 
 TEST_F(BlockHitResolutionTest, SeveralHitsInOneFrameResolveOnceWithOneFlashAndOneSound) {
@@ -41,7 +40,7 @@ TEST_F(BlockHitResolutionTest, SeveralHitsInOneFrameResolveOnceWithOneFlashAndOn
     EXPECT_EQ(flash->getSpriteFrame(), Scene().GetBlock(Cell(4, 6))->getSpriteFrame());
     EXPECT_EQ(flash->getContentSize(), engine::Size(54.f, 54.f));
     EXPECT_EQ(flash->getPosition(), CellCentre(4, 6));
-    EXPECT_TRUE(Scene().GetLists().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
 
     RunFrames(7);  // the flash fades out and grows over 0.1 s
     EXPECT_EQ(flash->getOpacity(), 0);
@@ -52,7 +51,7 @@ TEST_F(BlockHitResolutionTest, BreaksScoreTheRunningComboInAscendingRowOrder) {
     Place(5, 9, BlockKind::Normal, 1);
     Place(2, 3, BlockKind::Normal, 1);
     Place(7, 3, BlockKind::Triangle2, 2);
-    const int remainingBefore = Counters().remainingBlockCount;
+    const int remainingBefore = Scene().GetStageState().remainingBlockCount;
     Hit(5, 9, 1);
     Hit(2, 3, 1);
     Hit(7, 3, 5);  // hit points may go below zero
@@ -64,15 +63,15 @@ TEST_F(BlockHitResolutionTest, BreaksScoreTheRunningComboInAscendingRowOrder) {
     EXPECT_EQ(labels[0]->getPosition(), CellCentre(2, 3));
     EXPECT_EQ(labels[1]->getPosition(), CellCentre(7, 3));
     EXPECT_EQ(labels[2]->getPosition(), CellCentre(5, 9));
-    EXPECT_EQ(Counters().score, 60);
-    EXPECT_EQ(Counters().combo, 3);
-    EXPECT_EQ(Counters().remainingBlockCount, remainingBefore - 3);
+    EXPECT_EQ(Scene().GetScoreState().score, 60);
+    EXPECT_EQ(Scene().GetScoreState().combo, 3);
+    EXPECT_EQ(Scene().GetStageState().remainingBlockCount, remainingBefore - 3);
 
     // The next break of the same shot goes on counting.
     Place(0, 0, BlockKind::Normal, 1);
     Hit(0, 0, 1);
     Resolve();
-    EXPECT_EQ(Counters().score, 100);
+    EXPECT_EQ(Scene().GetScoreState().score, 100);
 }
 
 TEST_F(BlockHitResolutionTest, ABallsHitBreaksTheBlockAtTheStartOfTheNextFrame) {
@@ -81,7 +80,7 @@ TEST_F(BlockHitResolutionTest, ABallsHitBreaksTheBlockAtTheStartOfTheNextFrame) 
     EXPECT_EQ(Record(6, 6), block);
     RunFrames(1);
     EXPECT_EQ(Record(6, 6), nullptr);
-    EXPECT_EQ(Counters().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().score, 10);
 }
 
 // The score label is a light touch over the board: small, pale, quick, and never a crowd that
@@ -111,7 +110,7 @@ TEST_F(BlockHitResolutionTest, ABigVolleyShowsOnlyTheNewestScoreLabels) {
     const std::vector<std::string> texts = ScoreTexts();
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts.back(), "390");  // the 39th break of the shot
-    EXPECT_EQ(Scene().GetCounters().score, 10 * 39 * 40 / 2) << "every break still scores";
+    EXPECT_EQ(Scene().GetScoreState().score, 10 * 39 * 40 / 2) << "every break still scores";
 }
 
 TEST_F(BlockHitResolutionTest, OnlyTheBreakableKindsBreakByDamage) {
@@ -163,8 +162,8 @@ TEST_F(BlockHitResolutionTest, ACollectedAddBallBlockSoundsTheHitThenGivesItsBal
     EXPECT_EQ(Scene().GetBlock(Cell(5, 7)), nullptr);
     EXPECT_EQ(Plays("01"), 1);
     EXPECT_EQ(Plays("02"), 1);
-    EXPECT_EQ(Counters().extraBallCount, 3);
-    EXPECT_EQ(Counters().score, 0);  // collecting scores nothing
+    EXPECT_EQ(Scene().GetShotState().extraBallCount, 3);
+    EXPECT_EQ(Scene().GetScoreState().score, 0);  // collecting scores nothing
     const std::vector<engine::Node*> falling = EffectsTagged(11);
     ASSERT_EQ(falling.size(), 3u);
     for (engine::Node* ball : falling) EXPECT_EQ(ball->getPosition(), CellCentre(5, 7));
@@ -224,16 +223,17 @@ using BlockHitClassicTest = game_testing::BlockBoardFixture;
 TEST_F(BlockHitClassicTest, ClassicBreaksScoreNothingButStillThrowDebrisAndAct) {
     StartStage({}, game_testing::kEmptyRows, 40, GameMode::Classic);
     Scene().ClearBlockList();
-    const GameCounters before = Scene().GetCounters();
+    const GameScoreState before = Scene().GetScoreState();
+    const int blocksBefore = Scene().GetStageState().remainingBlockCount;
     Place(3, 4, BlockKind::BombWidth, 1);
     Place(9, 4, BlockKind::Normal, 5);
     Hit(3, 4, 1);
     Resolve();
 
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_EQ(Scene().GetCounters().score, before.score);
-    EXPECT_EQ(Scene().GetCounters().combo, before.combo);
-    EXPECT_EQ(Scene().GetCounters().remainingBlockCount, before.remainingBlockCount);
+    EXPECT_EQ(Scene().GetScoreState().score, before.score);
+    EXPECT_EQ(Scene().GetScoreState().combo, before.combo);
+    EXPECT_EQ(Scene().GetStageState().remainingBlockCount, blocksBefore);
     EXPECT_TRUE(ScoreLabels().empty());
     EXPECT_GT(DebrisCount(), 0);
     EXPECT_EQ(EffectsTagged(17).size(), 1u);
@@ -247,10 +247,10 @@ TEST_F(BlockHitResolutionTest, ItemBlocksNeverScoreWhenRemovedInPlay) {
         Place(6, 5, kind);
         EXPECT_TRUE(Scene().DeleteBlock(Cell(6, 5), true));
         EXPECT_EQ(Scene().GetBlock(Cell(6, 5)), nullptr);
-        EXPECT_EQ(Counters().score, 0) << KindNumber(kind);
-        EXPECT_EQ(Counters().combo, 0) << KindNumber(kind);
+        EXPECT_EQ(Scene().GetScoreState().score, 0) << KindNumber(kind);
+        EXPECT_EQ(Scene().GetScoreState().combo, 0) << KindNumber(kind);
         EXPECT_GT(DebrisCount(), 0) << KindNumber(kind);
-        EXPECT_EQ(Counters().extraBallCount, 0) << KindNumber(kind);  // no ball touched them
+        EXPECT_EQ(Scene().GetShotState().extraBallCount, 0) << KindNumber(kind);  // no ball touched them
     }
 }
 
@@ -263,12 +263,12 @@ TEST_F(BlockHitResolutionTest, ASilentRemovalLeavesNoTrace) {
     EXPECT_TRUE(Scene().DeleteBlock(Cell(4, 4), false));
     EXPECT_EQ(Scene().GetBlock(Cell(4, 4)), nullptr);
     EXPECT_EQ(Bodies().size(), bodies - 1);
-    EXPECT_EQ(Counters().score, 0);
+    EXPECT_EQ(Scene().GetScoreState().score, 0);
     EXPECT_EQ(DebrisCount(), 0);
     EXPECT_TRUE(Scene().GetLayers().effectLayer->getChildren().empty());
     EXPECT_EQ(AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::PLAY).size(), 0u);
     EXPECT_EQ(neighbour->pendingDamage, 0);
-    EXPECT_TRUE(Scene().GetLists().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
 }
 
 TEST_F(BlockHitResolutionTest, CellsWithoutABlockChangeNothing) {
@@ -277,9 +277,9 @@ TEST_F(BlockHitResolutionTest, CellsWithoutABlockChangeNothing) {
     EXPECT_FALSE(Scene().DamageBlock(Cell(13, 0), 1));
     EXPECT_FALSE(Scene().DeleteBlock(Cell(0, 0), true));
     EXPECT_FALSE(Scene().Refresh_Block(Cell(0, 0), 0.f));
-    EXPECT_TRUE(Scene().GetLists().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
     EXPECT_EQ(BlockCount(), 1);
-    EXPECT_EQ(Counters().score, 0);
+    EXPECT_EQ(Scene().GetScoreState().score, 0);
 }
 
 }  // namespace

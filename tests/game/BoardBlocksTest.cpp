@@ -77,7 +77,7 @@ TEST_F(BoardBlocksTest, ACodeBecomesOneKinematicBlockWithItsStateRecord) {
     EXPECT_FALSE(status->used);
     EXPECT_EQ(status->triggerValue, 0);
     // The next resolution gives the new block its picture.
-    EXPECT_EQ(Scene().GetLists().damagedCells, std::vector<engine::Vec2>{Cell(3, 7)});
+    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<engine::Vec2>{Cell(3, 7)});
 }
 
 TEST_F(BoardBlocksTest, AnOccupiedOriginCellOrACodeWithoutAKnownKindCreatesNothing) {

@@ -23,7 +23,7 @@ constexpr int kFallingBallTag = 11;
 class FlightUpdateTest : public PlaySceneFixture {
 protected:
     float SchedulerTimeScale() { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
-    float TimeScale() { return Scene().GetFlightState().timeScale; }
+    float TimeScale() { return Scene().GetShotState().timeScale; }
 };
 
 TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {
@@ -35,29 +35,29 @@ TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {
     engine::RefPtr<engine::Node> countdown = Scene().GetLayers().effectLayer->getChildByTag(kCountdownTag);
     ASSERT_NE(countdown, nullptr);
     EXPECT_FALSE(countdown->isVisible());
-    EXPECT_FALSE(Scene().GetFlags().started);
+    EXPECT_FALSE(Scene().GetPhaseState().started);
     Frames(1);
-    EXPECT_FALSE(Scene().GetFlags().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().ready);
 
     Frames(30);  // 0.5 s
     EXPECT_TRUE(countdown->isVisible());
     const std::vector<std::string> played = PathsOf(*AudioRecorder(), engine::RecordingAudioBackend::CallType::PLAY);
     EXPECT_EQ(std::count(played.begin(), played.end(), AudioManager::GetInstance()->EffectPath("10")), 1);
 
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 120));
     Frames(2);
-    EXPECT_TRUE(Scene().GetFlags().ready);
-    EXPECT_FALSE(Scene().GetFlags().hint);  // the finger hint belongs to the first stage
+    EXPECT_TRUE(Scene().GetPhaseState().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().hint);  // the finger hint belongs to the first stage
     Frames(60);
     EXPECT_EQ(CountEffects(kCountdownTag), 0);
-    EXPECT_GT(Scene().GetFlightState().playTime, 0.9f);
+    EXPECT_GT(Scene().GetPhaseState().playTime, 0.9f);
 }
 
 TEST_F(FlightUpdateTest, TheFirstStageShowsTheFingerHintWhenTheCountdownEnds) {
     WriteStageMap(1, 5, MapRows(13, {}));
     RunScene(GameMode::Stage, 1);
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 120));
-    EXPECT_TRUE(Scene().GetFlags().hint);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 120));
+    EXPECT_TRUE(Scene().GetPhaseState().hint);
 }
 
 // The ball leaves on the first frame after the shot, gets the aim's velocity after that frame's
@@ -66,10 +66,10 @@ TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
     StartEmptyStage(3);
     const engine::Vec2 launch = Scene().GetAimState().launchPoint;
     Fire({500.f, 600.f});
-    ASSERT_TRUE(Scene().GetFlags().playActive);
+    ASSERT_TRUE(Scene().GetShotState().playActive);
     const float angle = Scene().GetAimState().aimAngle;
     Frames(1);
-    EXPECT_EQ(Scene().GetCounters().launchedCount, 1);
+    EXPECT_EQ(Scene().GetShotState().launchedCount, 1);
     EXPECT_TRUE(Ball(1)->getPosition().fuzzyEquals(launch, 0.01f));
     const b2Vec2 velocity = Ball(1)->getB2Body()->GetLinearVelocity();
     EXPECT_NEAR(velocity.x, std::cos(angle) * kBallSpeed, 1e-4f);
@@ -80,9 +80,9 @@ TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
     const float step = kBallSpeed * kFrameSeconds * kDesignPerMetre;
     EXPECT_NEAR(Ball(1)->getPosition().distance(launch), step, 0.05f);
     Frames(1);
-    EXPECT_EQ(Scene().GetCounters().launchedCount, 1);
+    EXPECT_EQ(Scene().GetShotState().launchedCount, 1);
     Frames(1);
-    EXPECT_EQ(Scene().GetCounters().launchedCount, 2);
+    EXPECT_EQ(Scene().GetShotState().launchedCount, 2);
     EXPECT_EQ(BallRecord(2)->groupSize, 1);
 }
 
@@ -94,12 +94,12 @@ TEST_F(FlightUpdateTest, ALongShotSpeedsUpOnlyWithFewBallsLeft) {
     FramesInFlight(11 * 60);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_EQ(SchedulerTimeScale(), 1.f);
-    EXPECT_FALSE(Scene().GetFlags().speed2Shown);
+    EXPECT_FALSE(Scene().GetShotState().speed2Shown);
 
     for (int id = 21; id <= 25; ++id) Scene().DeleteBall(id);
     FramesInFlight(1);
-    EXPECT_TRUE(Scene().GetFlags().speed2Shown);
-    EXPECT_TRUE(Scene().GetFlags().speed3Shown);
+    EXPECT_TRUE(Scene().GetShotState().speed2Shown);
+    EXPECT_TRUE(Scene().GetShotState().speed3Shown);
     EXPECT_EQ(CountEffects(kSpeedUpTag), 2);
     EXPECT_NEAR(TimeScale(), 1.f + kFrameSeconds / 2.f, 1e-5f);
     EXPECT_EQ(SchedulerTimeScale(), TimeScale());
@@ -108,18 +108,18 @@ TEST_F(FlightUpdateTest, ALongShotSpeedsUpOnlyWithFewBallsLeft) {
     EXPECT_EQ(TimeScale(), 3.f);
     EXPECT_EQ(SchedulerTimeScale(), 3.f);
     EXPECT_EQ(CountEffects(kSpeedUpTag), 0);
-    EXPECT_NEAR(Scene().GetFlightState().shotTime, (660 + 1 + 245) / 60.f, 0.01f);  // real seconds
+    EXPECT_NEAR(Scene().GetShotState().shotTime, (660 + 1 + 245) / 60.f, 0.01f);  // real seconds
 }
 
 TEST_F(FlightUpdateTest, BetweenFourAndTenSecondsTheSpeedStaysAtTwice) {
     StartEmptyStage(20);
     Scene().ShotBall();
     FramesInFlight(4 * 60 + 2);
-    EXPECT_TRUE(Scene().GetFlags().speed2Shown);
-    EXPECT_FALSE(Scene().GetFlags().speed3Shown);
+    EXPECT_TRUE(Scene().GetShotState().speed2Shown);
+    EXPECT_FALSE(Scene().GetShotState().speed3Shown);
     FramesInFlight(5 * 60);
     EXPECT_EQ(TimeScale(), 2.f);
-    EXPECT_FALSE(Scene().GetFlags().speed3Shown);
+    EXPECT_FALSE(Scene().GetShotState().speed3Shown);
 }
 
 // Each speed step moves a ball that much farther per drawn frame, the third one included, whose
@@ -151,7 +151,7 @@ TEST_F(FlightUpdateTest, WithoutAShotTheSpeedIsNormal) {
     FramesInFlight(6 * 60);
     ASSERT_GT(TimeScale(), 1.f);
     Scene().ClearBallList();  // the copies' return ends the shot
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 120));
     Frames(1);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_EQ(SchedulerTimeScale(), 1.f);
@@ -194,10 +194,10 @@ TEST_F(FlightUpdateTest, TheTurnEndsWhenEveryBallIsLaunchedAndBackAndNoBallStill
 TEST_F(FlightUpdateTest, ASingleBallShotEndsWhenItLandsAndTheNextShotStartsWhereItLanded) {
     StartEmptyStage(1);
     Fire({500.f, 600.f});
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 600));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 600));
     EXPECT_TRUE(Scene().GetBallList().empty());
     EXPECT_EQ(Scene().GetAimState().launchPoint, Scene().GetAimState().nextLaunchPoint);
-    EXPECT_FALSE(Scene().GetFlags().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().ready);
 }
 
 }  // namespace

@@ -43,14 +43,12 @@ protected:
 TEST_F(GameActionTest, TheTurnEndAddsTheCollectedBallsAndShowsThemRisingFromTheCounter) {
     StartGame(GameMode::Stage, 1);
     Shoot({360.f, 900.f});
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetCounters().extraBallCount == 3; }, 2.f));
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 30.f));
-
-    const GameCounters& counters = Scene().GetCounters();
-    EXPECT_EQ(counters.ballCount, 13);
-    EXPECT_EQ(counters.extraBallCount, 0);
-    EXPECT_EQ(counters.launchedCount, 13);
-    EXPECT_EQ(counters.combo, 0);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().extraBallCount == 3; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 30.f));
+    EXPECT_EQ(Scene().GetShotState().ballCount, 13);
+    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);
+    EXPECT_EQ(Scene().GetShotState().launchedCount, 13);
+    EXPECT_EQ(Scene().GetScoreState().combo, 0);
     EXPECT_EQ(Scene().GetHud().ballCounter->getString(), "13");
 
     auto* label = Scene().GetLayers().floatLayer->getChildByTag<engine::Label>(kExtraBallLabelTag);
@@ -85,15 +83,15 @@ TEST_F(GameActionTest, BonusBallsLastWhileTheBonusAnimationShows) {
     Scene().DownBlock();
     ASSERT_TRUE(RunUntil([this] { return Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag); }, 1.f));
     RunFor(0.1f);
-    const int bonus = Scene().GetCounters().bonusBalls;
+    const int bonus = Scene().GetShotState().bonusBalls;
     EXPECT_GE(bonus, 4) << "a tenth of 40 balls per bonus";
     Scene().RunGameAction(GameAction::TurnEnd, {});
-    EXPECT_EQ(Scene().GetCounters().bonusBalls, bonus);
-    EXPECT_EQ(Scene().GetCounters().launchedCount, 40 + bonus);
+    EXPECT_EQ(Scene().GetShotState().bonusBalls, bonus);
+    EXPECT_EQ(Scene().GetShotState().launchedCount, 40 + bonus);
 
     ASSERT_TRUE(RunUntil([this] { return !Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag); }, 10.f));
     Scene().RunGameAction(GameAction::TurnEnd, {});
-    EXPECT_EQ(Scene().GetCounters().bonusBalls, 0);
+    EXPECT_EQ(Scene().GetShotState().bonusBalls, 0);
 }
 
 // The balls the add-ball block drops come back too; the board still advances only once.
@@ -101,8 +99,8 @@ TEST_F(GameActionTest, ABallReturnEndsTheShotOnlyWhenTheLastBallIsBack) {
     StartGame(GameMode::Stage, 1);
     Shoot({360.f, 900.f});
     Scene().RunGameAction(GameAction::BallReturn, {});
-    EXPECT_TRUE(Scene().GetFlags().playActive) << "balls are still out";
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 30.f));
+    EXPECT_TRUE(Scene().GetShotState().playActive) << "balls are still out";
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 30.f));
     EXPECT_EQ(CodeAt(10, 1), 10009) << "the board advanced exactly once";
     Scene().RunGameAction(GameAction::BallReturn, {});
     EXPECT_EQ(CodeAt(10, 1), 10009);
@@ -112,18 +110,18 @@ TEST_F(GameActionTest, RequestsWithoutTheirParameterOrWithoutAnActionDoNothing) 
     StartGame(GameMode::Stage, 1);
     for (GameAction action : {GameAction::GameEnd, GameAction::Retry, GameAction::Item}) {
         Scene().RunGameAction(action, {});
-        EXPECT_FALSE(Scene().GetFlags().resultShown);
+        EXPECT_FALSE(Scene().GetScoreState().resultShown);
     }
     EXPECT_TRUE(engine::Log::contains("RunGameAction GameEnd: missing parameter, refused"));
     for (int value : {0, 2, 3}) Scene().RunGameAction(static_cast<GameAction>(value), {});
     EXPECT_TRUE(engine::Log::contains("RunGameAction 3: no such action"));
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
 }
 
 TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {
     StartGame(GameMode::Stage, 1);
     Scene().RunGameAction(GameAction::Retry, {0});
-    EXPECT_TRUE(Scene().GetFlags().resultShown) << "nothing of the old game counts any more";
+    EXPECT_TRUE(Scene().GetScoreState().resultShown) << "nothing of the old game counts any more";
     EXPECT_FALSE(IsPaused()) << "no leave flow";
     RunFor(0.3f);
     GameScene* next = RunningGame();

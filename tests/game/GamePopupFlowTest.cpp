@@ -72,7 +72,7 @@ TEST_F(GamePopupFlowTest, EachContinueCostsMoreUpToTheLastPrice) {
         EXPECT_FALSE(IsPaused());
         RunFor(0.1f);
     }
-    EXPECT_FALSE(Scene().GetFlags().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().resultShown);
 }
 
 TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
@@ -90,9 +90,9 @@ TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
     EXPECT_EQ(CodeAt(12, 3), 10005);
     EXPECT_EQ(CodeAt(3, 6), 10100);
     EXPECT_EQ(Main()->GetGold(), 50);
-    EXPECT_EQ(Scene().GetCounters().continuesUsed, 1);
-    EXPECT_FALSE(Scene().GetFlags().resultShown);
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().ready; }, 2.f)) << "the game takes shots again";
+    EXPECT_EQ(Scene().GetItemState().continuesUsed, 1);
+    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f)) << "the game takes shots again";
 }
 
 TEST_F(GamePopupFlowTest, AContinueWithTooFewRubiesOpensTheShopAndThenTheSameOfferAgain) {
@@ -118,11 +118,11 @@ TEST_F(GamePopupFlowTest, TheCountdownRunningOutGivesUpAndTheGameEndsLost) {
     StartGame(GameMode::Stage, 1);
     ASSERT_NE(OfferContinue(), nullptr);
     RunFor(10.5f);
-    EXPECT_FALSE(Scene().GetFlags().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().resultShown);
 
     RunFor(1.f);
     EXPECT_EQ(FindPopup<ContinuePopup>(), nullptr);
-    EXPECT_TRUE(Scene().GetFlags().resultShown);
+    EXPECT_TRUE(Scene().GetScoreState().resultShown);
     EXPECT_NE(FindPopup<GameResultPopup>(), nullptr);
     EXPECT_EQ(Main()->GetStar(0), 0);
 }
@@ -218,7 +218,7 @@ TEST_F(GamePopupFlowTest, ThePausePopupsMenuAsksFirstAndNoReturnsToTheGame) {
     EXPECT_FALSE(IsPaused());
     RunFor(1.f);
     EXPECT_EQ(RunningGame(), scene_.get());
-    EXPECT_FALSE(Scene().GetFlags().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().resultShown);
 }
 
 TEST_F(GamePopupFlowTest, ThePausePopupsRetryRestartsAtOnceOnceConfirmed) {

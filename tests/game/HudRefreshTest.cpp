@@ -62,16 +62,16 @@ TEST_F(HudRefreshTest, DuringAShotTheCounterShowsTheBallsStillToLaunch) {
     EXPECT_FALSE(Hud().dropButton->isVisible());
 
     Shoot({360.f, 900.f});
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetCounters().launchedCount >= 12; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().launchedCount >= 12; }, 2.f));
     Scene().Refresh();
-    EXPECT_EQ(Hud().ballCounter->getString(), std::to_string(30 - Scene().GetCounters().launchedCount));
+    EXPECT_EQ(Hud().ballCounter->getString(), std::to_string(30 - Scene().GetShotState().launchedCount));
     EXPECT_FALSE(Hud().thunderButton->isVisible());
     EXPECT_FALSE(Hud().controlBar->isVisible());
     EXPECT_FALSE(Hud().extraBallsButton->isVisible());
     EXPECT_TRUE(Hud().dropButton->isVisible());
     EXPECT_TRUE(Hud().undoButton->isVisible());
 
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetCounters().launchedCount >= 30; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().launchedCount >= 30; }, 2.f));
     Scene().Refresh();
     EXPECT_EQ(Hud().ballCounter->getString(), "");
 }
@@ -124,7 +124,7 @@ TEST_F(HudRefreshTest, WhileAnEffectPlaysTheScenesButtonsAreDisabled) {
     auto explosion = engine::Node::create();
     Scene().GetLayers().effectLayer->addChild(explosion.get());
     Frames(1);
-    EXPECT_FALSE(Scene().GetFlags().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().ready);
     EXPECT_FALSE(Hud().ballSkinButton->isEnabled());
     EXPECT_FALSE(Hud().thunderButton->isEnabled());
     EXPECT_FALSE(Hud().extraBallsButton->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(HudRefreshTest, WhileAnEffectPlaysTheScenesButtonsAreDisabled) {
 TEST_F(HudRefreshTest, TheScoreGaugeRunsToTheStarBaseShareAndLightsEachStarOnce) {
     StartGame(GameMode::Stage, 2);
     const StageTopNodes& top = Hud().stageTop;
-    ASSERT_EQ(Scene().GetCounters().starBaseScore, 750);
+    ASSERT_EQ(Scene().GetScoreState().starBaseScore, 750);
     EXPECT_TRUE(top.node->isVisible());
     EXPECT_FALSE(Hud().classicTop.node->isVisible());
     EXPECT_TRUE(top.starAnimations[0]->isVisible()) << "the first star needs no score";
@@ -174,7 +174,7 @@ TEST_F(HudRefreshTest, TheClassicTopShowsTheBetterOfTheBestAndTheScore) {
 TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
     RegisterFrame("kr.webp");
     RunScene(GameMode::Multi, 60, "kr|Minji|jp|Haru", 4);
-    RunUntil([this] { return Scene().GetFlags().started; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().started; }, 5.f);
     BreakBlocks(3);
     Scene().Refresh();
     const VersusTopNodes& top = Hud().versusTop;
@@ -188,12 +188,12 @@ TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
     const engine::Size flag = top.flags[0]->getContentSize();
     EXPECT_FLOAT_EQ(flag.width * top.flags[0]->getScaleX(), 34.f);
     EXPECT_FLOAT_EQ(flag.height * top.flags[0]->getScaleY(), 24.f);
-    EXPECT_NEAR(top.timeGauge->getPercentage(), Scene().GetFlightState().remainingVersusTime * 100.f / 150.f, 0.01f);
+    EXPECT_NEAR(top.timeGauge->getPercentage(), Scene().GetVersusState().remainingVersusTime * 100.f / 150.f, 0.01f);
 }
 
 TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {
     StartGame(GameMode::Stage, 1);
-    ASSERT_TRUE(Scene().GetFlags().hint);
+    ASSERT_TRUE(Scene().GetPhaseState().hint);
     Scene().Refresh();
     engine::Node* layer = Scene().GetLayers().tutorialLayer;
     ASSERT_EQ(layer->getChildrenCount(), 1u);
@@ -204,7 +204,7 @@ TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {
 
     engine::TouchInjector finger;
     finger.press(360.f, 900.f);
-    EXPECT_FALSE(Scene().GetFlags().hint);
+    EXPECT_FALSE(Scene().GetPhaseState().hint);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     finger.cancel();
 }
@@ -215,7 +215,7 @@ TEST_F(HudRefreshTest, ThePauseButtonOpensThePopupOnlyOverARunningGame) {
     EXPECT_TRUE(engine::Log::contains("PAUSE : isStart false"));
     EXPECT_EQ(FindPopup<GamePausePopup>(), nullptr);
 
-    RunUntil([this] { return Scene().GetFlags().started; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().started; }, 5.f);
     Scene().OnClick_Pause(nullptr);
     EXPECT_NE(FindPopup<GamePausePopup>(), nullptr);
     EXPECT_TRUE(IsPaused());

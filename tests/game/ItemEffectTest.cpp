@@ -46,7 +46,7 @@ TEST_F(ItemEffectTest, TheItemButtonsAnswerAFingersTap) {
     StartGame(GameMode::Stage, 1);
 
     engine::TouchInjector().tap(Scene().GetHud().extraBallsButton->getPosition());
-    EXPECT_EQ(Scene().GetCounters().itemBalls, 15);
+    EXPECT_EQ(Scene().GetItemState().itemBalls, 15);
     engine::TouchInjector().tap(Scene().GetHud().thunderButton->getPosition());
     EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kThunderTag), nullptr);
     EXPECT_EQ(Main()->GetItem(kThunder), 0);
@@ -66,10 +66,10 @@ TEST_F(ItemEffectTest, ThunderTakesAThirdOfEveryBlocksHitPointsAndBreaksThoseAtZ
     EXPECT_EQ(CodeAt(1, kFirstRow), 10001);
     EXPECT_EQ(CodeAt(2, kFirstRow), 10006);
     EXPECT_EQ(CodeAt(3, kFirstRow), 10117);
-    EXPECT_EQ(Scene().GetCounters().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().score, 10);
     EXPECT_EQ(Main()->GetItem(kThunder), 0);
     EXPECT_EQ(Main()->GetGold(), 0);
-    EXPECT_FALSE(Scene().GetFlags().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().resultShown);
 }
 
 TEST_F(ItemEffectTest, ThunderThatBreaksTheLastBlocksWinsWhenItsAnimationEnds) {
@@ -80,9 +80,9 @@ TEST_F(ItemEffectTest, ThunderThatBreaksTheLastBlocksWinsWhenItsAnimationEnds) {
     PressThunder();
     RunFor(0.5f);
     EXPECT_EQ(CodeAt(4, kFirstRow), 0);
-    EXPECT_FALSE(Scene().GetFlags().resultShown) << "the clear waits for the thunder's end";
+    EXPECT_FALSE(Scene().GetScoreState().resultShown) << "the clear waits for the thunder's end";
 
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().resultShown; }, 2.f));
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetScoreState().resultShown; }, 2.f));
     EXPECT_NE(FindPopup<GameResultPopup>(), nullptr);
     EXPECT_GT(Main()->GetStar(0), 0);
 }
@@ -119,7 +119,7 @@ TEST_F(ItemEffectTest, UnpaidItemsInVersusOfferNoShop) {
     EXPECT_EQ(FindPopup<ShopPopup>(), nullptr);
     EXPECT_EQ(ToastsOf(TEXT_NOT_ENOUGH_RUBY), 0);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(Scene().GetCounters().itemBalls, 0);
+    EXPECT_EQ(Scene().GetItemState().itemBalls, 0);
 }
 
 // An owned piece goes first; without one a package is bought and its piece used at once.
@@ -148,7 +148,7 @@ TEST_F(ItemEffectTest, ThunderAndExtraBallsUseAnOwnedPieceElseBuyAPackage) {
         if (c.item == kThunder) {
             EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kThunderTag), nullptr);
         } else {
-            EXPECT_GT(Scene().GetCounters().itemBalls, 0);
+            EXPECT_GT(Scene().GetItemState().itemBalls, 0);
         }
         EXPECT_EQ(FindPopup<ShopPopup>(), nullptr);
     }
@@ -160,13 +160,13 @@ TEST_F(ItemEffectTest, ExtraBallsAddHalfTheBallsPlusTenOncePerShot) {
     StartGame(GameMode::Stage, 1);
 
     PressExtraBalls();
-    EXPECT_EQ(Scene().GetCounters().itemBalls, 30);
-    EXPECT_EQ(Scene().GetCounters().ballCount, 40);
+    EXPECT_EQ(Scene().GetItemState().itemBalls, 30);
+    EXPECT_EQ(Scene().GetShotState().ballCount, 40);
     EXPECT_EQ(Scene().GetHud().ballCounter->getString(), "70");
     EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag), nullptr);
 
     PressExtraBalls();
-    EXPECT_EQ(Scene().GetCounters().itemBalls, 30);
+    EXPECT_EQ(Scene().GetItemState().itemBalls, 30);
     EXPECT_EQ(Main()->GetGold(), 200) << "the second press is ignored and costs nothing";
 }
 
@@ -175,15 +175,15 @@ TEST_F(ItemEffectTest, ExtraBallsJoinTheComingShotAndEndWithIt) {
     SetPurse(0, {0, 1, 0, 0});
     StartGame(GameMode::Stage, 1);
     PressExtraBalls();
-    ASSERT_EQ(Scene().GetCounters().itemBalls, 15);
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetFlags().ready; }, 2.f));
+    ASSERT_EQ(Scene().GetItemState().itemBalls, 15);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f));
 
     Shoot(kUpLeft);
     PressExtraBalls();  // ignored while the shot runs
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 30.f));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 30.f));
     RunFor(0.5f);
-    EXPECT_EQ(Scene().GetCounters().itemBalls, 0);
-    EXPECT_EQ(Scene().GetCounters().ballCount, 10);
+    EXPECT_EQ(Scene().GetItemState().itemBalls, 0);
+    EXPECT_EQ(Scene().GetShotState().ballCount, 10);
     EXPECT_EQ(Main()->GetItem(kExtraBalls), 0);
 }
 
@@ -192,27 +192,27 @@ TEST_F(ItemEffectTest, UndoTakesBackTheShotAndRebuildsTheBoardFromItsSnapshot) {
     SetPurse(200, {0, 0, 0, 0});
     StartGame(GameMode::Stage, 1);
     Shoot(kUpLeft);
-    const BoardCodes before = Scene().GetStageState().undoSnapshot;
+    const BoardCodes before = Scene().GetItemState().undoSnapshot;
     ASSERT_EQ(before, BoardNow()) << "the snapshot is the board at the launch";
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetCounters().score >= 30; }, 10.f));
-    ASSERT_TRUE(Scene().GetFlags().playActive);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetScoreState().score >= 30; }, 10.f));
+    ASSERT_TRUE(Scene().GetShotState().playActive);
     ASSERT_NE(before, BoardNow());
 
     PressUndo();
-    EXPECT_FALSE(Scene().GetFlags().playActive);
-    EXPECT_EQ(Scene().GetCounters().score, 0);
-    EXPECT_EQ(Scene().GetCounters().combo, 0);
-    EXPECT_EQ(Scene().GetCounters().extraBallCount, 0);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_EQ(Scene().GetScoreState().score, 0);
+    EXPECT_EQ(Scene().GetScoreState().combo, 0);
+    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);
     EXPECT_EQ(Main()->GetGold(), 0);
     EXPECT_EQ(Main()->GetItem(2), 0);
-    EXPECT_FALSE(Scene().GetFlags().ready) << "no shot before the board is whole";
+    EXPECT_FALSE(Scene().GetPhaseState().ready) << "no shot before the board is whole";
 
     RunFor(0.1f);
     EXPECT_NE(Scene().GetLayers().floatLayer->getChildByTag(kGatheringPieceTag), nullptr);
     RunFor(0.9f);
     EXPECT_EQ(BoardNow(), before);
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().ready; }, 1.f));
-    EXPECT_EQ(Scene().GetCounters().ballCount, 30);
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 1.f));
+    EXPECT_EQ(Scene().GetShotState().ballCount, 30);
 }
 
 TEST_F(ItemEffectTest, UndoWithoutEnoughRubiesDoesNothing) {
@@ -223,7 +223,7 @@ TEST_F(ItemEffectTest, UndoWithoutEnoughRubiesDoesNothing) {
     Frames(30);
 
     PressUndo();
-    EXPECT_TRUE(Scene().GetFlags().playActive);
+    EXPECT_TRUE(Scene().GetShotState().playActive);
     EXPECT_EQ(Main()->GetGold(), 199);
     EXPECT_EQ(Main()->GetItem(2), 3) << "undo is always bought, never taken from owned pieces";
     EXPECT_EQ(FindPopup<ShopPopup>(), nullptr);
@@ -238,7 +238,7 @@ TEST_F(ItemEffectTest, DropEndsTheShotAndTheBoardAdvancesForFreeInStageMode) {
     Frames(12);
 
     PressDrop();
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
     for (engine::PhysicsSprite* ball : Scene().GetBallList())
         EXPECT_EQ(GameScene::GetBallStatus(ball)->id, 0) << "only the preview ball may stay";
     RunFor(0.5f);
@@ -271,22 +271,22 @@ TEST_F(ItemEffectTest, VersusDropIsFreeOnceThenBought) {
     StartGame(GameMode::Multi, 1);
 
     auto shootAndDrop = [this] {
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().ready; }, 3.f));
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 3.f));
         Shoot(kUpLeft);
         Frames(6);
         PressDrop();
     };
     shootAndDrop();
-    EXPECT_FALSE(Scene().GetFlags().playActive);
-    EXPECT_EQ(Scene().GetCounters().freeDropsLeft, 0);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_EQ(Scene().GetItemState().freeDropsLeft, 0);
     EXPECT_EQ(Main()->GetGold(), 200);
 
     shootAndDrop();
-    EXPECT_FALSE(Scene().GetFlags().playActive);
+    EXPECT_FALSE(Scene().GetShotState().playActive);
     EXPECT_EQ(Main()->GetGold(), 0);
 
     shootAndDrop();
-    EXPECT_TRUE(Scene().GetFlags().playActive) << "without rubies the drop does nothing";
+    EXPECT_TRUE(Scene().GetShotState().playActive) << "without rubies the drop does nothing";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
     // The scene of a mode and stage, run until its start countdown is over and it takes a shot.
     GameScene& StartGame(GameMode mode, int number) {
         RunScene(mode, number);
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().started && Scene().GetFlags().ready; }, 5.f))
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started && Scene().GetPhaseState().ready; }, 5.f))
             << "the game did not start";
         return Scene();
     }
@@ -59,7 +59,7 @@ protected:
         Frames(1);
         finger.release(target);
         Frames(1);
-        EXPECT_TRUE(Scene().GetFlags().playActive) << "the shot did not start";
+        EXPECT_TRUE(Scene().GetShotState().playActive) << "the shot did not start";
     }
 
     static MainManager* Main() { return MainManager::GetInstance(); }

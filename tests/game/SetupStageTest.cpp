@@ -36,7 +36,7 @@ TEST_F(SetupStageTest, AThirteenRowMapFillsBoardRowsOneToThirteenBottomRowFirst)
     for (int y = 1; y <= 13; ++y) EXPECT_EQ(HpAt(0, y), 14 - y) << y;
     EXPECT_EQ(Scene().GetBlock(Cell(0, 0)), nullptr);
     for (const auto& queue : Queues()) EXPECT_TRUE(queue.empty());
-    EXPECT_EQ(Scene().GetCounters().ballCount, 37);
+    EXPECT_EQ(Scene().GetShotState().ballCount, 37);
 }
 
 TEST_F(SetupStageTest, RowsAboveTheBoardWaitInTheColumnQueuesNextRowFirst) {
@@ -141,20 +141,18 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
                                                {1, 1, kNormal1},  // dropped, but still counted
                                                {1, 5, BlockCode(BlockKind::HardNormal, 0)}});
     GameScene& scene = SetUpStage(13, 42, codes);
-
-    const GameCounters& counters = scene.GetCounters();
-    EXPECT_EQ(counters.versusBlockTotal, 4);
-    EXPECT_EQ(counters.remainingBlockCount, 4);
-    EXPECT_EQ(counters.opponentRemainingBlockCount, 4);
-    EXPECT_EQ(counters.ballCount, 42);
-    EXPECT_EQ(counters.score, 0);
-    EXPECT_EQ(counters.freeDropsLeft, 1);
-    EXPECT_EQ(counters.maxNormalHp, 2);  // the 1 x 2 block's 8 hit points stand for 2
-    EXPECT_EQ(scene.GetFlightState().timeScale, 1.f);
-    EXPECT_EQ(scene.GetFlightState().remainingVersusTime, 150.f);
-    EXPECT_EQ(scene.GetFlightState().versusReportTick, 1.f);
-    EXPECT_FALSE(scene.GetFlags().started);
-    EXPECT_FALSE(scene.GetFlags().ready);
+    EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 4);
+    EXPECT_EQ(scene.GetStageState().remainingBlockCount, 4);
+    EXPECT_EQ(scene.GetVersusState().opponentRemainingBlockCount, 4);
+    EXPECT_EQ(scene.GetShotState().ballCount, 42);
+    EXPECT_EQ(scene.GetScoreState().score, 0);
+    EXPECT_EQ(scene.GetItemState().freeDropsLeft, 1);
+    EXPECT_EQ(scene.GetStageState().maxNormalHp, 2);  // the 1 x 2 block's 8 hit points stand for 2
+    EXPECT_EQ(scene.GetShotState().timeScale, 1.f);
+    EXPECT_EQ(scene.GetVersusState().remainingVersusTime, 150.f);
+    EXPECT_EQ(scene.GetVersusState().versusReportTick, 1.f);
+    EXPECT_FALSE(scene.GetPhaseState().started);
+    EXPECT_FALSE(scene.GetPhaseState().ready);
 
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
     EXPECT_EQ(scene.GetAimState().launchPoint, engine::Vec2(360.f, 181.f + r + 1));
@@ -175,13 +173,13 @@ TEST_F(SetupStageTest, TheStarBaseScoreIsMeasuredOnTheSetUpBoard) {
         cells.push_back({row, 6, BlockCode(BlockKind::Bomb33, 1)});
     }
     SetUpStage(14, 10, MapRows(10, cells));
-    EXPECT_EQ(Scene().GetCounters().starBaseScore, 750);
+    EXPECT_EQ(Scene().GetScoreState().starBaseScore, 750);
 }
 
 TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndTheStartBallCount) {
     RunScene(GameMode::Stage, 99);
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_EQ(Scene().GetCounters().ballCount, 50);
+    EXPECT_EQ(Scene().GetShotState().ballCount, 50);
     EXPECT_TRUE(engine::Log::contains("SetStage: no map for mode 0 stage 99"));
 }
 
@@ -193,7 +191,7 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
     const int stage = scene.GetStageState().stageNumber;
     EXPECT_GE(stage, 1);
     EXPECT_LE(stage, 20);
-    EXPECT_EQ(scene.GetCounters().ballCount, 100 + stage);
+    EXPECT_EQ(scene.GetShotState().ballCount, 100 + stage);
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
     const float x = scene.GetAimState().launchPoint.x;
     EXPECT_GE(x, 9.f + r + 1);
@@ -218,8 +216,8 @@ TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
     }
     EXPECT_EQ(addBalls, 1);
     for (const auto& queue : scene.GetStageState().columnQueues) EXPECT_TRUE(queue.empty());
-    EXPECT_EQ(scene.GetCounters().versusBlockTotal, 0);
-    EXPECT_EQ(scene.GetCounters().ballCount, 1);
+    EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 0);
+    EXPECT_EQ(scene.GetShotState().ballCount, 1);
 }
 
 TEST_F(SetupStageTest, VersusSplitsTheMatchTextReadsTheGhostAndShowsNoBanner) {
@@ -228,11 +226,11 @@ TEST_F(SetupStageTest, VersusSplitsTheMatchTextReadsTheGhostAndShowsNoBanner) {
     const int adsBefore = MainManager::GetInstance()->GetAdsCounter();
     GameScene& scene = RunScene(GameMode::Multi, 57, "kr|Alice|jp|Bob", 7);
 
-    EXPECT_EQ(scene.GetStageState().matchText, "kr|Alice|jp|Bob");
-    EXPECT_EQ(scene.GetStageState().versusTexts, (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
-    EXPECT_EQ(scene.GetStageState().opponentBallSkin, 7);
-    EXPECT_EQ(scene.GetLists().opponentGhostList, (std::vector<int>{5, 4, 3}));
-    EXPECT_EQ(scene.GetCounters().ballCount, 30);
+    EXPECT_EQ(scene.GetVersusState().matchText, "kr|Alice|jp|Bob");
+    EXPECT_EQ(scene.GetVersusState().versusTexts, (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
+    EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 7);
+    EXPECT_EQ(scene.GetVersusState().opponentGhostList, (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(scene.GetShotState().ballCount, 30);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), 0);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[2]);
 }
@@ -246,8 +244,8 @@ TEST_F(SetupStageTest, EmptyTextPiecesAreKeptAndAMissingOpponentSkinIsThePlayers
     } cases[] = {{"a||b", {"a", "", "b"}}, {"", {""}}, {"solo", {"solo"}}, {"|", {"", ""}}};
     for (const auto& c : cases) {
         GameScene& scene = RunScene(GameMode::Multi, 58, c.text, -1);
-        EXPECT_EQ(scene.GetStageState().versusTexts, c.pieces) << c.text;
-        EXPECT_EQ(scene.GetStageState().opponentBallSkin, 3);
+        EXPECT_EQ(scene.GetVersusState().versusTexts, c.pieces) << c.text;
+        EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 3);
     }
 }
 

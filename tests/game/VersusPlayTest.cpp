@@ -52,7 +52,7 @@ protected:
         WriteStageMap(map, kBallsPerShot, MapRows(13, cells));
         NetworkManager::GetInstance()->disconnected = !liveOpponent;
         RunScene(GameMode::Multi, map, kMatchText, -1);
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 300)) << "the match did not start";
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 300)) << "the match did not start";
         Host().Clear();
         return Scene();
     }
@@ -70,9 +70,9 @@ protected:
         }
     }
 
-    int Own() { return Scene().GetCounters().remainingBlockCount; }
-    int Opponent() { return Scene().GetCounters().opponentRemainingBlockCount; }
-    int Outcome() { return Scene().GetCounters().gameOutcome; }
+    int Own() { return Scene().GetStageState().remainingBlockCount; }
+    int Opponent() { return Scene().GetVersusState().opponentRemainingBlockCount; }
+    int Outcome() { return Scene().GetScoreState().gameOutcome; }
     bool GhostFileExists() { return DataExists("mapData_G" + std::to_string(kMap) + ".txt"); }
     std::vector<int> GhostFile() { return FileManager::GetInstance()->ReadGhostFile(kMap); }
     static int Status(int skin, int count) { return skin * 10000 + count; }
@@ -89,7 +89,7 @@ TEST_F(VersusPlayTest, ARecordedOpponentReplaysItsGhostListThenFollowsThePaceRul
         EXPECT_GE(Opponent(), step.low) << "report " << step.reports;
         EXPECT_LE(Opponent(), step.high) << "report " << step.reports;
     }
-    EXPECT_TRUE(Scene().GetLists().opponentGhostList.empty());
+    EXPECT_TRUE(Scene().GetVersusState().opponentGhostList.empty());
     EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 60));
 }
 
@@ -103,7 +103,7 @@ TEST_F(VersusPlayTest, WithALiveOpponentOnlyItsStatusMovesItsCount) {
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(7, 41)));
     Frames(1);
     EXPECT_EQ(Opponent(), 41);
-    EXPECT_EQ(Scene().GetStageState().opponentBallSkin, 7);
+    EXPECT_EQ(Scene().GetVersusState().opponentBallSkin, 7);
 
     // The opponent is back after a short loss of connection: a notice, and the match goes on.
     game_testing::Deliver(HostMessage::Make('j'));
@@ -124,7 +124,7 @@ TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
     ASSERT_GE(ghost.size(), 3u);
     EXPECT_EQ(ghost.front(), 5);
     EXPECT_EQ(ghost.back(), 0);
-    EXPECT_EQ(Scene().GetLists().resultNumbers, (std::vector<int>{versus::kWon, 5, 2, 5}));
+    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{versus::kWon, 5, 2, 5}));
     EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 0)) << "the final report";
 }
 
@@ -143,7 +143,7 @@ TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsIts
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 8)));
     ASSERT_TRUE(RunUntil([this] { return Outcome() >= 0; }, 6 * 60));
     EXPECT_EQ(Outcome(), versus::kDraw);
-    EXPECT_LE(Scene().GetFlightState().remainingVersusTime, 0.f);
+    EXPECT_LE(Scene().GetVersusState().remainingVersusTime, 0.f);
     const std::vector<int> ghost = GhostFile();
     ASSERT_FALSE(ghost.empty());
     EXPECT_LE(ghost.size(), 5u);
@@ -155,11 +155,11 @@ TEST_F(VersusPlayTest, TheMatchClockRunsInRealTimeWhileTheBallsAreSpedUp) {
     StartMatch(8, true, kMap, 19999);  // blocks the flying balls cannot break
     Scene().ShotBall();
     FramesInFlight(15 * 60);
-    ASSERT_EQ(Scene().GetFlightState().timeScale, 3.f);
-    const float before = Scene().GetFlightState().remainingVersusTime;
+    ASSERT_EQ(Scene().GetShotState().timeScale, 3.f);
+    const float before = Scene().GetVersusState().remainingVersusTime;
     const int reportsBefore = Host().Count(kRequestGameRemainBlock);
     FramesInFlight(60);
-    EXPECT_NEAR(before - Scene().GetFlightState().remainingVersusTime, 1.f, 0.02f);
+    EXPECT_NEAR(before - Scene().GetVersusState().remainingVersusTime, 1.f, 0.02f);
     EXPECT_EQ(Host().Count(kRequestGameRemainBlock) - reportsBefore, 1);
 }
 
@@ -177,7 +177,7 @@ TEST_F(VersusPlayTest, TheOpponentsEndingMessagesDecideTheMatchWithoutAGhostFile
         game_testing::Deliver(HostMessage::Make(c.kind));
         Frames(1);
         EXPECT_EQ(Outcome(), c.outcome);
-        EXPECT_TRUE(Scene().GetFlags().opponentEnded);
+        EXPECT_TRUE(Scene().GetVersusState().opponentEnded);
         EXPECT_EQ(MainManager::GetInstance()->GetScore(1), c.wins);
         EXPECT_FALSE(GhostFileExists());
         EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "no final report";
@@ -202,9 +202,9 @@ TEST_F(VersusPlayTest, ARematchStartsANewMatchOnlyOnceTheMatchIsOver) {
     ASSERT_NE(next, &Scene());
     EXPECT_EQ(next->GetStageState().mode, GameMode::Multi);
     EXPECT_EQ(next->GetStageState().stageNumber, 61);
-    EXPECT_EQ(next->GetStageState().matchText, "kr|Me|us|Other");
-    EXPECT_GE(next->GetStageState().opponentBallSkin, 0);
-    EXPECT_LE(next->GetStageState().opponentBallSkin, 24);
+    EXPECT_EQ(next->GetVersusState().matchText, "kr|Me|us|Other");
+    EXPECT_GE(next->GetVersusState().opponentBallSkin, 0);
+    EXPECT_LE(next->GetVersusState().opponentBallSkin, 24);
 }
 
 TEST_F(VersusPlayTest, ARematchOnAMapTheGameDoesNotHaveIsRefused) {

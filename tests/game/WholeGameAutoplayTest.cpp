@@ -31,11 +31,11 @@ protected:
 
     // Frames with the bot's finger until the game ends; false when it has not after `frames`.
     static bool PlayWithBot(AutoplayBot& bot, GameScene& scene, int frames) {
-        for (int frame = 0; frame < frames && !scene.GetFlags().resultShown; ++frame) {
+        for (int frame = 0; frame < frames && !scene.GetScoreState().resultShown; ++frame) {
             bot.Update();
             Frames(1);
         }
-        return scene.GetFlags().resultShown;
+        return scene.GetScoreState().resultShown;
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(WholeGameAutoplayTest, TheBotTouchesWhereTheSceneAimsAtItsAngle) {
         EXPECT_LT(point.y, 991.f);
         engine::TouchInjector finger;
         finger.press(point);
-        EXPECT_TRUE(Scene().GetFlags().aiming) << "angle " << angle;
+        EXPECT_TRUE(Scene().GetAimState().aiming) << "angle " << angle;
         EXPECT_NEAR(Scene().GetAimState().aimAngle, angle, 1e-4f);
         finger.cancel();
     }
@@ -56,7 +56,7 @@ TEST_F(WholeGameAutoplayTest, TheBotTouchesWhereTheSceneAimsAtItsAngle) {
 TEST_F(WholeGameAutoplayTest, TheBotWaitsForAReadySceneWithoutPopups) {
     RunScene(GameMode::Stage, 2);
     EXPECT_FALSE(AutoplayBot::IsWaitingForShot(Scene())) << "the countdown still runs";
-    RunUntil([this] { return Scene().GetFlags().started && Scene().GetFlags().ready; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().started && Scene().GetPhaseState().ready; }, 5.f);
     EXPECT_TRUE(AutoplayBot::IsWaitingForShot(Scene()));
 
     Scene().OnClick_Pause(nullptr);
@@ -79,10 +79,10 @@ TEST_F(WholeGameAutoplayTest, ChoosingAnAngleTracesThePathWithoutTouchingTheGame
     EXPECT_GT(AutoplayAim::ScoreAngle(Scene(), angle), 0.f);
 
     EXPECT_EQ(Scene().GetBall(0, false)->getPosition(), previewBall);
-    EXPECT_TRUE(Scene().GetLists().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
     EXPECT_EQ(StatusAt(6, 6)->pendingDamage, 0);
     EXPECT_EQ(StatusAt(6, 6)->triggerValue, 0);
-    EXPECT_FALSE(Scene().GetFlags().aiming);
+    EXPECT_FALSE(Scene().GetAimState().aiming);
 
     Scene().ClearBlockList();
     for (float any : {0.2f, 1.f, kHalfPi, 2.5f}) EXPECT_EQ(AutoplayAim::ScoreAngle(Scene(), any), 0.f) << "walls score nothing";
@@ -92,7 +92,7 @@ TEST_F(WholeGameAutoplayTest, TheBotWinsAShippedStage) {
     GameScene& scene = StartGame(GameMode::Stage, 10);
     AutoplayBot bot(7);
     ASSERT_TRUE(PlayWithBot(bot, scene, 20000)) << "after " << bot.GetShotCount() << " shots";
-    EXPECT_EQ(scene.GetCounters().gameOutcome, 1);
+    EXPECT_EQ(scene.GetScoreState().gameOutcome, 1);
     EXPECT_GE(Main()->GetStar(9), 1);
     EXPECT_GT(bot.GetShotCount(), 1);
 }
@@ -110,7 +110,7 @@ TEST_F(WholeGameAutoplayTest, TheSameSeedPlaysTheSameGame) {
             bot.Update();
             Frames(1);
         }
-        return Outcome{bot.GetShotCount(), scene.GetCounters().score, BoardNow()};
+        return Outcome{bot.GetShotCount(), scene.GetScoreState().score, BoardNow()};
     };
     const Outcome first = play();
     const Outcome second = play();

@@ -33,20 +33,19 @@ protected:
         Frames(2);
         finger.drag(target, 5);
         Frames(2);
-        EXPECT_TRUE(Scene().GetFlags().aiming) << "the guide line shows while the finger is down";
+        EXPECT_TRUE(Scene().GetAimState().aiming) << "the guide line shows while the finger is down";
         finger.release(target);
         Frames(1);
-        ASSERT_TRUE(Scene().GetFlags().playActive) << "the lifted finger fires";
+        ASSERT_TRUE(Scene().GetShotState().playActive) << "the lifted finger fires";
         if (drop) finger.tap(Scene().GetHud().dropButton->getPosition());
-        ASSERT_TRUE(RunUntil([this] { return !Scene().GetFlags().playActive; }, 60.f)) << "the shot never ended";
+        ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 60.f)) << "the shot never ended";
     }
 
     // Frames until the scene waits for the next shot, offers a continue or the game has ended.
     bool RunUntilNextTurn() {
         return RunUntil(
             [this] {
-                const GameFlags& flags = Scene().GetFlags();
-                return flags.resultShown || flags.ready || FindPopup<ContinuePopup>() != nullptr;
+                return Scene().GetScoreState().resultShown || Scene().GetPhaseState().ready || FindPopup<ContinuePopup>() != nullptr;
             },
             30.f);
     }
@@ -56,14 +55,14 @@ TEST_F(WholeGameTest, AStageWonWithOneShotStoresItsThreeStars) {
     // One weak block straight above the launcher and one to its side.
     WriteStageMap(1, 5, MapRows(8, {{2, 6, 10001}, {7, 6, 10001}}));
     StartGame(GameMode::Stage, 1);
-    EXPECT_TRUE(Scene().GetFlags().hint) << "stage 1 shows the finger hint";
+    EXPECT_TRUE(Scene().GetPhaseState().hint) << "stage 1 shows the finger hint";
 
     PlayShot({360.f, 900.f});
     ASSERT_TRUE(RunUntilNextTurn());
-    ASSERT_TRUE(Scene().GetFlags().resultShown) << "both blocks broke in the one shot";
-    EXPECT_EQ(Scene().GetCounters().gameOutcome, kWon);
-    EXPECT_EQ(Scene().GetCounters().score, 30);
-    EXPECT_EQ(Scene().GetCounters().earnedStars, 3);
+    ASSERT_TRUE(Scene().GetScoreState().resultShown) << "both blocks broke in the one shot";
+    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kWon);
+    EXPECT_EQ(Scene().GetScoreState().score, 30);
+    EXPECT_EQ(Scene().GetScoreState().earnedStars, 3);
     EXPECT_EQ(Main()->GetStar(0), 3);
     EXPECT_NE(game_testing::ReadWholeFile(DataDir() + "userInfo.json").find("\"starList\":[3]"), std::string::npos);
     EXPECT_NE(FindPopup<GameResultPopup>(), nullptr);
@@ -77,21 +76,21 @@ TEST_F(WholeGameTest, AHundredBallsGameEndsAfterItsOneShotWithoutMovingTheBlocks
     ASSERT_EQ(CodeAt(0, 3), 10300) << "the map's top row stands in board row 3";
 
     PlayShot({200.f, 900.f});
-    EXPECT_TRUE(Scene().GetFlags().resultShown);
-    EXPECT_EQ(Scene().GetCounters().gameOutcome, kWon);
+    EXPECT_TRUE(Scene().GetScoreState().resultShown);
+    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kWon);
     int standing = 0;
     for (int column = 0; column < kBoardColumns; ++column) {
         EXPECT_EQ(CodeAt(column, 2), 0) << "nothing moved down, column " << column;
         if (CodeAt(column, 3) != 0) ++standing;
     }
     EXPECT_GT(standing, 0);
-    EXPECT_EQ(Scene().GetLists().resultNumbers[0], Scene().GetCounters().score);
+    EXPECT_EQ(Scene().GetScoreState().resultNumbers[0], Scene().GetScoreState().score);
 }
 
 TEST_F(WholeGameTest, AClassicGameRunsUntilItIsLostAndKeepsItsLevelAsTheBestScore) {
     StartGame(GameMode::Classic, 0);
     int shots = 0;
-    while (!FindPopup<ContinuePopup>() && !Scene().GetFlags().resultShown) {
+    while (!FindPopup<ContinuePopup>() && !Scene().GetScoreState().resultShown) {
         ASSERT_LT(shots, 20) << "rows that nothing breaks reach the bottom within 14 turns";
         PlayShot({100.f, 900.f}, true);
         ++shots;
@@ -100,10 +99,10 @@ TEST_F(WholeGameTest, AClassicGameRunsUntilItIsLostAndKeepsItsLevelAsTheBestScor
     EXPECT_GT(shots, 10);
     ASSERT_NE(FindPopup<ContinuePopup>(), nullptr) << "a lost game first offers a continue";
     RunFor(12.f);  // the offer's countdown gives up
-    ASSERT_TRUE(Scene().GetFlags().resultShown);
-    EXPECT_EQ(Scene().GetCounters().gameOutcome, kLost);
-    EXPECT_EQ(Main()->GetScore(0), Scene().GetCounters().score);
-    EXPECT_GE(Scene().GetCounters().score, shots);
+    ASSERT_TRUE(Scene().GetScoreState().resultShown);
+    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kLost);
+    EXPECT_EQ(Main()->GetScore(0), Scene().GetScoreState().score);
+    EXPECT_GE(Scene().GetScoreState().score, shots);
 }
 
 }  // namespace
