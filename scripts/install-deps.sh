@@ -8,6 +8,7 @@ packages=(
   libwebp-dev libpng-dev libfreetype-dev
   fonts-dejavu-core fonts-droid-fallback fonts-noto-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libfuzzer-14-dev
   xvfb xauth
 )
 missing=()

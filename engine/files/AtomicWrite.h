@@ -16,4 +16,8 @@ namespace engine {
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
 bool writeFileAtomically(const std::string& path, std::string_view contents);
 
+// Deletes the temporary files a killed writer left in the folder: those of this naming whose
+// process is gone. Returns how many were deleted.
+int removeStaleTemporaryFiles(const std::string& folder);
+
 }  // namespace engine

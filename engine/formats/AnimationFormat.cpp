@@ -204,14 +204,18 @@ std::string writeAnimationJson(const AnimationFileDef& file) {
 bool parseAnimationJson(const std::string& json, AnimationFileDef& out) {
     out = AnimationFileDef{};
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) {
         Log::debug(kTag, "malformed animation JSON at offset %zu: %s", document.GetErrorOffset(),
                    rapidjson::GetParseError_En(document.GetParseError()));
         return false;
     }
-    auto animations = document.IsObject() ? document.FindMember("animations") : document.MemberEnd();
-    if (!document.IsObject() || animations == document.MemberEnd() || !animations->value.IsArray()) {
+    if (!document.IsObject()) {
+        Log::write(kTag, "not an animation file: no \"animations\" list");
+        return false;
+    }
+    auto animations = document.FindMember("animations");
+    if (animations == document.MemberEnd() || !animations->value.IsArray()) {
         Log::write(kTag, "not an animation file: no \"animations\" list");
         return false;
     }

@@ -7,6 +7,7 @@
 #include "core/MainManager.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
+#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -23,7 +24,7 @@ const char* const kBallShapeNames[] = {"circle", "Square", "triangle", "pentagon
 
 int MainManager::GetGold() const { return user_->gold; }
 
-void MainManager::AddGold(int amount) { user_->gold += amount; }
+void MainManager::AddGold(int amount) { user_->gold = MyUtil::SaturatingAdd(user_->gold, amount); }
 
 bool MainManager::UseGold(int amount) {
     if (user_->gold < amount) return false;

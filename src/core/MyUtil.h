@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace MyUtil {
@@ -8,5 +9,8 @@ namespace MyUtil {
 std::string IntToString(int value);
 // low <= value <= high.
 bool ContainInt(int value, int low, int high);
+// a + b held at the 32-bit limits instead of wrapping: balances, counters and scores that
+// outside values (host grants, files) feed must not turn negative or loop.
+int32_t SaturatingAdd(int32_t a, int32_t b);
 
 }  // namespace MyUtil

@@ -91,6 +91,7 @@ public:
     void OnPause();
     // Resumes exactly what OnPause froze.
     void OnResume();
+    bool IsSelfOrAncestor(const engine::Node* node) const;
     void onEnterTransitionDidFinish() override;
 
     // ---- Balls ----
@@ -355,6 +356,8 @@ private:
     void OpenPausePopup();
     // "Leave the game?": yes resumes and runs the action, no resumes the game.
     void AskBeforeLeaving(GameAction action, const std::vector<int>& parameters);
+    // The stage's map is missing or damaged: the player is told and sent home; nothing counts.
+    void TellStageUnplayable();
     // The continue offer of GameAction::GameOver at continuesUsed's price; nothing once the
     // game has ended.
     void OpenContinuePopup();

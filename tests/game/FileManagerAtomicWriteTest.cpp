@@ -46,7 +46,8 @@ TEST_F(FileManagerAtomicWriteTest, EveryFileIsReplacedByRenameNotRewrittenInPlac
         EXPECT_EQ(game_testing::ReadWholeFile(keepAlive), "old contents") << file.name;
         std::filesystem::remove(keepAlive);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 4);
+    // The four files, and the previous save and settings kept as backups.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 6);
 }
 
 TEST_F(FileManagerAtomicWriteTest, AFailedWriteKeepsTheOldFile) {
