@@ -127,6 +127,8 @@ private:
     void WriteDeviceFile() const;
     bool IsItemIndex(int item, const char* operation) const;
     int BallRow(int ball) const;
+    // A present row's rubies and items, `times` over.
+    void GrantPresentRow(int row, int64_t times);
     void SeedRandomGenerator() const;
     void IntroduceAppToHost() const;
     static void LoadSpriteSheets();

@@ -157,7 +157,8 @@ bool MainManager::GetTresureBox() {
 // One present for every multiple of presentScoreStep that the new points reach, in ascending
 // order; the k-th multiple grants row (k - 1) of the present table, cycling. The points kept
 // never reach a full cycle of the table, so a stored value beyond it (a damaged save) is first
-// brought back into the cycle; the sum is counted in 64 bits and cannot wrap.
+// brought back into the cycle; the sums are counted in 64 bits, and whole cycles of the table are
+// granted at once, so even the largest points end at once.
 void MainManager::AddRewardPresentScore(int points) {
     if (points < 0) {
         engine::Log::debug(kMainManagerLogTag, "AddRewardPresentScore(%d): negative points ignored", points);
@@ -169,13 +170,19 @@ void MainManager::AddRewardPresentScore(int points) {
     const int64_t cycle = step * rows;
     const int64_t oldScore = std::max<int64_t>(user_->rewardScore, 0) % cycle;
     const int64_t newScore = oldScore + points;
-    for (int64_t multiple = (oldScore / step + 1) * step; multiple <= newScore; multiple += step)
-        AddRewardPresent(static_cast<int>((multiple / step - 1) % rows));
+    const int64_t firstMultiple = oldScore / step + 1;
+    const int64_t lastMultiple = newScore / step;
+    const int64_t wholeCycles = std::max<int64_t>(lastMultiple - firstMultiple + 1, 0) / rows;
+    for (int64_t row = 0; row < rows && wholeCycles > 0; ++row) GrantPresentRow(static_cast<int>(row), wholeCycles);
+    for (int64_t multiple = firstMultiple + wholeCycles * rows; multiple <= lastMultiple; ++multiple)
+        AddRewardPresent(static_cast<int>((multiple - 1) % rows));
     user_->rewardScore = static_cast<int32_t>(newScore % cycle);
     WriteUserInfo(true, true, true);
 }
 
-void MainManager::AddRewardPresent(int row) {
+void MainManager::AddRewardPresent(int row) { GrantPresentRow(row, 1); }
+
+void MainManager::GrantPresentRow(int row, int64_t times) {
     const std::vector<std::vector<int>>& presents = MetaInfo::GetInstance()->presentRewards;
     if (!IsIndexOf(row, presents.size())) {
         engine::Log::debug(kMainManagerLogTag, "AddRewardPresent: no present row %d", row);
@@ -183,9 +190,12 @@ void MainManager::AddRewardPresent(int row) {
     }
     const std::vector<int>& present = presents[row];
     if (present.empty()) return;
-    AddGold(present[0]);
+    const auto total = [times](int amount) {
+        return static_cast<int32_t>(std::clamp<int64_t>(amount * times, INT32_MIN, INT32_MAX));
+    };
+    AddGold(total(present[0]));
     for (size_t column = 1; column < present.size() && column - 1 < user_->itemList.size(); ++column)
-        user_->itemList[column - 1] = MyUtil::SaturatingAdd(user_->itemList[column - 1], present[column]);
+        user_->itemList[column - 1] = MyUtil::SaturatingAdd(user_->itemList[column - 1], total(present[column]));
 }
 
 int MainManager::GetRewardPresentScore() const { return user_->rewardScore; }

@@ -58,4 +58,22 @@ TEST_F(MainManagerTest, RewardPointsFromAStoredValuePastTheCycleEndAndKeepTheBal
     }
 }
 
+TEST_F(MainManagerTest, ManyCyclesOfRewardPointsGrantEveryRowOncePerCycle) {
+    const std::vector<std::vector<int>>& rows = MetaInfo::GetInstance()->presentRewards;
+    const int cycle = MetaInfo::GetInstance()->presentScoreStep * static_cast<int>(rows.size());
+    UserInfo expected;
+    for (int pass = 0; pass < 3; ++pass)
+        for (size_t row = 0; row < rows.size(); ++row) {
+            expected.gold += rows[row][0];
+            for (size_t item = 0; item < 4; ++item) expected.itemList[item] += rows[row][item + 1];
+        }
+    expected.gold += 5 + 10 + 5;  // and rows 0, 1, 2 once more
+
+    User().rewardScore = 30;
+    Main()->AddRewardPresentScore(3 * cycle + 120);
+    EXPECT_EQ(User().gold, expected.gold);
+    EXPECT_EQ(User().itemList, expected.itemList);
+    EXPECT_EQ(User().rewardScore, 150);
+}
+
 }  // namespace
