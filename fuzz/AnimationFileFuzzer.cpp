@@ -5,7 +5,7 @@
 #include "engine/formats/AnimationFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     const std::string text(fuzz_support::Bytes(data, size));
     if (!text.empty() && text[0] == 'p') {
         engine::AtlasDef atlas;

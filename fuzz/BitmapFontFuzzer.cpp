@@ -11,7 +11,7 @@ bool Sane(int value) { return value >= -kMaxMetric && value <= kMaxMetric; }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     engine::BitmapFontDef font;
     if (!engine::parseBitmapFont(std::string(fuzz_support::Bytes(data, size)), font)) return 0;
     if (!Sane(font.lineHeight) || !Sane(font.base)) std::abort();

@@ -9,7 +9,7 @@
 #include "persistence/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     fuzz_support::ClearDataDir();
     UserInfo* local = MainManager::GetInstance()->GetUser();
     *local = UserInfo();

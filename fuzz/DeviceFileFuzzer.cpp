@@ -6,7 +6,7 @@
 #include "persistence/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     fuzz_support::ClearDataDir();
     fuzz_support::WriteFile(fuzz_support::DataDir(), "hardwareInfo.json", data, size);
     bool lackedAgree = false;

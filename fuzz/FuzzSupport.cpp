@@ -33,6 +33,8 @@ void SetUpFolders() {
     engine::FileUtils::getInstance()->setWritablePath(dataDir);
 }
 
+Input::~Input() { engine::Log::clearRecent(); }
+
 const std::string& AssetDir() { return assetDir; }
 
 const std::string& DataDir() { return dataDir; }

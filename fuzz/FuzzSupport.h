@@ -11,6 +11,14 @@ namespace fuzz_support {
 
 // Once per process: the folders, the engine's file search path and writable path, no log echo.
 void SetUpFolders();
+
+// Held for the run of one input: sets the folders up, and afterwards drops the log lines the
+// input wrote, so that memory the input kept is only ever a real leak (libFuzzer then runs the
+// leak check, which is slow, only when an input ends holding more memory than it started with).
+struct Input {
+    Input() { SetUpFolders(); }
+    ~Input();
+};
 // The folders, ending with '/'.
 const std::string& AssetDir();
 const std::string& DataDir();

@@ -7,7 +7,7 @@
 #include "persistence/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     fuzz_support::WriteFile(fuzz_support::AssetDir(), "mapData/hardBlockList.txt", data, size);
     const std::unique_ptr<BlockHardFileData> list = FileManager::GetInstance()->ReadBlockHardFile();
     for (const auto& layout : list->blockHardList)

@@ -67,7 +67,7 @@ void CallEntryPoint(uint8_t which, Arguments& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     if (size == 0) return 0;
     Arguments in(data + 1, size - 1);
     CallEntryPoint(data[0], in);

@@ -7,7 +7,7 @@
 #include "persistence/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     fuzz_support::WriteFile(fuzz_support::AssetDir(), "mapData/mapData_N1.txt", data, size);
     const std::unique_ptr<MapFileData> map = FileManager::GetInstance()->ReadMapFile(0, 1);
     if (!map) return 0;

@@ -5,7 +5,7 @@
 #include "engine/formats/SpriteSheetFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     engine::ValueMap plist;
     if (!engine::parsePlistDictionary(fuzz_support::Bytes(data, size), plist, "fuzz.plist")) return 0;
     engine::SpriteSheetDef sheet;

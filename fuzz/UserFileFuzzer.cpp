@@ -7,7 +7,7 @@
 #include "persistence/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     fuzz_support::ClearDataDir();
     fuzz_support::WriteFile(fuzz_support::DataDir(), "userInfo.json", data, size);
     FileManager* files = FileManager::GetInstance();

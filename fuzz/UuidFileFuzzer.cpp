@@ -8,7 +8,7 @@
 #include "persistence/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_support::SetUpFolders();
+    const fuzz_support::Input input;
     fuzz_support::WriteFile(fuzz_support::DataDir(), "UUID", data, size);
     const std::string uuid = FileManager::GetInstance()->ReadUUID();
     if (!uuid.empty() && uuid.size() != 12) std::abort();
