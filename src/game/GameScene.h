@@ -91,7 +91,6 @@ public:
     void OnPause();
     // Resumes exactly what OnPause froze.
     void OnResume();
-    bool IsSelfOrAncestor(const engine::Node* node) const;
     void onEnterTransitionDidFinish() override;
 
     // ---- Balls ----
@@ -179,6 +178,8 @@ public:
 private:
     GameScene();
     void Build();
+    // The scene itself or a node above it (held by the pause without a reference).
+    bool IsSelfOrAncestor(const engine::Node* node) const;
 
     // Assembly
     void BuildLayers();
