@@ -40,6 +40,8 @@ struct AppOptions {
     bool autoplay = false;
     std::string dumpStateFile;
     bool mute = false;
+    bool verbose = false;  // debug lines reach the terminal too
+    bool stats = false;    // frame time figures printed at exit
     bool help = false;
 };
 

@@ -111,6 +111,8 @@ const std::vector<Flag>& flags() {
         {"--autoplay", false, setSwitch(&AppOptions::autoplay)},
         {"--dump-state", true, storeText(&AppOptions::dumpStateFile)},
         {"--mute", false, setSwitch(&AppOptions::mute)},
+        {"--verbose", false, setSwitch(&AppOptions::verbose)},
+        {"--stats", false, setSwitch(&AppOptions::stats)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -186,6 +188,10 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
   --dump-state FILE        write the game's state as JSON at exit
   --mute                   no sound
+  --verbose                debug lines on the terminal too (as does TANDRELLE_LOG=debug);
+                           by default only warnings and errors show
+  --stats                  at exit, print the frame count and the median and 99th-percentile
+                           update and draw times (F3 in the window shows them on screen)
   --help                   this text
 )";
 }

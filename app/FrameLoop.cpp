@@ -34,6 +34,7 @@ void FrameLoop::runFrame() {
     input_.deliver(framesRun_, *director().getEventDispatcher());
     if (autoplay_) autoplay_->Update();
     director().mainLoop(director().getAnimationInterval());
+    stats_.add(director().getLastUpdateSeconds(), director().getLastDrawSeconds());
     ++framesRun_;
     takeDueScreenshots();
 }

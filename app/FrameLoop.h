@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
 #include "app/Screenshots.h"
 #include "app/ScriptedInput.h"
 #include "game/AutoplayBot.h"
@@ -28,6 +29,7 @@ public:
     // The frame limit is reached, or the director or a stop signal asked to end.
     bool isDone() const;
     unsigned getFramesRun() const { return framesRun_; }
+    const FrameStats& getStats() const { return stats_; }
     // Takes the last-frame screenshot and reports screenshots that were never reached. False when
     // any screenshot failed.
     bool finish();
@@ -41,6 +43,7 @@ private:
     ScriptedInputPlayer input_;
     std::optional<AutoplayBot> autoplay_;
     ScreenshotTaker screenshots_;
+    FrameStats stats_;
     unsigned framesRun_ = 0;
     bool screenshotFailed_ = false;
 };

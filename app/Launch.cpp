@@ -65,6 +65,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
         runHeadless(loop);
 
     bool outputsWritten = loop.finish();
+    if (options.stats) std::cout << "stats: " << loop.getStats().summary() << "\n";
     if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, loop.getFramesRun()))
         outputsWritten = false;
     engine::Director::reset();
@@ -76,6 +77,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
 }  // namespace
 
 int launch(const AppOptions& options) {
+    configureLogging(options);
     std::vector<ScriptedEvent> input;
     if (!options.inputFile.empty()) {
         ScriptParseResult script = loadScriptedInput(options.inputFile);

@@ -35,7 +35,7 @@ void NetworkManager::ReceiveDataLoad(const std::string& text) {
         text.empty() ? std::make_unique<UserInfo>() : FileManager::GetInstance()->ParseUserFile_ToInfo(text);
     if (local->saveCount >= cloud->saveCount) return;
     if (!FileManager::GetInstance()->WriteUserFile(text)) {
-        engine::Log::debug(kTag, "cloud save ignored: the save file could not be written");
+        engine::Log::error(kTag, "cloud save ignored: the save file could not be written");
         return;
     }
     std::vector<signed char> reload = HostMessage::Make('r');

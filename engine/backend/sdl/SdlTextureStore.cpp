@@ -81,7 +81,7 @@ SDL_Texture* SdlTextureStore::create(const Image& image, const Texture& texture)
     SDL_Texture* sdlTexture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!sdlTexture || SDL_UpdateTexture(sdlTexture, nullptr, argb.data(), image.width * 4) != 0) {
-        Log::debug("render", "cannot upload texture %s (%dx%d): %s", texture.getName().c_str(), image.width,
+        Log::error("render", "cannot upload texture %s (%dx%d): %s", texture.getName().c_str(), image.width,
                    image.height, SDL_GetError());
         if (sdlTexture) SDL_DestroyTexture(sdlTexture);
         return nullptr;

@@ -26,7 +26,7 @@ Size usableDesktopSize() {
 SDL_Renderer* createRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
-        Log::debug("window", "no hardware renderer (%s); drawing in software", SDL_GetError());
+        Log::warning("window", "no hardware renderer (%s); drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
@@ -45,11 +45,11 @@ Size fitWindowSize(const Size& preferred, const Size& desktop) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size designSize) {
     if (!hasDisplay()) {
-        Log::debug("window", "no display");
+        Log::warning("window", "no display");
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::debug("window", "no display: %s", SDL_GetError());
+        Log::warning("window", "no display: %s", SDL_GetError());
         return nullptr;
     }
     Size size = fitWindowSize(kPreferredWindowSize, usableDesktopSize());
@@ -58,7 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size design
                          int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? createRenderer(window) : nullptr;
     if (!renderer) {
-        Log::debug("window", "cannot open a window: %s", SDL_GetError());
+        Log::warning("window", "cannot open a window: %s", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
