@@ -36,7 +36,10 @@ std::string defaultAssetsFolder() {
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "tandrelle" / "assets";
-        if (std::filesystem::is_directory(installed, error)) return installed.string();
+        if (std::filesystem::is_directory(installed, error)) {
+            engine::Log::debug("app", "assets installed beside the executable: %s", installed.c_str());
+            return installed.string();
+        }
     }
     return TANDRELLE_DEFAULT_ASSETS_DIR;
 }
