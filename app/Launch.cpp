@@ -8,6 +8,7 @@
 #include "app/EngineSetup.h"
 #include "app/FrameLoop.h"
 #include "app/GameStart.h"
+#include "app/MemoryFigures.h"
 #include "app/OutputFiles.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
@@ -65,7 +66,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
         runHeadless(loop);
 
     bool outputsWritten = loop.finish();
-    if (options.stats) std::cout << "stats: " << loop.getStats().summary() << "\n";
+    if (options.stats) std::cout << "stats: " << loop.getStats().summary() << "\nstats: " << memorySummary() << "\n";
     if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, loop.getFramesRun()))
         outputsWritten = false;
     engine::Director::reset();

@@ -1,12 +1,32 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+
 namespace engine {
+namespace {
+
+std::atomic<size_t> livePixelBytes{0};
+std::atomic<size_t> liveCount{0};
+std::atomic<size_t> peakPixelBytes{0};
+
+}  // namespace
 
 RefPtr<Texture> Texture::create(Image image, const std::string& name) {
+    size_t live = livePixelBytes += image.pixels.size();
+    ++liveCount;
+    size_t peak = peakPixelBytes;
+    while (live > peak && !peakPixelBytes.compare_exchange_weak(peak, live)) {
+    }
     return RefPtr<Texture>(new Texture(std::move(image), name));
 }
 
+size_t Texture::getLivePixelBytes() { return livePixelBytes; }
+size_t Texture::getLiveCount() { return liveCount; }
+size_t Texture::getPeakPixelBytes() { return peakPixelBytes; }
+
 Texture::~Texture() {
+    livePixelBytes -= image_.pixels.size();
+    --liveCount;
     if (backendHandle_ && releaseHandle_) releaseHandle_(backendHandle_);
 }
 

@@ -2,6 +2,7 @@
 // A picture the renderer can draw: the decoded pixels plus whatever the drawing backend made of
 // them (created on first draw, dropped with the texture).
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,12 @@ class Texture : public Ref {
 public:
     static RefPtr<Texture> create(Image image, const std::string& name);
     ~Texture() override;
+
+    // Decoded pixel bytes and count of the textures alive in the process, and the most pixel
+    // bytes alive at once so far.
+    static size_t getLivePixelBytes();
+    static size_t getLiveCount();
+    static size_t getPeakPixelBytes();
 
     const Image& getImage() const { return image_; }
     int getPixelsWide() const { return image_.width; }

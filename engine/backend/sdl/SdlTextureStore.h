@@ -31,7 +31,8 @@ public:
 
 private:
     SDL_Texture* upload(const Texture& texture) const;
-    SDL_Texture* create(const Image& pixels, const Texture& texture) const;
+    SDL_Texture* createHardware(const Image& image) const;
+    SDL_Texture* createSoftware(const Image& image) const;
 
     SDL_Renderer* renderer_;
     bool software_;
