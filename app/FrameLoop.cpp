@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "app/StatsOverlay.h"
 #include "app/StopSignals.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlEventPump.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr int kBackgroundWaitMs = 100;
 
 engine::Director& director() { return *engine::Director::getInstance(); }
+
+void handleWindowKeys(engine::SdlEventPump& events, engine::SdlWindow& window, StatsOverlay& overlay) {
+    for (SDL_Keycode key : events.takeWindowKeys()) {
+        if (key == SDLK_F11) window.toggleFullScreen();
+        if (key == SDLK_F3) overlay.toggle();
+    }
+}
 
 }  // namespace
 
@@ -65,22 +73,26 @@ void runHeadless(FrameLoop& loop) {
     while (!loop.isDone()) loop.runFrame();
 }
 
-void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application) {
+bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application) {
     engine::SdlEventPump events(window, application, director().getWinSize());
     engine::FramePacer pacer(director().getAnimationInterval());
+    StatsOverlay overlay;
     director().setRenderer(&window.getRenderer());
     while (!loop.isDone()) {
         events.pump(*director().getEventDispatcher());
         if (events.isQuitRequested()) break;
+        handleWindowKeys(events, window, overlay);
         if (events.isInBackground()) {
             events.waitAndPump(kBackgroundWaitMs, *director().getEventDispatcher());
             pacer.restart();
             continue;
         }
         loop.runFrame();
+        overlay.refresh(loop.getStats());
         pacer.waitForNextFrame();
     }
     director().setRenderer(nullptr);
+    return events.isQuitRequested();
 }
 
 }  // namespace tandrelle

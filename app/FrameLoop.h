@@ -49,7 +49,7 @@ private:
 };
 
 void runHeadless(FrameLoop& loop);
-// Runs until the loop is done or the window is closed.
-void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application);
+// Runs until the loop is done or the window is closed; true when the player closed it.
+bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application);
 
 }  // namespace tandrelle

@@ -47,6 +47,8 @@ AppDelegate& startGame(const AppOptions& options) {
     return *AppDelegate::NativeStart();
 }
 
+void saveAsOnExit() { MainManager::GetInstance()->WriteUserInfo(false, false, true); }
+
 void endGame() {
     AppDelegate::Release();
     StopDesktopHost();

@@ -11,6 +11,8 @@ namespace tandrelle {
 
 // The entry object, created and ready for its launch.
 AppDelegate& startGame(const AppOptions& options);
+// Writes the user file and the device settings, as answering yes to the exit question does.
+void saveAsOnExit();
 // Releases the entry object and stops the desktop host.
 void endGame();
 

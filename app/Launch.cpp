@@ -12,6 +12,7 @@
 #include "app/OutputFiles.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
+#include "app/WindowPlacementFile.h"
 #include "core/AppDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
@@ -31,7 +32,7 @@ int reportBadUsage(const std::string& message) {
 
 std::unique_ptr<engine::SdlWindow> openWindowUnlessHeadless(const AppOptions& options) {
     if (options.headless) return nullptr;
-    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open(kWindowTitle);
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open(kWindowTitle, loadWindowPlacement());
     if (!window) engine::Log::debug("app", "running headless");
     return window;
 }
@@ -60,10 +61,12 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
         return true;
     }
     FrameLoop loop(options, std::move(input));
-    if (window)
-        runInWindow(loop, *window, application);
-    else
+    if (window) {
+        if (runInWindow(loop, *window, application)) saveAsOnExit();
+        saveWindowPlacement(window->getPlacement());
+    } else {
         runHeadless(loop);
+    }
 
     bool outputsWritten = loop.finish();
     if (options.stats) std::cout << "stats: " << loop.getStats().summary() << "\nstats: " << memorySummary() << "\n";

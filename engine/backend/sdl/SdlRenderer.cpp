@@ -18,9 +18,11 @@ SDL_BlendMode toSdl(BlendMode blend) { return blend == BlendMode::ADDITIVE ? SDL
 
 bool inRange(int index, int vertexCount) { return index >= 0 && index < vertexCount; }
 
+// The logical size when one is set (a letter-boxed full screen), else the pixels of the output.
 Size outputSizeOf(SDL_Renderer* renderer) {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_RenderGetLogicalSize(renderer, &width, &height);
+    if (width <= 0 || height <= 0) SDL_GetRendererOutputSize(renderer, &width, &height);
     return Size(float(width), float(height));
 }
 
