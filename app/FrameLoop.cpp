@@ -78,6 +78,7 @@ bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application
     engine::FramePacer pacer(director().getAnimationInterval());
     StatsOverlay overlay;
     director().setRenderer(&window.getRenderer());
+    loop.takeScreenshotsWith(window.getRenderer());
     while (!loop.isDone()) {
         events.pump(*director().getEventDispatcher());
         if (events.isQuitRequested()) break;

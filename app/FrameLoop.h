@@ -30,6 +30,8 @@ public:
     bool isDone() const;
     unsigned getFramesRun() const { return framesRun_; }
     const FrameStats& getStats() const { return stats_; }
+    // Screenshots are drawn by the window's renderer from now on (see ScreenshotTaker).
+    void takeScreenshotsWith(engine::SdlRenderer& windowRenderer) { screenshots_.drawWith(&windowRenderer); }
     // Takes the last-frame screenshot and reports screenshots that were never reached. False when
     // any screenshot failed.
     bool finish();

@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <iostream>
 #include <memory>
@@ -78,9 +79,18 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input) {
     return outputsWritten;
 }
 
+// A fixed threshold keeps every large block (decoded pictures, their uploads) in a mapping of its
+// own, so its memory goes back to the system when freed; glibc's sliding threshold would move
+// such blocks onto the heap after the first free, where they stay resident.
+void returnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 }  // namespace
 
 int launch(const AppOptions& options) {
+    returnLargeBlocksToTheSystem();
     configureLogging(options);
     std::vector<ScriptedEvent> input;
     if (!options.inputFile.empty()) {

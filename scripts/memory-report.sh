@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The memory figure of the window build against headless over one scripted stage (stage 1 with
 # the autoplay bot, 900 frames), in one run: the peak resident memory of each, the decoded
-# texture pixels each holds, and the window's excess over headless plus those pixels once.
+# texture pixels each holds (the window frees a picture's pixels once it is uploaded), and the
+# window's excess over headless plus the decoded pixels once (in the window's renderer).
 # The window runs under Xvfb. Needs a build (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +17,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$game" "${play[@]}" --data-dir "$scratc
 figure() { grep -o "$2 [0-9.]* MB" "$1" | head -1 | awk '{print $(NF-1)}'; }
 headless_rss=$(figure "$scratch/headless.txt" "peak resident")
 window_rss=$(figure "$scratch/window.txt" "peak resident")
-window_pixels=$(figure "$scratch/window.txt" "texture pixels")
+decoded_pixels=$(figure "$scratch/headless.txt" "texture pixels")
 echo "headless: $(grep 'peak resident' "$scratch/headless.txt" | sed 's/^stats: //')"
 echo "window:   $(grep 'peak resident' "$scratch/window.txt" | sed 's/^stats: //')"
-awk -v h="$headless_rss" -v w="$window_rss" -v p="$window_pixels" 'BEGIN {
-  printf "window / headless peak: %.2f; window - (headless + texture pixels once): %+.1f MB\n", w / h, w - (h + p) }'
+awk -v h="$headless_rss" -v w="$window_rss" -v p="$decoded_pixels" 'BEGIN {
+  printf "window / headless peak: %.2f; window - (headless + decoded pixels once): %+.1f MB\n", w / h, w - (h + p) }'

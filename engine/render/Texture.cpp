@@ -30,6 +30,11 @@ Texture::~Texture() {
     if (backendHandle_ && releaseHandle_) releaseHandle_(backendHandle_);
 }
 
+void Texture::releasePixels() {
+    livePixelBytes -= image_.pixels.size();
+    std::vector<uint8_t>().swap(image_.pixels);
+}
+
 void Texture::setBackendHandle(void* handle, std::function<void(void*)> release) {
     if (backendHandle_ && releaseHandle_) releaseHandle_(backendHandle_);
     backendHandle_ = handle;

@@ -23,7 +23,11 @@ public:
     static size_t getLiveCount();
     static size_t getPeakPixelBytes();
 
+    // The decoded pixels; their size stays after releasePixels(), the pixels do not.
     const Image& getImage() const { return image_; }
+    bool hasPixels() const { return !image_.pixels.empty(); }
+    // Frees the decoded pixels once the only renderer that draws the texture holds its own copy.
+    void releasePixels();
     int getPixelsWide() const { return image_.width; }
     int getPixelsHigh() const { return image_.height; }
     Size getContentSize() const { return Size(float(image_.width), float(image_.height)); }

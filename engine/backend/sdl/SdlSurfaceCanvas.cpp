@@ -40,13 +40,4 @@ Image SdlSurfaceCanvas::capture() const {
     return image;
 }
 
-bool SdlSurfaceCanvas::savePng(const std::string& path) const {
-    std::vector<uint8_t> png;
-    if (!isReady() || !capture().encodePng(png)) {
-        Log::error("render", "cannot encode the picture for %s", path.c_str());
-        return false;
-    }
-    return writeFileAtomically(path, png.data(), png.size());
-}
-
 }  // namespace engine

@@ -56,6 +56,8 @@ SDL_Texture* SdlTextureStore::get(const Texture& texture) {
     SDL_Texture* sdlTexture = upload(texture);
     uploads_.emplace(&texture, sdlTexture);
     registerStore(texture, this);
+    // The store keeps the texture's only pixels from now on; the slot is the backend's to manage.
+    if (sdlTexture && releasesPixels_) const_cast<Texture&>(texture).releasePixels();
     return sdlTexture;
 }
 
@@ -69,6 +71,10 @@ void SdlTextureStore::forget(const Texture* texture) {
 SDL_Texture* SdlTextureStore::upload(const Texture& texture) const {
     const Image& image = texture.getImage();
     if (image.empty()) return nullptr;
+    if (!texture.hasPixels()) {
+        Log::warning("render", "texture %s has no pixels left to upload (a window holds them)", texture.getName().c_str());
+        return nullptr;
+    }
     SDL_Texture* sdlTexture = software_ ? createSoftware(image) : createHardware(image);
     if (!sdlTexture) {
         Log::error("render", "cannot upload texture %s (%dx%d): %s", texture.getName().c_str(), image.width,

@@ -87,7 +87,9 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, Size designS
     : window_(window),
       sdlRenderer_(sdlRenderer),
       renderer_(std::make_unique<SdlRenderer>(sdlRenderer, designSize)),
-      designSize_(designSize) {}
+      designSize_(designSize) {
+    renderer_->setReleasesPixelsAfterUpload(true);
+}
 
 SdlWindow::~SdlWindow() {
     renderer_.reset();  // its textures belong to the SDL renderer
