@@ -23,8 +23,10 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Counted in 64 bits: a damaged sheet's offset plus size must not wrap into range.
 bool fitsInTexture(const SheetFrameDef& frame, const Texture& texture) {
-    return frame.x + frame.width <= texture.getPixelsWide() && frame.y + frame.height <= texture.getPixelsHigh();
+    return int64_t{frame.x} + frame.width <= texture.getPixelsWide() &&
+           int64_t{frame.y} + frame.height <= texture.getPixelsHigh();
 }
 
 bool readPlistFile(const std::string& path, ValueMap& out) {
@@ -47,7 +49,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     ValueMap plist;
     SpriteSheetDef sheet;
     if (!readPlistFile(plistPath, plist) || !readSpriteSheetPlist(plist, sheet)) {
-        Log::debug(kTag, "cannot read sprite sheet %s", plistPath.c_str());
+        Log::warning(kTag, "cannot read sprite sheet %s", plistPath.c_str());
         return false;
     }
     RefPtr<Texture> texture = TextureCache::getInstance()->getTexture(folderOf(plistPath) + sheet.textureFile);
@@ -76,7 +78,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
     if (it != frames_.end()) return it->second.get();
-    Log::debug(kTag, "unknown sprite frame: %s", name.c_str());
+    Log::warning(kTag, "unknown sprite frame: %s", name.c_str());
     return nullptr;
 }
 

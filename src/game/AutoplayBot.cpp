@@ -68,8 +68,7 @@ bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
     const GamePhaseState& phase = scene.GetPhaseState();
     const GamePauseState& pause = scene.GetPauseState();
     return phase.started && phase.ready && !scene.GetShotState().playActive && !scene.GetAimState().aiming &&
-           !scene.GetScoreState().resultShown &&
-           pause.pausedActionTargets.empty() && pause.pausedSchedulerTargets.empty();
+           !scene.GetScoreState().resultShown && !pause.Holds();
 }
 
 // The scene aims from the launcher towards the finger in world coordinates.

@@ -34,6 +34,7 @@ struct GameStageState {
     int remainingBlockCount = 0;
     int maxNormalHp = 0;
     std::vector<engine::Vec2> damagedCells;  // cells whose blocks carry pending damage or need a refresh
+    bool mapUnplayable = false;              // the stage's map is missing or damaged
 };
 
 // The running shot: the volley's balls, their launching and flight, and the speed-up. ShotBall
@@ -140,8 +141,16 @@ struct GamePhaseState {
     float playTime = 0.f;  // real seconds since the start countdown ended
 };
 
-// What OnPause froze, so that OnResume resumes exactly that.
+// What OnPause froze, so that OnResume resumes exactly that. The scene itself and the nodes
+// above it are held without a reference: holding them would keep a scene torn down while
+// paused alive for ever. They outlive every other node of the scene, so the plain pointers
+// stay valid while the scene can resume.
 struct GamePauseState {
     std::vector<engine::RefPtr<engine::Node>> pausedActionTargets;
+    std::vector<engine::Node*> pausedOwnActionTargets;
+    // OnPause froze something that OnResume has not resumed yet.
+    bool Holds() const {
+        return !pausedActionTargets.empty() || !pausedOwnActionTargets.empty() || !pausedSchedulerTargets.empty();
+    }
     std::set<void*> pausedSchedulerTargets;
 };

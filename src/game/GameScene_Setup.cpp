@@ -126,6 +126,7 @@ void GameScene::ResetGameState() {
     phase_ = GamePhaseState{};
     stage_.remainingBlockCount = 0;
     stage_.maxNormalHp = 0;
+    stage_.mapUnplayable = false;
 }
 
 void GameScene::CountAdvertisementPoints() {
@@ -156,14 +157,16 @@ void GameScene::StoreMatch(const std::string& text, int ballIndex) {
     versus_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
 }
 
-// A missing map leaves the board empty and the start ball count in place.
+// A missing or damaged map leaves the board empty; the stage is not played (see
+// TellStageUnplayable).
 void GameScene::PrepareMapRows() {
     FileManager* files = FileManager::GetInstance();
     const std::unique_ptr<BlockHardFileData> hardBlocks = files->ReadBlockHardFile();
     std::unique_ptr<MapFileData> map = files->ReadMapFile(static_cast<int>(stage_.mode), stage_.stageNumber);
     if (!map) {
-        engine::Log::debug(kLogTag, "SetStage: no map for mode %d stage %d", static_cast<int>(stage_.mode),
-                           stage_.stageNumber);
+        engine::Log::warning(kLogTag, "SetStage: no playable map for mode %d stage %d", static_cast<int>(stage_.mode),
+                             stage_.stageNumber);
+        stage_.mapUnplayable = true;
         return;
     }
     shot_.ballCount = map->ballCount;

@@ -176,11 +176,11 @@ TEST_F(SetupStageTest, TheStarBaseScoreIsMeasuredOnTheSetUpBoard) {
     EXPECT_EQ(Scene().GetScoreState().starBaseScore, 750);
 }
 
-TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndTheStartBallCount) {
+TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndMarksTheStageUnplayable) {
     RunScene(GameMode::Stage, 99);
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_EQ(Scene().GetShotState().ballCount, 50);
-    EXPECT_TRUE(engine::Log::contains("SetStage: no map for mode 0 stage 99"));
+    EXPECT_TRUE(Scene().GetStageState().mapUnplayable);
+    EXPECT_TRUE(engine::Log::contains("SetStage: no playable map for mode 0 stage 99"));
 }
 
 TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
