@@ -10,20 +10,16 @@
 #include "engine/scheduler/Scheduler.h"
 #include "engine/text/Label.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
+#include "game/RisingLabel.h"
 
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
 
-// Effect-layer tags.
-constexpr int kExtraBallLabelTag = 15;  // on the float layer
-
 constexpr float kExtraBallFontSize = 30.f;
 const engine::Vec2 kExtraBallLabelStartScale{2.f, 0.5f};
 const engine::Vec2 kExtraBallLabelRise{0.f, 50.f};
-constexpr float kExtraBallElasticPeriod = 0.3f;
-constexpr float kExtraBallRiseRate = 2.f;
 constexpr float kExtraBallFadeRate = 4.f;
 constexpr float kBallFlyRate = 5.f;
 
@@ -101,17 +97,11 @@ void GameScene::ShowExtraBallLabel() {
     auto label = engine::Label::createWithSystemFont("+" + std::to_string(shot_.extraBallCount), "",
                                                      kExtraBallFontSize);
     label->setPosition(hud_.ballCounter->getPosition() + hud_.ballCounter->getAnchorPointInPoints());
-    label->setScale(kExtraBallLabelStartScale.x, kExtraBallLabelStartScale.y);
-    const float time = meta_->itemLabelTime;
-    label->runAction(engine::Sequence::create({
-        engine::Spawn::create({
-            engine::EaseElasticOut::create(engine::ScaleTo::create(time, 1.f), kExtraBallElasticPeriod),
-            engine::EaseOut::create(engine::MoveBy::create(time, kExtraBallLabelRise), kExtraBallRiseRate),
-            engine::EaseOut::create(engine::FadeOut::create(time), kExtraBallFadeRate),
-        }),
-        engine::RemoveSelf::create(),
-    }));
-    layers_.floatLayer->addChild(label.get(), 0, kExtraBallLabelTag);
+    RunRisingLabelMotion(*label, {.time = meta_->itemLabelTime,
+                                  .startScale = kExtraBallLabelStartScale,
+                                  .rise = kExtraBallLabelRise,
+                                  .fadeRate = kExtraBallFadeRate});
+    layers_.floatLayer->addChild(label.get(), kExtraBallLabelZOrder, kExtraBallLabelTag);
 }
 
 bool GameScene::SendEffectBallsHome() {

@@ -13,7 +13,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
 
 namespace {
 

@@ -10,12 +10,10 @@
 #include "engine/base/Random.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
 
 namespace {
 
-constexpr int kReturningBallTag = 13;  // on the effect layer
-constexpr int kReturningBallZOrder = 0;
 constexpr float kReturnEaseRate = 2.f;
 constexpr float kReturnTimeMinFactor = 0.5f;  // copies travel at up to twice the return speed
 
@@ -67,7 +65,7 @@ void GameScene::SendBallHome(const engine::PhysicsSprite* ball) {
             scene->RunGameAction(GameAction::BallReturn, {});
         }),
     }).get());
-    layers_.effectLayer->addChild(copy.get(), kReturningBallZOrder, kReturningBallTag);
+    layers_.effectLayer->addChild(copy.get(), kEffectBallZOrder, kReturningBallTag);
 }
 
 bool GameScene::CheckTurnEnd() const {

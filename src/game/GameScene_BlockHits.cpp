@@ -19,6 +19,8 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "game/GameScene.h"
+#include "game/GameSceneNumbers.h"
+#include "game/RisingLabel.h"
 
 namespace {
 
@@ -31,19 +33,13 @@ constexpr int kBreakScoreUnit = 10;  // the n-th break of a shot scores n * 10
 // does not pile its labels into a smear over the numbers of the blocks still standing.
 constexpr const char* kScoreFont = "fonts/block.fnt";
 constexpr float kScoreFontSize = 32.f;
-constexpr float kScoreLabelStartScaleX = 1.4f;
-constexpr float kScoreLabelStartScaleY = 0.6f;
+const engine::Vec2 kScoreLabelStartScale{1.4f, 0.6f};
 constexpr float kScoreLabelRise = 36.f;
-constexpr float kScoreLabelElasticPeriod = 0.3f;
-constexpr float kScoreLabelMoveRate = 2.f;
 constexpr float kScoreLabelFadeRate = 2.f;
 constexpr float kScoreLabelLifeShare = 0.6f;  // of the tuning's score label time
 const engine::Color3B kScoreLabelColour{255, 232, 150};
 constexpr uint8_t kScoreLabelOpacity = 200;
 constexpr size_t kScoreLabelLimit = 6;  // the oldest goes when a newer one needs room
-constexpr int kScoreLabelZOrder = 10;
-constexpr int kDebrisZOrder = 9;
-constexpr int kFloatingTag = 14;  // score labels and debris on the float layer
 
 constexpr float kDebrisSizeFactor = 0.4f;  // of a cell
 constexpr uint8_t kDebrisOpacity = 200;
@@ -161,13 +157,10 @@ void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
     label->setColor(kScoreLabelColour);
     label->setOpacity(kScoreLabelOpacity);
     label->setPosition(blockCentre);
-    label->setScale(kScoreLabelStartScaleX, kScoreLabelStartScaleY);
-    const float time = meta_->scoreLabelTime * kScoreLabelLifeShare;
-    label->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::EaseElasticOut::create(engine::ScaleTo::create(time, 1.f), kScoreLabelElasticPeriod),
-                                engine::EaseOut::create(engine::MoveBy::create(time, {0.f, kScoreLabelRise}), kScoreLabelMoveRate),
-                                engine::EaseOut::create(engine::FadeOut::create(time), kScoreLabelFadeRate)}),
-         engine::RemoveSelf::create()}));
+    RunRisingLabelMotion(*label, {.time = meta_->scoreLabelTime * kScoreLabelLifeShare,
+                                  .startScale = kScoreLabelStartScale,
+                                  .rise = {0.f, kScoreLabelRise},
+                                  .fadeRate = kScoreLabelFadeRate});
     layers_.floatLayer->addChild(label.get(), kScoreLabelZOrder, kFloatingTag);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/GameScene.h"
+#include "game/GameSceneNumbers.h"
 #include "game/VolleyPlan.h"
 
 namespace {
@@ -26,9 +27,6 @@ constexpr float kTravelShare = 0.9f;  // of the world's limit per step, a margin
 constexpr int kVelocityIterations = 5;
 constexpr int kPositionIterations = 1;
 
-constexpr int kEffectZOrder = 100;
-constexpr int kCountdownTag = 24;
-constexpr int kSpeedUpTag = 27;
 constexpr float kCountdownDelay = 0.5f;
 constexpr const char* kCountdownSound = "10";
 constexpr float kSpeedCap2 = 2.f;
@@ -109,12 +107,7 @@ void GameScene::RampUpSpeed(float realDt) {
 void GameScene::ShowSpeedUp(bool& shown) {
     if (shown) return;
     shown = true;
-    auto speedUp = engine::SkeletonAnimation::createWithJsonFile("spine/doublespeed.json", "spine/doublespeed.atlas");
-    speedUp->setPosition(ScreenCentre());
-    engine::SkeletonAnimation* node = speedUp.get();
-    speedUp->setEndListener([node](const engine::TrackEntry&) { node->removeFromParent(); });
-    speedUp->setAnimation(0, "doublespeed", false);
-    layers_.effectLayer->addChild(speedUp.get(), kEffectZOrder, kSpeedUpTag);
+    PlayEffectAnimation("doublespeed", "doublespeed", ScreenCentre(), kSpeedUpTag);
 }
 
 // The volley's bodies already exist (ShotBall); the launcher sends the next one off every
@@ -197,5 +190,5 @@ void GameScene::StartCountdownOnce() {
             node->setAnimation(0, "count", false);
         }),
     }).get());
-    layers_.effectLayer->addChild(countdown.get(), kEffectZOrder, kCountdownTag);
+    layers_.effectLayer->addChild(countdown.get(), kEffectAnimationZOrder, kCountdownTag);
 }

@@ -15,20 +15,13 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
 #include "menus/ShopPopup.h"
 
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
 
-// Items by number, as the buttons and the save record count them.
-constexpr int kThunderItem = 0;
-constexpr int kExtraBallsItem = 1;
-constexpr int kUndoItem = 2;
-constexpr int kDropItem = 3;
-
-constexpr int kClassicBestSlot = 0;  // score slot of the save record
 
 
 // The ball counter stands beside the launcher, on its left near the right wall.

@@ -19,18 +19,12 @@
 #include "engine/sprites/Sprite.h"
 #include "game/BlockFootprint.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
 
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
 
-enum Item { kThunder = 0, kExtraBalls = 1, kUndo = 2, kDrop = 3 };
-
-constexpr int kThunderTag = 29;
-constexpr int kUndoTag = 30;
-constexpr int kGatheringPieceTag = 31;
-constexpr int kGatheringPieceZOrder = 9;
 
 constexpr float kThunderStrikeDelay = 0.3f;
 const engine::Vec2 kExtraBallsAnimationOffset{0.f, 450.f};  // above the launcher ball
@@ -64,19 +58,19 @@ bool IsCellIn(const std::vector<engine::Vec2>& cells, const engine::Vec2& cell) 
 
 }  // namespace
 
-void GameScene::OnClick_Item_BlockDamage(engine::Ref*) { RunGameAction(GameAction::Item, {kThunder}); }
-void GameScene::OnClick_Item_InstantBall(engine::Ref*) { RunGameAction(GameAction::Item, {kExtraBalls}); }
-void GameScene::OnClick_Item_Undo(engine::Ref*) { RunGameAction(GameAction::Item, {kUndo}); }
-void GameScene::OnClick_Item_ShotEnd(engine::Ref*) { RunGameAction(GameAction::Item, {kDrop}); }
+void GameScene::OnClick_Item_BlockDamage(engine::Ref*) { RunGameAction(GameAction::Item, {kThunderItem}); }
+void GameScene::OnClick_Item_InstantBall(engine::Ref*) { RunGameAction(GameAction::Item, {kExtraBallsItem}); }
+void GameScene::OnClick_Item_Undo(engine::Ref*) { RunGameAction(GameAction::Item, {kUndoItem}); }
+void GameScene::OnClick_Item_ShotEnd(engine::Ref*) { RunGameAction(GameAction::Item, {kDropItem}); }
 
 // Once the game has ended nothing is bought or applied any more.
 void GameScene::UseGameItem(int item) {
     if (score_.resultShown) return;
     switch (item) {
-        case kThunder: UseThunder(); break;
-        case kExtraBalls: UseExtraBalls(); break;
-        case kUndo: UseUndo(); break;
-        case kDrop: UseDrop(); break;
+        case kThunderItem: UseThunder(); break;
+        case kExtraBallsItem: UseExtraBalls(); break;
+        case kUndoItem: UseUndo(); break;
+        case kDropItem: UseDrop(); break;
         default: engine::Log::debug(kLogTag, "Item: no item %d", item); break;
     }
 }
@@ -96,7 +90,7 @@ bool GameScene::PayForItem(int item) {
 // Between shots only. The strike waits on a holder in the effect layer, so no shot can start
 // before it has struck; the clear test follows the animation.
 void GameScene::UseThunder() {
-    if (shot_.playActive || !PayForItem(kThunder)) return;
+    if (shot_.playActive || !PayForItem(kThunderItem)) return;
     auto strike = engine::Node::create();
     layers_.effectLayer->addChild(strike.get());
     strike->runAction(engine::Sequence::create({engine::DelayTime::create(kThunderStrikeDelay),
@@ -104,7 +98,7 @@ void GameScene::UseThunder() {
                                                 engine::RemoveSelf::create()}));
     audio_->playEffect("07");
     PlayEffectAnimation("thunder", "thunder", VisibleCentre(), kThunderTag, [this] {
-        if (CheckGameClear()) RunGameAction(GameAction::GameEnd, {1});
+        if (CheckGameClear()) RunGameAction(GameAction::GameEnd, {kWon});
     });
 }
 
@@ -118,7 +112,7 @@ void GameScene::StrikeThunder() {
 
 // Once per shot, between shots; the turn end sets the item balls back to 0.
 void GameScene::UseExtraBalls() {
-    if (shot_.playActive || items_.itemBalls != 0 || !PayForItem(kExtraBalls)) return;
+    if (shot_.playActive || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
     items_.itemBalls =
         static_cast<int>(static_cast<float>(shot_.ballCount) * meta_->plusBallScale + static_cast<float>(meta_->plusBallAdd));
     Refresh();
@@ -130,8 +124,8 @@ void GameScene::UseExtraBalls() {
 // balls are dropped, its effects and balls removed, and the launcher stays where it was. The
 // wave runs on a holder in the effect layer, so no new shot starts before the board is whole.
 void GameScene::UseUndo() {
-    if (!shot_.playActive || !main_->BuyItem(kUndo)) return;
-    main_->UseItem(kUndo);
+    if (!shot_.playActive || !main_->BuyItem(kUndoItem)) return;
+    main_->UseItem(kUndoItem);
     const std::vector<engine::Vec2> standing = GetBlockList({});
 
     shot_.extraBallCount = 0;
@@ -232,7 +226,7 @@ void GameScene::UseDrop() {
     if (stage_.mode == GameMode::Multi) {
         if (items_.freeDropsLeft > 0)
             items_.freeDropsLeft -= 1;
-        else if (!main_->BuyItem(kDrop) || !main_->UseItem(kDrop))
+        else if (!main_->BuyItem(kDropItem) || !main_->UseItem(kDropItem))
             return;
     }
     shot_.launchedCount = GetBallTotal();

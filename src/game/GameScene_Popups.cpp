@@ -19,6 +19,7 @@
 #include "popups/GamePausePopup.h"
 #include "popups/GameResultPopup.h"
 #include "game/GameScene.h"
+#include "game/GameSceneNumbers.h"
 
 namespace {
 
@@ -30,9 +31,6 @@ constexpr int kPopupZOrder = 1;
 constexpr int kInGamePopupTag = 1;
 
 constexpr int kClearedRowCount = 3;  // the continue clears rows 0 to 2
-constexpr int kRowClearTag = 17;
-constexpr int kWon = 1;
-constexpr int kLost = 0;
 
 NetworkManager* Network() { return NetworkManager::GetInstance(); }
 

@@ -13,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
+#include "game/GameSceneNumbers.h"
 #include "game/VersusRules.h"
 #include "persistence/FileManager.h"
 
@@ -30,11 +31,6 @@ constexpr double kStarRateTolerance = 1e-3;
 // Indices into MetaInfo::rewardPointRules.
 enum RewardPointRule { kPointsPerStar = 0, kFirstStageBonus, kFirstClearBonus, kClassicDivisor, kHundredDivisor };
 
-// Score slots of the save record.
-constexpr int kClassicBestSlot = 0;
-constexpr int kVersusWinsSlot = 1;
-
-constexpr int kWon = 1;  // the result of a won game
 
 
 // What breaking this many blocks in one shot scores: 10, 20, 30, ... in turn.

@@ -15,7 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
 
 namespace {
 
@@ -24,18 +24,6 @@ constexpr const char* kDamageLineSound = "04";
 
 constexpr const char* kBombFile = "boom";
 constexpr const char* kLaserFile = "laser";
-constexpr int kEffectAnimationZOrder = 100;
-
-// Tags of the effects on the effect layer.
-constexpr int kRowBombTag = 17;
-constexpr int kColumnBombTag = 18;
-constexpr int kCrossBombTag = 19;
-constexpr int kAreaBombTag = 20;
-constexpr int kRowLineTag = 21;
-constexpr int kColumnLineTag = 22;
-constexpr int kCrossLineTag = 23;
-
-constexpr int kFallingBallZOrder = 0;
 constexpr float kFallingBallEaseRate = 3.f;
 
 constexpr int kLastLineRow = kBoardRows - 2;  // lines and bombs reach up to the top visible row
@@ -122,7 +110,7 @@ void GameScene::ReleaseExtraBalls(const BlockStatus& status, int balls) {
                  landing->setTag(kLandedBallTag);
                  RunGameAction(GameAction::BallReturn, {});
              })}));
-        layers_.effectLayer->addChild(ball.get(), kFallingBallZOrder, kFallingBallTag);
+        layers_.effectLayer->addChild(ball.get(), kEffectBallZOrder, kFallingBallTag);
     }
 }
 

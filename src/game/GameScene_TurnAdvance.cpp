@@ -15,12 +15,11 @@
 #include "engine/sprites/Sprite.h"
 #include "game/BlockFootprint.h"
 #include "game/GameScene.h"
-#include "game/GameSceneTags.h"
+#include "game/GameSceneNumbers.h"
 
 namespace {
 
 constexpr int kTopRow = kBoardRows - 2;  // where new blocks enter
-constexpr int kSlideMarkerTag = 10;       // on the effect layer while the blocks slide
 constexpr float kSlideMarkerExtraTime = 0.01f;
 constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follow-up
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
@@ -69,7 +68,7 @@ struct GameScene::AdvanceCells {
 
 void GameScene::DownBlock() {
     if (stage_.mode == GameMode::HundredBall) {
-        RunGameAction(GameAction::GameEnd, {1});
+        RunGameAction(GameAction::GameEnd, {kWon});
         return;
     }
     std::vector<engine::Vec2> blocks = GetBlockList({});
@@ -145,7 +144,7 @@ void GameScene::FeedTopRow(AdvanceCells& settled) {
 void GameScene::FollowUpAdvance() {
     if (score_.resultShown) return;
     if (CheckGameClear()) {
-        RunGameAction(GameAction::GameEnd, {1});
+        RunGameAction(GameAction::GameEnd, {kWon});
         return;
     }
     std::vector<int> breakableRows;

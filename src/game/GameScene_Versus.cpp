@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "game/GameScene.h"
+#include "game/GameSceneNumbers.h"
 #include "game/VersusRules.h"
 #include "persistence/FileManager.h"
 
@@ -107,10 +108,10 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
             break;
         }
         case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
-        case 't': runAction(engine::CallFunc::create([this] { EndMatchByOpponent(versus::kLost); })); break;
+        case 't': runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost); })); break;
         case 'u':
             runAction(engine::CallFunc::create([this] {
-                EndMatchByOpponent(versus::kWon);
+                EndMatchByOpponent(kWon);
                 ToastVersusNotice();
             }));
             break;

@@ -1,15 +1,14 @@
 #pragma once
 // The numbers of a versus match that both sides and the recorded opponent agree on: the status
-// value the players exchange, the outcome codes, the maps a match may use and the pace rule that
-// moves an opponent who is not there.
+// value the players exchange, the maps a match may use, who wins, and the pace rule that moves an
+// opponent who is not there. The result codes are the game's own (GameSceneNumbers.h).
 
 #include <algorithm>
 #include <cstdint>
 
-namespace versus {
+#include "game/GameSceneNumbers.h"
 
-// Outcome codes of the game end: 1 won, 0 lost, 2 drawn.
-enum Outcome : int { kLost = 0, kWon = 1, kDraw = 2 };
+namespace versus {
 
 // Matches are played on the normal maps 51 to 100.
 inline constexpr int kFirstMap = 51;
@@ -22,7 +21,7 @@ inline int CountOfStatus(int32_t status) { return status % kSkinFactor; }
 inline int SkinOfStatus(int32_t status) { return status / kSkinFactor; }
 
 // Fewer blocks left wins.
-inline Outcome OutcomeOf(int ownRemaining, int opponentRemaining) {
+inline GameResult OutcomeOf(int ownRemaining, int opponentRemaining) {
     if (ownRemaining < opponentRemaining) return kWon;
     if (ownRemaining > opponentRemaining) return kLost;
     return kDraw;

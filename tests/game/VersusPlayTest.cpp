@@ -118,13 +118,13 @@ TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
     ASSERT_TRUE(RunReports(2));
     BreakOwnBlocks(5);
     Frames(1);
-    EXPECT_EQ(Outcome(), versus::kWon);
+    EXPECT_EQ(Outcome(), kWon);
     EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 1) << "versus wins";
     const std::vector<int> ghost = GhostFile();
     ASSERT_GE(ghost.size(), 3u);
     EXPECT_EQ(ghost.front(), 5);
     EXPECT_EQ(ghost.back(), 0);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{versus::kWon, 5, 2, 5}));
+    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{kWon, 5, 2, 5}));
     EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 0)) << "the final report";
 }
 
@@ -133,7 +133,7 @@ TEST_F(VersusPlayTest, AnOpponentThatRunsOutOfBlocksFirstWinsTheMatch) {
     StartMatch(6, false);
     ASSERT_TRUE(RunReports(2));
     Frames(1);
-    EXPECT_EQ(Outcome(), versus::kLost);
+    EXPECT_EQ(Outcome(), kLost);
     EXPECT_EQ(GhostFile().back(), 6) << "a lost match records no closing 0";
 }
 
@@ -142,7 +142,7 @@ TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsIts
     StartMatch(8, true);
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 8)));
     ASSERT_TRUE(RunUntil([this] { return Outcome() >= 0; }, 6 * 60));
-    EXPECT_EQ(Outcome(), versus::kDraw);
+    EXPECT_EQ(Outcome(), kDraw);
     EXPECT_LE(Scene().GetVersusState().remainingVersusTime, 0.f);
     const std::vector<int> ghost = GhostFile();
     ASSERT_FALSE(ghost.empty());
@@ -167,7 +167,7 @@ TEST_F(VersusPlayTest, TheOpponentsEndingMessagesDecideTheMatchWithoutAGhostFile
     const struct {
         char kind;
         int outcome, wins, toasts;
-    } cases[] = {{'t', versus::kLost, 0, 0}, {'u', versus::kWon, 1, 1}};
+    } cases[] = {{'t', kLost, 0, 0}, {'u', kWon, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         MainManager::GetInstance()->GetUser()->score = {0, 0};
@@ -194,7 +194,7 @@ TEST_F(VersusPlayTest, ARematchStartsANewMatchOnlyOnceTheMatchIsOver) {
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildren().front().get(), &Scene())
         << "a start during a running match is late and ignored";
 
-    Scene().RunGameAction(GameAction::GameEnd, {versus::kDraw});
+    Scene().RunGameAction(GameAction::GameEnd, {kDraw});
     NetworkManager::GetInstance()->ReceiveStartMulti("kr|Me|us|Other", 61, 0);
     Frames(20);
     auto* next = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()->getChildren().front().get());
@@ -209,7 +209,7 @@ TEST_F(VersusPlayTest, ARematchStartsANewMatchOnlyOnceTheMatchIsOver) {
 
 TEST_F(VersusPlayTest, ARematchOnAMapTheGameDoesNotHaveIsRefused) {
     StartMatch(8, true);
-    Scene().RunGameAction(GameAction::GameEnd, {versus::kDraw});
+    Scene().RunGameAction(GameAction::GameEnd, {kDraw});
     for (int map : {77, 150}) {  // 77 has no file here; 150 is no versus map at all
         SCOPED_TRACE(map);
         Host().Clear();

@@ -1,0 +1,24 @@
+#include "game/RisingLabel.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr float kSpringPeriod = 0.3f;
+constexpr float kRiseRate = 2.f;
+
+}  // namespace
+
+void RunRisingLabelMotion(engine::Node& label, const RisingLabelMotion& motion) {
+    label.setScale(motion.startScale.x, motion.startScale.y);
+    const float time = motion.time;
+    label.runAction(engine::Sequence::create({
+        engine::Spawn::create({
+            engine::EaseElasticOut::create(engine::ScaleTo::create(time, 1.f), kSpringPeriod),
+            engine::EaseOut::create(engine::MoveBy::create(time, motion.rise), kRiseRate),
+            engine::EaseOut::create(engine::FadeOut::create(time), motion.fadeRate),
+        }),
+        engine::RemoveSelf::create(),
+    }));
+}

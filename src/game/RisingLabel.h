@@ -1,0 +1,19 @@
+#pragma once
+// The one motion of the play scene's short-lived labels (the score of a break rising from the
+// block, the "+N" of the balls collected in a turn rising from the ball counter): the label
+// springs from its start scale to full size while it rises and fades out, then removes itself.
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+struct RisingLabelMotion {
+    float time = 0.f;  // seconds
+    engine::Vec2 startScale{1.f, 1.f};
+    engine::Vec2 rise;
+    float fadeRate = 2.f;  // the fade's ease-out rate
+};
+
+void RunRisingLabelMotion(engine::Node& label, const RisingLabelMotion& motion);
