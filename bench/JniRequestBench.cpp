@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "host/DesktopHost.h"
 #include "jni/JavaVmLink.h"
 #include "jni/JniHostConnection.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -42,22 +42,18 @@ class Connections {
 public:
     Connections() {
         engine::Log::setEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) dataDir_ = pattern;
-        engine::FileUtils::getInstance()->setWritablePath(dataDir_);
+        engine::FileUtils::getInstance()->setWritablePath(dataDir_.path());
         jni_seam::SetJavaVm(StartJvm());
         desktop_ = std::make_unique<DesktopHost>(DesktopHostOptions{});
     }
     ~Connections() {
         HostConnection::Install(nullptr);
-        std::error_code error;
-        std::filesystem::remove_all(dataDir_, error);
     }
     void UseDesktop() { HostConnection::Install(desktop_.get()); }
     void UseJni() { HostConnection::Install(&jni_); }
 
 private:
-    std::string dataDir_;
+    test_support::TempFolder dataDir_{"tandrelle-bench"};
     std::unique_ptr<DesktopHost> desktop_;
     jni_seam::JniHostConnection jni_;
 };

@@ -4,17 +4,11 @@
 // the generated ones, the play scene of one stage running past its start countdown, and
 // everything reset again when the object goes.
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
-#include "audio/AudioManager.h"
-#include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
-#include "core/MetaInfo.h"
-#include "core/TextManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/base/Log.h"
@@ -22,7 +16,8 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "game/GameScene.h"
-#include "persistence/FileManager.h"
+#include "tests/support/GameSingletons.h"
+#include "tests/support/TempFolder.h"
 
 namespace bench_play {
 
@@ -35,15 +30,13 @@ public:
     // `assetFiles`: asset name -> contents, found before the generated assets.
     PlaySceneSetup(int stage, const std::map<std::string, std::string>& assetFiles = {}) {
         engine::Log::setEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
-        for (const auto& [name, contents] : assetFiles) Write(root_ / "assets" / name, contents);
-        std::filesystem::create_directories(root_ / "data");
+        for (const auto& [name, contents] : assetFiles) root_.write("assets/" + name, contents);
+        std::filesystem::create_directories(root_.file("data"));
 
         engine::Director::reset();
         engine::FileUtils::reset();
-        engine::FileUtils::getInstance()->setSearchPaths({(root_ / "assets/").string(), TANDRELLE_DEFAULT_ASSETS_DIR});
-        engine::FileUtils::getInstance()->setWritablePath((root_ / "data/").string());
+        engine::FileUtils::getInstance()->setSearchPaths({root_.file("assets/"), TANDRELLE_DEFAULT_ASSETS_DIR});
+        engine::FileUtils::getInstance()->setWritablePath(root_.file("data/"));
         engine::AudioEngine::reset();
         engine::AudioEngine::setBackend(engine::SdlAudioBackend::create(true));
         engine::Random::seed(7);
@@ -59,15 +52,8 @@ public:
     ~PlaySceneSetup() {
         game_ = nullptr;
         engine::Director::reset();
-        TemplateSingleton<NetworkManager>::ResetInstance();
-        TemplateSingleton<MainManager>::ResetInstance();
-        TemplateSingleton<AudioManager>::ResetInstance();
-        TemplateSingleton<TextManager>::ResetInstance();
-        TemplateSingleton<FileManager>::ResetInstance();
-        TemplateSingleton<MetaInfo>::ResetInstance();
+        test_support::ResetGameSingletons();
         engine::AudioEngine::reset();
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
     }
 
     PlaySceneSetup(const PlaySceneSetup&) = delete;
@@ -77,12 +63,7 @@ public:
     const GameScene& Game() const { return *game_; }
 
 private:
-    static void Write(const std::filesystem::path& path, const std::string& text) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-
-    std::filesystem::path root_;
+    test_support::TempFolder root_{"tandrelle-bench"};
     GameScene* game_ = nullptr;
 };
 

@@ -4,13 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "persistence/FileManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -30,18 +29,12 @@ UserInfo PlayerWithEveryStage() {
 class TempDataDir {
 public:
     TempDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
         engine::Log::setEcho(false);
-        engine::FileUtils::getInstance()->setWritablePath(path_);
-    }
-    ~TempDataDir() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
+        engine::FileUtils::getInstance()->setWritablePath(folder_.path());
     }
 
 private:
-    std::string path_;
+    test_support::TempFolder folder_{"tandrelle-bench"};
 };
 
 void BM_WriteUserFile(benchmark::State& state) {

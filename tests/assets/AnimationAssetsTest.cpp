@@ -2,7 +2,7 @@
 // plays, and every part's picture is in its atlas; one-shot effects last as long as they should.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "AssetFolder.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "tools/assetgen/anim/AnimationCatalog.h"
 #include "tools/assetgen/anim/AnimationWriter.h"
@@ -10,7 +10,7 @@
 namespace {
 
 TEST(AnimationAssets, EveryPlayedAnimationLoadsWithItsPictures) {
-    TempFolder folder;
+    AssetFolder folder;
     ASSERT_TRUE(assetgen::writeAnimations(folder.path()));
     folder.useAsAssetFolder();
     for (const assetgen::PlayedAnimations& played : assetgen::playedAnimations()) {

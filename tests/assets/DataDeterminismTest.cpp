@@ -13,12 +13,12 @@ std::map<std::string, std::string> filesUnder(const std::string& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
             files[std::filesystem::relative(entry.path(), folder).string()] =
-                engine::testing::readWholeFile(entry.path().string());
+                test_support::ReadWholeFile(entry.path().string());
     return files;
 }
 
 TEST(DataDeterminismTest, SecondRunWritesTheSameBytes) {
-    engine::testing::TempDir first, second;
+    test_support::TempFolder first, second;
     ASSERT_TRUE(writeAllData(first.path()));
     ASSERT_TRUE(writeAllData(second.path()));
     const auto once = filesUnder(first.path());

@@ -45,7 +45,7 @@ public:
     bool written() const { return written_; }
     const std::string& path() const { return folder_.path(); }
     std::string read(const std::string& relativePath) const {
-        return engine::testing::readWholeFile(folder_.file(relativePath));
+        return test_support::ReadWholeFile(folder_.file(relativePath));
     }
     std::string file(const std::string& relativePath) const { return folder_.file(relativePath); }
 
@@ -54,7 +54,7 @@ private:
         engine::Log::setEcho(false);
         written_ = writePart(part, folder_.path());
     }
-    engine::testing::TempDir folder_;
+    test_support::TempFolder folder_;
     bool written_ = false;
 };
 

@@ -2,7 +2,7 @@
 // its use.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "AssetFolder.h"
 #include "engine/render/AssetBytes.h"
 #include "engine/render/Image.h"
 #include "engine/text/BitmapFont.h"
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(FontAssets, EveryBitmapFontLoadsWithDigitsAndLettersInsideItsPage) {
-    TempFolder folder;
+    AssetFolder folder;
     ASSERT_TRUE(assetgen::writeFonts(folder.path()));
     folder.useAsAssetFolder();
     for (const assetgen::BitmapFontStyle& style : assetgen::bitmapFontStyles()) {
@@ -38,7 +38,7 @@ TEST(FontAssets, EveryBitmapFontLoadsWithDigitsAndLettersInsideItsPage) {
 }
 
 TEST(ImageAssets, EveryImageFileDecodesAtItsSize) {
-    TempFolder folder;
+    AssetFolder folder;
     ASSERT_TRUE(assetgen::writeImageFiles(folder.path()));
     folder.useAsAssetFolder();
     struct Expected {

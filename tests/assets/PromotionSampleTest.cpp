@@ -9,7 +9,7 @@
 #include <iterator>
 #include <set>
 
-#include "TempFolder.h"
+#include "AssetFolder.h"
 #include "engine/render/Image.h"
 #include "tools/assetgen/promotion/PromotionSample.h"
 
@@ -30,7 +30,7 @@ bool PictureDecodes(const std::string& folder, const std::string& url) {
 }
 
 TEST(PromotionSample, TheDocumentNamesFourteenGamesAndEveryPictureItNamesDecodes) {
-    TempFolder out;
+    AssetFolder out;
     ASSERT_TRUE(assetgen::writePromotionSample(out.path()));
     const std::string folder = out.file(assetgen::kPromotionSampleFolder) + "/";
 

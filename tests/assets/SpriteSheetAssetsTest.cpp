@@ -2,7 +2,7 @@
 // the game can ask for resolves, with the size its use needs.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "AssetFolder.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/GraphicsAssets.h"
@@ -46,7 +46,7 @@ const ExpectedSize kSizes[] = {
 };
 
 TEST(SpriteSheetAssets, EveryFrameTheGameCanNameLoadsThroughTheEngine) {
-    TempFolder folder;
+    AssetFolder folder;
     ASSERT_TRUE(assetgen::writeGraphics(folder.path()));
     folder.useAsAssetFolder();
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();

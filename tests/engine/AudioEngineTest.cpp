@@ -66,7 +66,7 @@ protected:
     }
     RecordingAudioBackend& backend() { return *dynamic_cast<RecordingAudioBackend*>(AudioEngine::getBackend()); }
 
-    testing::TempDir dir_;
+    test_support::TempFolder dir_;
     std::string shortSound_;
     std::string longSound_;
 };

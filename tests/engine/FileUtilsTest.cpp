@@ -28,7 +28,7 @@ protected:
         QuietLogTest::TearDown();
     }
 
-    engine::testing::TempDir dir;
+    test_support::TempFolder dir;
     FileUtils* files = nullptr;
 };
 
@@ -154,7 +154,7 @@ TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndLeaveNoTemporaryFile) {
     std::string path = dir.file("save.dat");
     EXPECT_TRUE(files->writeStringToFile("first version, rather long", path));
     EXPECT_TRUE(files->writeDataToFile({'n', 'e', 'w', 0, 'x'}, path));
-    EXPECT_EQ(engine::testing::readWholeFile(path), std::string("new\0x", 5));
+    EXPECT_EQ(test_support::ReadWholeFile(path), std::string("new\0x", 5));
     EXPECT_TRUE(files->writeValueMapToFile({{"GDPR_AGREE", Value(true)}}, dir.file("settings.xml")));
     EXPECT_EQ(files->getValueMapFromFile(dir.file("settings.xml")).at("GDPR_AGREE"), Value(true));
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"save.dat", "settings.xml"}));
@@ -167,7 +167,7 @@ TEST_F(FileUtilsTest, AWriteCutShortKeepsTheOldFile) {
         engine::testing::FileSizeLimit limit(4096);
         EXPECT_FALSE(writeFileAtomically(path, big));
     }
-    EXPECT_EQ(engine::testing::readWholeFile(path), "old contents");
+    EXPECT_EQ(test_support::ReadWholeFile(path), "old contents");
     EXPECT_EQ(dir.list(), std::vector<std::string>{"save.dat"});
     EXPECT_TRUE(Log::contains("cannot write " + path));
 }
@@ -191,6 +191,6 @@ TEST_F(FileUtilsTest, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(writeFileAtomically(path, "new"));
     std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_all);
-    EXPECT_EQ(engine::testing::readWholeFile(path), "old");
+    EXPECT_EQ(test_support::ReadWholeFile(path), "old");
     EXPECT_EQ(dir.list("locked"), std::vector<std::string>{"save.dat"});
 }

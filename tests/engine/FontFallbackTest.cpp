@@ -51,9 +51,9 @@ TEST_F(FontFallbackTest, UnknownFontsResolveToTheDefaultFaceAndLogOncePerName) {
 }
 
 TEST_F(FontFallbackTest, ReadableFontFileIsUsedAsItself) {
-    testing::TempDir dir;
+    test_support::TempFolder dir;
     std::string copy = dir.write("fonts/mono.ttf",
-                                 testing::readWholeFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+                                 test_support::ReadWholeFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
     FontLibrary* fonts = FontLibrary::getInstance();
     FontFace* mono = fonts->fontFile(copy);
     ASSERT_NE(mono, nullptr);

@@ -108,7 +108,7 @@ TEST_F(HttpClientTest, ConcurrentRequestsEachGetTheirOwnAnswer) {
 }
 
 TEST_F(HttpClientTest, FileUrlsReadTheFileAndAMissingFileFails) {
-    engine::testing::TempDir dir;
+    test_support::TempFolder dir;
     const std::string bytes("RIFF\0\x01webp", 10);
     std::string path = dir.write("cached.webp", bytes);
 

@@ -76,7 +76,7 @@ TEST(Image, EmptyImageCannotBeEncoded) {
 class TextureCacheTest : public SpriteFixture {};
 
 TEST_F(TextureCacheTest, LoadsOnceAndSharesTheTexture) {
-    TempFolder folder;
+    test_support::TempFolder folder;
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(patternImage(5, 3).encodeWebp(bytes));
     folder.write("pic.webp", bytes);
@@ -90,7 +90,7 @@ TEST_F(TextureCacheTest, LoadsOnceAndSharesTheTexture) {
 }
 
 TEST_F(TextureCacheTest, MissingOrBadFileGivesNullAndOneLogLine) {
-    TempFolder folder;
+    test_support::TempFolder folder;
     folder.write("broken.png", std::string("not a picture"));
     for (const std::string& name : {folder.file("absent.png"), folder.file("broken.png")}) {
         Log::clearRecent();

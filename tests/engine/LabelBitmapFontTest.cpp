@@ -53,7 +53,7 @@ protected:
 
     RefPtr<Label> label(const std::string& text) { return Label::createWithBMFont(fntPath_, text); }
 
-    testing::TempDir dir_;
+    test_support::TempFolder dir_;
     std::string fntPath_;
 };
 

@@ -101,7 +101,7 @@ protected:
         return n;
     }
 
-    testing::TempDir dir_;
+    test_support::TempFolder dir_;
     std::string jsonPath_;
     std::string atlasPath_;
     std::vector<Recorded> events_;

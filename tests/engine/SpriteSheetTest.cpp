@@ -85,7 +85,7 @@ protected:
     }
     std::string plist(const std::string& name) const { return folder_.file("pList/" + name + ".plist"); }
 
-    TempFolder folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST_F(SpriteFrameCacheTest, SheetFramesResolveToRectanglesOfItsPage) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 
@@ -37,29 +37,6 @@ private:
         Log::setEcho(false);
         Log::clearRecent();
     }
-};
-
-// A test-local folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("engine-sprites-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    void write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(file(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    void write(const std::string& name, const std::string& text) const {
-        write(name, std::vector<uint8_t>(text.begin(), text.end()));
-    }
-
-private:
-    std::filesystem::path path_;
 };
 
 inline Image filledImage(int width, int height, Color4B color) {

@@ -34,11 +34,11 @@ protected:
 
     ValueMap fileContents() const {
         ValueMap map;
-        parsePlistDictionary(engine::testing::readWholeFile(dir.file(UserDefault::FILE_NAME)), map, "settings");
+        parsePlistDictionary(test_support::ReadWholeFile(dir.file(UserDefault::FILE_NAME)), map, "settings");
         return map;
     }
 
-    engine::testing::TempDir dir;
+    test_support::TempFolder dir;
 };
 
 }  // namespace

@@ -5,60 +5,38 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "FakeHost.h"
-#include "audio/AudioManager.h"
 #include "bridge/HostConnection.h"
-#include "bridge/NetworkManager.h"
-#include "consent/GdprManager.h"
-#include "core/MainManager.h"
-#include "core/MetaInfo.h"
-#include "core/TextManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
-#include "engine/net/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
-#include "persistence/FileManager.h"
-#include "promotion/MoreManager.h"
+#include "tests/support/GameSingletons.h"
+#include "tests/support/TempFolder.h"
 
 namespace game_testing {
 
-// Drops every game manager so the next GetInstance builds a fresh one, and disconnects the host.
-// The HTTP client goes first: no answer of an earlier test reaches the fresh managers.
-inline void ResetGameSingletons() {
-    engine::HttpClient::reset();
-    MoreManager::closeInstance();
-    HostConnection::Install(nullptr);
-    TemplateSingleton<NetworkManager>::ResetInstance();
-    TemplateSingleton<MainManager>::ResetInstance();
-    TemplateSingleton<AudioManager>::ResetInstance();
-    TemplateSingleton<TextManager>::ResetInstance();
-    TemplateSingleton<FileManager>::ResetInstance();
-    TemplateSingleton<MetaInfo>::ResetInstance();
-    GdprManager::purgeGdprManager();
-}
-
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+using test_support::ReadWholeFile;
+using test_support::ResetGameSingletons;
 
 class GameTestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::setEcho(false);
         engine::Log::clearRecent();
-        CreateTempRoot();
+        ASSERT_TRUE(root_.created()) << "cannot create a temporary folder";
+        assetDir_ = root_.file("assets/");
+        dataDir_ = root_.file("data/");
+        std::filesystem::create_directories(assetDir_);
+        std::filesystem::create_directories(dataDir_);
         engine::Director::reset();
         engine::UserDefault::reset();
         engine::FileUtils::reset();
@@ -79,8 +57,6 @@ protected:
         engine::UserDefault::reset();
         engine::AudioEngine::reset();
         engine::FileUtils::reset();
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
         engine::Log::clearRecent();
     }
 
@@ -107,16 +83,6 @@ protected:
     }
 
 private:
-    void CreateTempRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tandrelle-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) FAIL() << "cannot create a temporary folder";
-        root_ = pattern;
-        assetDir_ = root_ + "/assets/";
-        dataDir_ = root_ + "/data/";
-        std::filesystem::create_directories(assetDir_);
-        std::filesystem::create_directories(dataDir_);
-    }
-
     static std::string WriteFile(const std::string& path, const std::string& contents) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << contents;
@@ -124,7 +90,7 @@ private:
     }
 
     FakeHost host_;
-    std::string root_;
+    test_support::TempFolder root_{"tandrelle-test"};
     std::string assetDir_;
     std::string dataDir_;
 };
