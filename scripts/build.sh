@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds everything (engine, game, tools, assets, tests, benchmarks) into build/
-# (or $TANDRELLE_BUILD_DIR), with $TANDRELLE_JOBS parallel jobs (default: one per core).
+# (or $TANDRELLE_BUILD_DIR), with $TANDRELLE_JOBS parallel jobs (default: one per core);
+# TANDRELLE_WERROR=ON makes every compiler warning an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${TANDRELLE_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDRELLE_WERROR="${TANDRELLE_WERROR:-OFF}" >/dev/null
 cmake --build "$build_dir" --parallel "${TANDRELLE_JOBS:-$(nproc)}"

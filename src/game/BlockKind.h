@@ -7,6 +7,7 @@
 // A new kind is one enum value and one row of kBlockKindFacts; the predicates below read the row.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -260,5 +261,6 @@ constexpr BlockKind MirroredKind(BlockKind kind) {
     }
     for (const BlockKindFacts& other : kBlockKindFacts)
         if (other.family == facts.family && other.rightAngle == mirrored) return other.kind;
+    assert(false && "every triangle's family holds its mirror image");
     return kind;
 }

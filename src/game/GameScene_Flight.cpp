@@ -3,6 +3,7 @@
 // (split only when a ball would outrun the world's step), the ready flag and the start countdown.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include <box2d/box2d.h>
@@ -123,6 +124,7 @@ int GameScene::LaunchNextBall() {
     const int id = shot_.launchedCount;
     engine::PhysicsSprite* ball = GetBall(id, true);
     BallStatus* status = GetBallStatus(ball);
+    assert(status && "a volley ball is created outside the world step");
     if (!status) return -1;
     status->groupSize = groupSize;
     ball->setPosition(aim_.launchPoint);

@@ -1,6 +1,7 @@
 // Blocks: a rounded tile per kind and colour, sized to the cells the block covers. Hit points are
 // drawn over them by the game's block fonts, so the centre stays calm and even.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "game/BlockKind.h"
@@ -205,7 +206,9 @@ Canvas specialBlock(const BlockKindFacts& kind) {
         case BlockFamily::Warp: return warpBlock(kind.kind == BlockKind::Warp01);
         case BlockFamily::Hard: return hardBlock(kind.rightAngle);
         case BlockFamily::Rotating: return rotationBlock(kind.shape == BlockShape::SpinningTriangle, kind.breaksByDamage);
-        default: return regenBlock();
+        default:
+            assert(kind.kind == BlockKind::Regen && "the regenerating block is the only plain kind without colours");
+            return regenBlock();
     }
 }
 
