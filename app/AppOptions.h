@@ -1,6 +1,7 @@
 #pragma once
 // What the `tandrelle` command line asks for. The engine-level options act at once; the game
-// options (start mode, autoplay, language, cloud folder) are kept here for the game to read.
+// options (start mode, autoplay, language, cloud folder, versus relay) are kept here for the game
+// to read.
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,8 @@ struct AppOptions {
     bool autoplay = false;
     std::string dumpStateFile;
     bool mute = false;
+    std::string versusServer;  // HOST:PORT of the versus relay; empty = no live opponents
+    bool realtime = false;     // headless frames at 60 per second
     bool help = false;
 };
 

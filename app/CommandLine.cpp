@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "host/VersusRoomClient.h"
+
 namespace tandrelle {
 namespace {
 
@@ -79,6 +81,12 @@ std::string storeStart(AppOptions& options, const std::string& value) {
     return "needs stage:N (N from 1), hundred or classic, got \"" + value + "\"";
 }
 
+std::string storeVersusServer(AppOptions& options, const std::string& value) {
+    if (!ParseRelayAddress(value)) return "needs HOST:PORT with a port from 1 to 65535, got \"" + value + "\"";
+    options.versusServer = value;
+    return "";
+}
+
 // A flag whose value is a path or name kept as given.
 ValueHandler storeText(std::string AppOptions::*field) {
     return [field](AppOptions& options, const std::string& value) -> std::string {
@@ -111,6 +119,8 @@ const std::vector<Flag>& flags() {
         {"--autoplay", false, setSwitch(&AppOptions::autoplay)},
         {"--dump-state", true, storeText(&AppOptions::dumpStateFile)},
         {"--mute", false, setSwitch(&AppOptions::mute)},
+        {"--versus-server", true, storeVersusServer},
+        {"--realtime", false, setSwitch(&AppOptions::realtime)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -186,6 +196,8 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
   --dump-state FILE        write the game's state as JSON at exit
   --mute                   no sound
+  --versus-server HOST:PORT  the versus relay (tandrelle-relay) that pairs live opponents
+  --realtime               headless too, run 60 frames per second (on by itself in a live match)
   --help                   this text
 )";
 }

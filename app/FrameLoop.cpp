@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "host/DesktopHostLaunch.h"
 
 namespace tandrelle {
 namespace {
@@ -21,6 +22,7 @@ engine::Director& director() { return *engine::Director::getInstance(); }
 
 FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input)
     : frameLimit_(options.frames),
+      realtime_(options.realtime),
       finalScreenshot_(options.screenshot),
       pendingScreenshots_(options.screenshotsAt),
       input_(std::move(input)) {
@@ -45,6 +47,8 @@ void FrameLoop::takeDueScreenshots() {
     pendingScreenshots_.erase(pendingScreenshots_.begin(), due);
 }
 
+bool FrameLoop::keepsRealTime() const { return realtime_ || IsDesktopHostInLiveRoom(); }
+
 bool FrameLoop::isDone() const {
     return director().hasEnded() || isStopRequested() || (frameLimit_ && framesRun_ >= *frameLimit_);
 }
@@ -61,7 +65,15 @@ bool FrameLoop::finish() {
 }
 
 void runHeadless(FrameLoop& loop) {
-    while (!loop.isDone()) loop.runFrame();
+    engine::FramePacer pacer(director().getAnimationInterval());
+    bool paced = false;
+    while (!loop.isDone()) {
+        loop.runFrame();
+        const bool pace = loop.keepsRealTime();
+        if (pace && !paced) pacer.restart();
+        paced = pace;
+        if (pace) pacer.waitForNextFrame();
+    }
 }
 
 void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application) {

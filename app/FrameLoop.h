@@ -2,7 +2,7 @@
 // The executable's frames. One frame is the same in a window and headless: the scripted input
 // that is due, the autoplay bot's finger (--autoplay), one Director::mainLoop with the fixed frame interval, then the screenshots due
 // after it. A window runs frames on a 60 per second beat and only while the app is in the
-// foreground; headless runs them as fast as possible.
+// foreground; headless runs them as fast as possible unless they must keep real time.
 
 #include <optional>
 #include <string>
@@ -28,6 +28,9 @@ public:
     // The frame limit is reached, or the director or a stop signal asked to end.
     bool isDone() const;
     unsigned getFramesRun() const { return framesRun_; }
+    // Headless frames keep real time too: --realtime, or a live versus match (whose clock and
+    // reports run in real time on the other side).
+    bool keepsRealTime() const;
     // Takes the last-frame screenshot and reports screenshots that were never reached. False when
     // any screenshot failed.
     bool finish();
@@ -36,6 +39,7 @@ private:
     void takeDueScreenshots();
 
     std::optional<unsigned> frameLimit_;
+    bool realtime_;
     std::string finalScreenshot_;
     std::vector<ScreenshotRequest> pendingScreenshots_;  // by frame
     ScriptedInputPlayer input_;

@@ -42,7 +42,7 @@ void openPlaySceneAtFirstFrame(const StartMode& start) {
 AppDelegate& startGame(const AppOptions& options) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
-    StartDesktopHost(options.language, options.cloudDir);
+    StartDesktopHost(options.language, options.cloudDir, options.versusServer);
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start);
     return *AppDelegate::NativeStart();
 }

@@ -5,10 +5,12 @@
 // advertisements and toasts drawn on the director's overlay, game-service sign-in,
 // leaderboards and achievements kept in the data folder, cloud saves in a folder that several
 // data folders may share, and a toast with a log line for store pages, sharing, help and web
-// pages. Versus play has no opponent on a desktop: such requests are accepted and answered
-// with "no opponent", and the game plays its recorded opponent where it falls back to one.
+// pages. Versus play goes through a relay's real-time rooms when one is given
+// (--versus-server, VersusRooms.h); without one a desktop has no opponent: such requests are
+// accepted and answered with "no opponent".
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AdvertisementPanels.h"
@@ -19,12 +21,14 @@
 #include "RecordListPanel.h"
 #include "RewardedAdvertisement.h"
 #include "ToastDisplay.h"
+#include "VersusRooms.h"
 #include "bridge/HostConnection.h"
 
 struct DesktopHostOptions {
     std::string language;  // --lang; empty = the environment's locale
     std::string cloudDir;  // --cloud-dir; empty = "cloud/" inside the data folder
     std::string appName = "Tandrelle";
+    std::optional<RelayAddress> versusServer;  // --versus-server; none = no live opponents
 };
 
 class DesktopHost : public HostConnection {
@@ -51,11 +55,13 @@ public:
     RecordListPanel& List() { return list_; }
     const GameServiceRecords& Records() const { return records_; }
     const CloudSaveFolder& Cloud() const { return cloud_; }
+    // Paired with a live opponent through the relay.
+    bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
 
 private:
     bool HandleAdvertisement(int id);
     bool HandleGameServices(int id, int a, int b);
-    bool HandleVersus(int id);
+    bool HandleVersus(int id, int a);
     bool HandlePageOrShare(int id);
     void SetSignedIn(bool signedIn);
     // A log line and a toast naming what a phone would open.
@@ -70,4 +76,5 @@ private:
     RecordListPanel list_;
     GameServiceRecords records_;
     CloudSaveFolder cloud_;
+    std::unique_ptr<VersusRooms> versus_;  // with a relay only; serviced every frame
 };

@@ -5,6 +5,9 @@
 #include <string>
 
 // `language` is --lang (empty: the environment's locale), `cloudDir` is --cloud-dir (empty:
-// inside the data folder). The engine's writable folder must be set already.
-void StartDesktopHost(const std::string& language, const std::string& cloudDir);
+// inside the data folder), `versusServer` is --versus-server (empty: no relay). The engine's
+// writable folder must be set already.
+void StartDesktopHost(const std::string& language, const std::string& cloudDir, const std::string& versusServer);
 void StopDesktopHost();
+// The running host is paired with a live opponent: frames must keep real time.
+bool IsDesktopHostInLiveRoom();
