@@ -32,7 +32,8 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
       records_(DataDir()),
       cloud_(CloudDirOf(options_)) {
     if (options_.versusServer)
-        versus_ = std::make_unique<VersusRooms>(*options_.versusServer, locale_.nation, records_.DisplayName());
+        versus_ = std::make_unique<VersusRooms>(*options_.versusServer, locale_.nation, records_.DisplayName(),
+                                                options_.versusTiming);
 }
 
 DesktopHost::~DesktopHost() {

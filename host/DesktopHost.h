@@ -29,6 +29,7 @@ struct DesktopHostOptions {
     std::string cloudDir;  // --cloud-dir; empty = "cloud/" inside the data folder
     std::string appName = "Tandrelle";
     std::optional<RelayAddress> versusServer;  // --versus-server; none = no live opponents
+    VersusRoomClient::Timing versusTiming;
 };
 
 class DesktopHost : public HostConnection {

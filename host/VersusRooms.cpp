@@ -21,6 +21,7 @@ bool VersusRooms::HandleRequest(int id, int a) {
         case kRequestMultiplay:
             // A new request replaces whatever room the previous one left behind.
             if (!client_.IsIdle()) client_.Leave();
+            engine::Log::debug(kTag, "matchmaking as \"%s\"", OwnFields().c_str());
             host_replies::GameReady(OwnFields());
             client_.RequestMatch(nation_, name_);
             return true;
