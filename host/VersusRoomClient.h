@@ -68,6 +68,8 @@ public:
     // Paired with an opponent (also while taking a lost seat back).
     bool InRoom() const { return state_ == State::InRoom || state_ == State::Reconnecting; }
     bool IsIdle() const { return state_ == State::Idle; }
+    // Asked the relay for an opponent (connected, not paired yet).
+    bool IsWaiting() const { return state_ == State::Waiting; }
 
 private:
     enum class State { Idle, Connecting, Waiting, InRoom, Reconnecting };

@@ -148,7 +148,12 @@ void RelayRooms::Resume(ClientId id, Client& client, uint64_t token) {
     if (client.waiting || client.room || roomOfToken == seatTokens_.end()) return transport_.Send(id, MakeMessage(Kind::RoomGone));
     Room& room = rooms_.at(roomOfToken->second);
     const int seat = room.seats[0].token == token ? 0 : 1;
-    if (room.seats[seat].client) return transport_.Send(id, MakeMessage(Kind::RoomGone));  // the seat is taken
+    // The side may notice a broken connection before the relay does: the token is proof enough
+    // that the new connection is the same player, so the old one is closed.
+    if (std::optional<ClientId> stale = room.seats[seat].client) {
+        clients_.erase(*stale);
+        transport_.Disconnect(*stale);
+    }
     room.seats[seat].client = id;
     client.room = roomOfToken->second;
     client.seat = seat;

@@ -5,7 +5,8 @@
 // gave their connection, never by anything they say. A client that sends a packet that does not
 // decode, a relay-side kind, an oversized packet or packets faster than the flood limit is
 // dropped; its room, and only its room, is torn down. A side whose connection is lost keeps its
-// seat for a grace period and can take it back with the token it was given.
+// seat for a grace period and can take it back with the token it was given (also before the
+// relay has noticed the loss: the old connection is then closed).
 
 #include <cstdint>
 #include <deque>

@@ -224,8 +224,6 @@ TEST_F(RelayRoomsTest, ALostSideMayTakeItsSeatBackWithinTheGrace) {
     rooms.Tick(now);
     EXPECT_EQ(rooms.RoomCount(), 1u);
 
-    Resume(9, TokenOf(2));  // a seat that is not empty
-    EXPECT_EQ(Kinds(9), (std::vector<Kind>{Kind::RoomGone}));
     Resume(8, 12345);  // no seat at all
     EXPECT_EQ(Kinds(8), (std::vector<Kind>{Kind::RoomGone}));
 
@@ -235,6 +233,20 @@ TEST_F(RelayRoomsTest, ALostSideMayTakeItsSeatBackWithinTheGrace) {
     Simple(2, Kind::Status, 12);
     EXPECT_EQ(Last(5).value, 12);
     EXPECT_EQ(MatchLines(), 0u);
+}
+
+TEST_F(RelayRoomsTest, ASideThatNoticesTheLossFirstTakesItsSeatFromTheStaleConnection) {
+    StartMatch(1, 2);
+    const uint64_t token = TokenOf(1);
+    Clear();
+    Resume(5, token);
+    EXPECT_EQ(Kinds(5), (std::vector<Kind>{Kind::Resumed}));
+    EXPECT_TRUE(transport.disconnected.count(1));
+    EXPECT_EQ(Kinds(2), (std::vector<Kind>{Kind::OpponentBack}));
+    rooms.OnDisconnect(1, now);  // the stale connection's end changes nothing
+    Simple(2, Kind::Status, 12);
+    EXPECT_EQ(Last(5).value, 12);
+    EXPECT_EQ(rooms.RoomCount(), 1u);
 }
 
 TEST_F(RelayRoomsTest, ASideGoneLongerThanTheGraceEndsTheRoom) {

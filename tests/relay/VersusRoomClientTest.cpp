@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "RelayProcess.h"
+#include "UdpCutProxy.h"
 #include "VersusRoomClient.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(VersusRoomClient, TwoPlayersPlayAMatchAndARematchThroughTheRelay) {
     ASSERT_NE(relay.Port(), 0);
     Player ann(relay.Port()), bob(relay.Port());
     ann.client.RequestMatch("kr", "Ann");
-    ASSERT_TRUE(ServiceUntil({&ann}, [&] { return !ann.client.IsIdle(); }));
+    ASSERT_TRUE(ServiceUntil({&ann}, [&] { return ann.client.IsWaiting(); }));
     bob.client.RequestMatch("jp", "Bob|B");
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().mapRequests == 1; }));
     EXPECT_EQ(ann.heard().pairedWith, "jp|Bob_B");
@@ -110,6 +111,30 @@ TEST(VersusRoomClient, AnOpponentThatVanishesLeavesTheRoomAfterTheGrace) {
     bob.reset();  // the game ends without leaving
     ASSERT_TRUE(ServiceUntil({&ann}, [&] { return ann.heard().left == 1; }));
     EXPECT_TRUE(ann.client.IsIdle());
+}
+
+TEST(VersusRoomClient, AShortDropOutTakesTheSeatBackAndTheOpponentHearsOfIt) {
+    relay::RelayProcess relay;
+    ASSERT_NE(relay.Port(), 0);
+    UdpCutProxy line(relay.Port());
+    Player ann(line.Port(), {0.5, 5.0}), bob(relay.Port());
+    ann.client.RequestMatch("kr", "Ann");
+    ASSERT_TRUE(ServiceUntil({&ann}, [&] { return ann.client.IsWaiting(); }));
+    bob.client.RequestMatch("us", "Bob");
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().mapRequests == 1; }));
+    ann.client.ChooseMap(55);
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().matchStart == 55; }));
+
+    line.SetCut(true);
+    const auto back = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    ServiceUntil({&ann, &bob}, [&] { return std::chrono::steady_clock::now() >= back; });
+    line.SetCut(false);
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().back == 1; }));
+    ann.client.SendStatus(240011);
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return !bob.heard().statuses.empty(); }));
+    EXPECT_EQ(bob.heard().statuses.back(), 240011);
+    EXPECT_EQ(ann.heard().lost + ann.heard().left + bob.heard().left, 0);
+    EXPECT_TRUE(ann.client.InRoom());
 }
 
 TEST(VersusRoomClient, LosingTheRelayInARoomIsReportedOnceTheSeatCannotBeRegained) {
