@@ -12,9 +12,9 @@ namespace tandrelle {
 
 // Where play starts when the intro is skipped.
 struct StartMode {
-    enum class Kind { INTRO, STAGE, HUNDRED, CLASSIC };
+    enum class Kind { INTRO, STAGE, HUNDRED, CLASSIC, VERSUS };
     Kind kind = Kind::INTRO;
-    int stage = 0;  // the stage number for STAGE
+    int stage = 0;  // the stage number for STAGE; the map for VERSUS (0: a random one)
 
     bool operator==(const StartMode& o) const { return kind == o.kind && stage == o.stage; }
 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "game/VersusRules.h"
 #include "host/VersusRoomClient.h"
 
 namespace tandrelle {
@@ -78,7 +79,19 @@ std::string storeStart(AppOptions& options, const std::string& value) {
             return "";
         }
     }
-    return "needs stage:N (N from 1), hundred or classic, got \"" + value + "\"";
+    if (value == "versus") {
+        options.start = {StartMode::Kind::VERSUS, 0};
+        return "";
+    }
+    const std::string versusPrefix = "versus:";
+    if (value.rfind(versusPrefix, 0) == 0) {
+        auto map = parseUnsigned(value.substr(versusPrefix.size()), versus::kLastMap);
+        if (map && *map >= versus::kFirstMap) {
+            options.start = {StartMode::Kind::VERSUS, static_cast<int>(*map)};
+            return "";
+        }
+    }
+    return "needs stage:N (N from 1), hundred, classic or versus[:MAP] (MAP from 51 to 100), got \"" + value + "\"";
 }
 
 std::string storeVersusServer(AppOptions& options, const std::string& value) {
@@ -190,7 +203,8 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --cloud-dir DIR          folder standing in for cloud saves (default: inside the data folder)
   --seed N                 deterministic randomness
   --lang CODE              language the host reports (ko, en, ja, ...)
-  --start MODE             skip the intro: stage:N, hundred or classic
+  --start MODE             skip the intro: stage:N, hundred, classic, or versus[:MAP] (a match
+                           against a recorded opponent on map 51 to 100, else a random one)
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot

@@ -15,6 +15,8 @@ std::string describe(const StartMode& start) {
             return "hundred";
         case StartMode::Kind::CLASSIC:
             return "classic";
+        case StartMode::Kind::VERSUS:
+            return start.stage ? "versus:" + std::to_string(start.stage) : "versus";
         case StartMode::Kind::INTRO:
             break;
     }

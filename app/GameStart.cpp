@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "bridge/NetworkManager.h"
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
@@ -27,13 +28,36 @@ int existingStage(int stage) {
     return last;
 }
 
+// The player's side of a scripted match; the host names the player in a real one.
+constexpr const char* kScriptedPlayerName = "Player";
+
+// A match against a recorded opponent with a made-up nation and name, started as the
+// matchmaking popup starts one when no opponent turns up. Null when the map cannot be played.
+engine::RefPtr<engine::Scene> createRecordedMatch(int map) {
+    MainManager* main = MainManager::GetInstance();
+    if (map == 0) map = main->GetNormalMapRandomNum();
+    if (!GameScene::IsVersusMapPlayable(map)) {
+        engine::Log::debug("app", "--start versus:%d: the game has no such map, staying with the intro", map);
+        return nullptr;
+    }
+    const std::string text =
+        main->nation + "|" + kScriptedPlayerName + "|" + main->GetMultiFakeNation() + "|" + main->GetMultiFakeName();
+    NetworkManager::GetInstance()->ReceiveStartMulti(text, map, 1);
+    return GameScene::createScene(GameMode::Multi, map, text, -1);
+}
+
+engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
+    if (start.kind == StartMode::Kind::VERSUS) return createRecordedMatch(start.stage);
+    const int stage = start.kind == StartMode::Kind::STAGE ? existingStage(start.stage) : start.stage;
+    return GameScene::createScene(playMode(start.kind), stage, "", -1);
+}
+
 // --start skips the intro: the play scene replaces the first scene in the first frame, once the
 // launch has read the player's files and loaded the sprite sheets.
 void openPlaySceneAtFirstFrame(const StartMode& start) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([start] {
-        const int stage = start.kind == StartMode::Kind::STAGE ? existingStage(start.stage) : start.stage;
-        engine::RefPtr<engine::Scene> play = GameScene::createScene(playMode(start.kind), stage, "", -1);
-        engine::Director::getInstance()->replaceScene(play);
+        engine::RefPtr<engine::Scene> play = createStartScene(start);
+        if (play) engine::Director::getInstance()->replaceScene(play);
     });
 }
 

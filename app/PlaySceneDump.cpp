@@ -47,6 +47,21 @@ void describeResult(const GameScene& scene, StateDump& dump) {
     dump.set("result", result);
 }
 
+// Own and opponent blocks still to break, the match clock, and the outcome once the match is over.
+void describeVersus(const GameScene& scene, StateDump& dump) {
+    const GameCounters& counters = scene.GetCounters();
+    StateDump match;
+    match.set("blocks", int64_t(counters.versusBlockTotal));
+    match.set("ownRemaining", int64_t(counters.remainingBlockCount));
+    match.set("opponentRemaining", int64_t(counters.opponentRemainingBlockCount));
+    match.set("remainingTime", double(scene.GetFlightState().remainingVersusTime));
+    if (counters.gameOutcome < 0)
+        match.setNull("outcome");
+    else
+        match.set("outcome", int64_t(counters.gameOutcome));
+    dump.set("versus", match);
+}
+
 }  // namespace
 
 void describePlayScene(const GameScene& scene, StateDump& dump) {
@@ -58,6 +73,7 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
     dump.set("board", boardCodes(scene));
     describeResult(scene, dump);
+    if (scene.GetStageState().mode == GameMode::Multi) describeVersus(scene, dump);
 }
 
 }  // namespace tandrelle

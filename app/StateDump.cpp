@@ -36,6 +36,8 @@ void StateDump::set(const std::string& key, int64_t value) { put(key, rapidjson:
 
 void StateDump::set(const std::string& key, bool value) { put(key, rapidjson::Value(value)); }
 
+void StateDump::set(const std::string& key, double value) { put(key, rapidjson::Value(value)); }
+
 void StateDump::setNull(const std::string& key) { put(key, rapidjson::Value()); }
 
 namespace {

@@ -23,6 +23,7 @@ public:
     void set(const std::string& key, const std::string& value);
     void set(const std::string& key, int64_t value);
     void set(const std::string& key, bool value);
+    void set(const std::string& key, double value);
     void setNull(const std::string& key);
     void set(const std::string& key, const std::vector<int>& values);
     void set(const std::string& key, const std::vector<std::vector<int>>& rows);

@@ -20,6 +20,8 @@ int32_t ReadInt32(const signed char* message) {
     return static_cast<int32_t>(value);
 }
 
+int ReadMapNumber(const signed char* message) { return static_cast<unsigned char>(message[1]); }
+
 std::string ReadMatchText(const signed char* message) {
     return std::string(reinterpret_cast<const char*>(message + 2));
 }

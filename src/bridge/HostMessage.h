@@ -20,6 +20,8 @@ size_t MinimumLength(char kind);
 // Bytes 1-4 as a two's-complement big-endian integer (byte 1 carries the sign).
 int32_t ReadInt32(const signed char* message);
 
+// The map number of a 'c' message: byte 1 as an unsigned octet (0 to 255).
+int ReadMapNumber(const signed char* message);
 // The match text of a 'c' message (from byte 2 up to the zero byte).
 std::string ReadMatchText(const signed char* message);
 

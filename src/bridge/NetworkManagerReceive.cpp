@@ -5,13 +5,16 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/HostMessage.h"
+#include "bridge/MultiMatchPopup.h"
 #include "bridge/NetworkManager.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -123,10 +126,22 @@ void NetworkManager::ReceiveStartMulti(const std::string& matchText, int mapNumb
     ReceiveInterMsg(message.data());
 }
 
+// The popup opens over whatever scene runs during the next frame; that scene's input waits
+// under it until it closes. A scene replaced meanwhile takes the popup with it.
 void NetworkManager::ReceiveReadyMulti(const std::string& matchText) {
-    // The matchmaking popup comes with versus play; until then the desktop host answers every
-    // versus request with "no opponent" and never reports a ready match.
-    engine::Log::debug(kTag, "matchmaking is not available in this build, match \"%s\" ignored", matchText.c_str());
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (!scene) {
+        engine::Log::debug(kTag, "no running scene to open matchmaking over, match \"%s\" ignored", matchText.c_str());
+        return;
+    }
+    scene->runAction(engine::CallFunc::create([scene, matchText] {
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->pauseEventListenersForTarget(scene, true);
+        auto popup = MultiMatchPopup::CreateLayer(
+            matchText, [scene] { engine::Director::getInstance()->getEventDispatcher()->resumeEventListenersForTarget(scene, true); });
+        scene->addChild(popup.get());
+    }).get());
 }
 
 void NetworkManager::ReceiveInvite() {

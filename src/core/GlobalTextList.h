@@ -9,6 +9,7 @@ enum GlobalTextList : int {
     TEXT_EXIT_QUESTION = 8,       // the exit dialog
     TEXT_REMATCH_REQUEST = 9,     // toast: the opponent asks for a rematch
     TEXT_VERSUS_NOTICE = 10,      // versus toast on the host messages 'j' and 'u'
+    TEXT_NETWORK_CHECK = 11,      // toast: a versus match could not be started
     TEXT_NO_RUBY_GRANTED = 14,    // a ruby grant from the host carried no rubies
     TEXT_HELP_PAGE_FIRST = 18,    // paragraphs of the nine illustrated help pages: 18 to 26
     TEXT_HELP_PAGE_LAST = 26,

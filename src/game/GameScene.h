@@ -151,7 +151,11 @@ public:
     void Refresh_BallList();
 
     // ---- Versus ----
+    // The host-message listener: the match's messages in a versus game; elsewhere only `t`,
+    // which pauses the game. Each reaction runs during the next frame.
     void ReceiveMessage(signed char* message);
+    // A map a versus match can be played on: a number from 51 to 100 whose map file exists.
+    static bool IsVersusMapPlayable(int mapNumber);
 
     // ---- HUD ----
     void Refresh();
@@ -395,6 +399,22 @@ private:
     std::vector<int> GetResultNumbers(int result, int oldPoints, int newPoints) const;
     // What the opponent is told: own ball skin * 10000 + own remaining blocks.
     int GetVersusStatus() const;
+
+    // Versus (private)
+    // The versus part of a started frame: the own ghost record, the match clock, the reports,
+    // the simulated opponent and the end by count or time. True when the display changed.
+    bool RunVersusStep(float dt);
+    void RecordOwnGhost();
+    void ReportToOpponent();
+    // Without a live opponent: the next recorded count, else the pace rule.
+    void MoveSimulatedOpponent();
+    // Ends the match when a count has run out or the clock has; fewer blocks left wins.
+    void EndMatchIfDecided();
+    void ReceiveVersusMessage(signed char* message);
+    void StoreOpponentStatus(int32_t status);
+    // The opponent's side ended the match: no final report, no ghost file.
+    void EndMatchByOpponent(int result);
+    void StartRematch(int mapNumber, const std::string& matchText);
 
     // HUD (private)
     int GetBallTotal() const;

@@ -51,7 +51,10 @@ void GameScene::update(float dt) {
         ShowGuideLine();
 
     // dt comes scaled by the speed-up; divided by it, it is real time.
-    if (flags_.started) flight_.playTime += dt / flight_.timeScale;
+    if (flags_.started) {
+        flight_.playTime += dt / flight_.timeScale;
+        if (RunVersusStep(dt)) changed = true;
+    }
 
     if (flags_.playActive) {
         if (RunShotFrame(dt)) changed = true;

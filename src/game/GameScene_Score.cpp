@@ -13,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
+#include "game/VersusRules.h"
 #include "persistence/FileManager.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr const char* kLogTag = "GameScene";
 constexpr int kBreakScoreUnit = 10;
 constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
 constexpr int kStarCount = 3;
-constexpr int kVersusSkinFactor = 10000;
 
 // The shares of the star rates are given to two decimals but stored as floats (0.6f is a little
 // above 0.6), so a score exactly at a share must not fall short by the rounding.
@@ -107,7 +107,7 @@ int GameScene::GetEarnedStars() const {
 }
 
 int GameScene::GetVersusStatus() const {
-    return main_->GetUser()->ballIndex * kVersusSkinFactor + counters_.remainingBlockCount;
+    return versus::StatusValue(main_->GetUser()->ballIndex, counters_.remainingBlockCount);
 }
 
 void GameScene::EndGame(int result) {

@@ -10,6 +10,7 @@
 #include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/sprites/PhysicsScale.h"
@@ -41,17 +42,6 @@ int32_t ScaledMapCode(int32_t code) {
     const BlockKind kind = KindOfCode(code);
     const int factor = kind == BlockKind::NormalDouble ? 2 : MultiCellHpFactor(kind);
     return BlockCode(kind, std::min(HpOfCode(code) * factor, kMaxBlockHp));
-}
-
-std::vector<std::string> SplitText(const std::string& text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (char c : text) {
-        if (c == separator)
-            pieces.emplace_back();
-        else
-            pieces.back() += c;
-    }
-    return pieces;
 }
 
 // Which cells hold hard squares; cells outside the grid are free.
@@ -158,7 +148,7 @@ void GameScene::PrepareClassicRows() {
 
 void GameScene::StoreMatch(const std::string& text, int ballIndex) {
     stage_.matchText = text;
-    stage_.versusTexts = SplitText(text, kVersusTextSeparator);
+    stage_.versusTexts = MyUtil::SplitText(text, kVersusTextSeparator);
     stage_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
 }
 

@@ -56,6 +56,9 @@ TEST(CommandLine, StartModes) {
     EXPECT_EQ(parseCommandLine({"--start", "hundred"}).options.start, (StartMode{StartMode::Kind::HUNDRED, 0}));
     EXPECT_EQ(parseCommandLine({"--start", "classic"}).options.start, (StartMode{StartMode::Kind::CLASSIC, 0}));
     EXPECT_EQ(parseCommandLine({"--start=stage:4000"}).options.start, (StartMode{StartMode::Kind::STAGE, 4000}));
+    EXPECT_EQ(parseCommandLine({"--start", "versus"}).options.start, (StartMode{StartMode::Kind::VERSUS, 0}));
+    EXPECT_EQ(parseCommandLine({"--start", "versus:51"}).options.start, (StartMode{StartMode::Kind::VERSUS, 51}));
+    EXPECT_EQ(parseCommandLine({"--start", "versus:100"}).options.start, (StartMode{StartMode::Kind::VERSUS, 100}));
 }
 
 TEST(CommandLine, SeedCoversTheWholeUnsignedRange) {
@@ -97,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--screenshot-at", "10:"}, "--screenshot-at"},
                       BadCommandLine{{"--start", "stage"}, "--start needs stage:N"},
                       BadCommandLine{{"--start", "stage:0"}, "--start"},
-                      BadCommandLine{{"--start", "versus"}, "\"versus\""},
+                      BadCommandLine{{"--start", "versus:50"}, "\"versus:50\""},
+                      BadCommandLine{{"--start", "versus:101"}, "--start needs"},
+                      BadCommandLine{{"--start", "duel"}, "\"duel\""},
                       BadCommandLine{{"--lang", "english"}, "--lang needs a language code"},
                       BadCommandLine{{"--lang", "k1"}, "--lang"},
                       BadCommandLine{{"--data-dir="}, "--data-dir needs a non-empty value"},

@@ -1,14 +1,14 @@
 #!/bin/sh
 # The built executable end to end, headless: bad command lines exit with code 2; on a first
 # launch the intro leads on to the play scene at stage 1, which the state dump shows, and the
-# screenshot is written.
+# screenshot is written; --start versus:MAP opens a versus game whose fields the dump shows.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for bad in "--frames 0" "--no-such-flag" "--seed -1" "--start versus" "--input $work/missing.txt"; do
+for bad in "--frames 0" "--no-such-flag" "--seed -1" "--start versus:50" "--input $work/missing.txt"; do
   "$tandrelle" --headless $bad >/dev/null 2>"$work/err"
   status=$?
   [ "$status" -eq 2 ] || fail "'$bad' exited with $status, not 2"
@@ -23,4 +23,10 @@ grep -q '"result": null' "$work/state.json" || fail "the game should still run: 
 grep -q '"frame": 180' "$work/state.json" || fail "wrong frame count: $(cat "$work/state.json")"
 [ -s "$work/shot.png" ] || fail "no screenshot"
 [ -d "$work/data" ] || fail "the data folder was not made"
+
+"$tandrelle" --headless --frames 120 --seed 1 --start versus:60 --data-dir "$work/versus" \
+  --dump-state "$work/versus.json" 2>/dev/null || fail "the versus run failed"
+grep -q '"mode": "Multi"' "$work/versus.json" || fail "not a versus game: $(cat "$work/versus.json")"
+grep -q '"stage": 60,' "$work/versus.json" || fail "not on map 60: $(cat "$work/versus.json")"
+grep -q '"opponentRemaining"' "$work/versus.json" || fail "no versus fields: $(cat "$work/versus.json")"
 echo "ok"

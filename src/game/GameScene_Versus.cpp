@@ -1,0 +1,151 @@
+// Versus play: the match clock in real time, the own ghost record, the status reports once per
+// second, the opponent played by the scene when no live one is there (its recorded counts, then
+// the pace rule), the end by count or by time, and the match's host messages.
+
+#include <cmath>
+
+#include "bridge/HostMessage.h"
+#include "bridge/NetworkManager.h"
+#include "core/GlobalTextList.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/SceneRouter.h"
+#include "core/TextManager.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "game/GameScene.h"
+#include "game/VersusRules.h"
+#include "persistence/FileManager.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+
+NetworkManager* Network() { return NetworkManager::GetInstance(); }
+
+void ToastVersusNotice() { Network()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_VERSUS_NOTICE)); }
+
+}  // namespace
+
+bool GameScene::IsVersusMapPlayable(int mapNumber) {
+    if (mapNumber < versus::kFirstMap || mapNumber > versus::kLastMap) return false;
+    return FileManager::GetInstance()->ReadMapFile(static_cast<int>(GameMode::Multi), mapNumber) != nullptr;
+}
+
+// dt comes scaled by the speed-up of a long shot: divided by the time scale it is real time, so
+// the match lasts versusTime seconds whatever the balls do.
+bool GameScene::RunVersusStep(float dt) {
+    if (stage_.mode != GameMode::Multi) return false;
+    RecordOwnGhost();
+    if (flight_.remainingVersusTime <= 0.f) return false;
+
+    flight_.remainingVersusTime -= dt / flight_.timeScale;
+    const float elapsed = meta_->versusTime - flight_.remainingVersusTime;
+    if (flight_.versusReportTick < elapsed) {
+        flight_.versusReportTick = std::floor(elapsed + 1.f);
+        ReportToOpponent();
+    }
+    EndMatchIfDecided();
+    return true;
+}
+
+// One entry per whole second of play, at most versusTime + 1 entries: the last one a match
+// that runs its full time records.
+void GameScene::RecordOwnGhost() {
+    std::vector<int>& record = lists_.ownGhostRecord;
+    const size_t seconds = static_cast<size_t>(flight_.playTime);
+    if (seconds > record.size() && record.size() <= static_cast<size_t>(meta_->versusTime))
+        record.push_back(counters_.remainingBlockCount);
+}
+
+void GameScene::ReportToOpponent() {
+    Network()->SendGameRemainBlock(GetVersusStatus());
+    if (Network()->disconnected) MoveSimulatedOpponent();
+}
+
+void GameScene::MoveSimulatedOpponent() {
+    std::vector<int>& recorded = lists_.opponentGhostList;
+    if (!recorded.empty()) {
+        counters_.opponentRemainingBlockCount = recorded.front();
+        recorded.erase(recorded.begin());
+        return;
+    }
+    const int limit = versus::PaceRuleLimit(counters_.remainingBlockCount, counters_.opponentRemainingBlockCount,
+                                            meta_->fakeLeadDivisor, meta_->fakeCountDivisor);
+    counters_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
+}
+
+// The game end runs once: a second end in the same frame changes nothing.
+void GameScene::EndMatchIfDecided() {
+    int& own = counters_.remainingBlockCount;
+    int& opponent = counters_.opponentRemainingBlockCount;
+    const bool countRanOut = own <= 0 || opponent <= 0;
+    if (countRanOut) {
+        own = std::max(own, 0);
+        opponent = std::max(opponent, 0);
+    }
+    // A clock that lands on exactly 0 has run out too: the step stops counting there.
+    if (countRanOut || flight_.remainingVersusTime <= 0.f)
+        RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
+}
+
+// ---- Host messages ----
+
+void GameScene::ReceiveVersusMessage(signed char* message) {
+    switch (static_cast<char>(message[0])) {
+        case 'c': {
+            const int mapNumber = HostMessage::ReadMapNumber(message);
+            const std::string text = HostMessage::ReadMatchText(message);
+            runAction(engine::CallFunc::create([this, mapNumber, text] { StartRematch(mapNumber, text); }));
+            break;
+        }
+        case 'e': {
+            const int32_t status = HostMessage::ReadInt32(message);
+            runAction(engine::CallFunc::create([this, status] { StoreOpponentStatus(status); }));
+            break;
+        }
+        case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
+        case 't': runAction(engine::CallFunc::create([this] { EndMatchByOpponent(versus::kLost); })); break;
+        case 'u':
+            runAction(engine::CallFunc::create([this] {
+                EndMatchByOpponent(versus::kWon);
+                ToastVersusNotice();
+            }));
+            break;
+        default: break;
+    }
+}
+
+void GameScene::StoreOpponentStatus(int32_t status) {
+    counters_.opponentRemainingBlockCount = versus::CountOfStatus(status);
+    stage_.opponentBallSkin = versus::SkinOfStatus(status);
+}
+
+void GameScene::EndMatchByOpponent(int result) {
+    if (flags_.resultShown) return;  // the match is over already: its record stands
+    flags_.opponentEnded = true;
+    RunGameAction(GameAction::GameEnd, {result});
+}
+
+// Only a finished match can be played again: a start that reaches a running match comes late
+// from the host and would throw the game away. A map the game cannot set up is refused: the
+// room is left and the player stays on the result.
+void GameScene::StartRematch(int mapNumber, const std::string& matchText) {
+    if (!flags_.resultShown) {
+        engine::Log::debug(kLogTag, "match start for map %d during a running match ignored", mapNumber);
+        return;
+    }
+    if (!IsVersusMapPlayable(mapNumber)) {
+        engine::Log::debug(kLogTag, "rematch on map %d refused: the game has no such map", mapNumber);
+        Network()->SendGameExit();
+        Network()->disconnected = true;
+        Network()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_NETWORK_CHECK));
+        return;
+    }
+    const int lastSkin = static_cast<int>(meta_->ballSkins.size()) - 1;
+    const int opponentSkin = engine::Random::intInRange(0, std::max(lastSkin, 0));
+    engine::RefPtr<engine::Scene> next = createScene(GameMode::Multi, mapNumber, matchText, opponentSkin);
+    if (next) engine::Director::getInstance()->replaceScene(next.get(), SceneRouter::kSceneFadeSeconds);
+}

@@ -1,0 +1,206 @@
+// Versus play in the game scene: the pace rule of the recorded opponent, the replay of a ghost
+// list, reports and the opponent's count while a live opponent is there, the end by count, by
+// time and by the opponent's messages, the ghost file each end leaves, and the rematch.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BridgeTestSupport.h"
+#include "FlightTestSupport.h"
+#include "bridge/HostRequestId.h"
+#include "core/GlobalTextList.h"
+#include "game/VersusRules.h"
+
+namespace {
+
+using game_testing::MapCell;
+using game_testing::MapRows;
+
+constexpr int kMap = 60;
+constexpr int kOwnSkin = 3;
+const char* const kMatchText = "kr|Me|jp|You";
+
+TEST(VersusPaceRule, TheLimitFollowsTheGapWithTruncatingDivision) {
+    const struct {
+        int own, opponent, limit;
+    } cases[] = {
+        {40, 60, 5},    // behind: max(20 / 5, 2) + 1
+        {40, 30, 1},    // ahead: max(30 / 50 + (-10) / 5, 0) + 1
+        {40, 41, 3},    // barely behind: at least 2 + 1
+        {10, 100, 19},  // far behind: 90 / 5 + 1
+        {40, 40, 1},    // level
+        {104, 100, 3},  // -4 / 5 truncates to 0, not -1: 100 / 50 + 0 + 1
+        {0, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(versus::PaceRuleLimit(c.own, c.opponent, 5, 50), c.limit) << c.own << " vs " << c.opponent;
+}
+
+class VersusPlayTest : public game_testing::PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        MainManager::GetInstance()->GetUser()->ballIndex = kOwnSkin;
+    }
+
+    // A versus game on a map of `blocks` normal blocks (one hit point each), past its countdown.
+    GameScene& StartMatch(int blocks, bool liveOpponent, int map = kMap) {
+        std::vector<MapCell> cells;
+        for (int i = 0; i < blocks; ++i) cells.push_back({i / kBoardColumns, i % kBoardColumns, 10001});
+        WriteStageMap(map, 30, MapRows(13, cells));
+        NetworkManager::GetInstance()->disconnected = !liveOpponent;
+        RunScene(GameMode::Multi, map, kMatchText, -1);
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 300)) << "the match did not start";
+        Host().Clear();
+        return Scene();
+    }
+
+    // Runs until this many reports have been sent in all since the last Clear.
+    bool RunReports(int count) {
+        return RunUntil([this, count] { return Host().Count(kRequestGameRemainBlock) >= count; }, count * 60 + 120);
+    }
+
+    void BreakOwnBlocks(int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::vector<engine::Vec2> blocks = Scene().GetBlockList({});
+            ASSERT_FALSE(blocks.empty());
+            ASSERT_TRUE(Scene().DeleteBlock(blocks.front(), true));
+        }
+    }
+
+    int Own() { return Scene().GetCounters().remainingBlockCount; }
+    int Opponent() { return Scene().GetCounters().opponentRemainingBlockCount; }
+    int Outcome() { return Scene().GetCounters().gameOutcome; }
+    bool GhostFileExists() { return DataExists("mapData_G" + std::to_string(kMap) + ".txt"); }
+    std::vector<int> GhostFile() { return FileManager::GetInstance()->ReadGhostFile(kMap); }
+    static int Status(int skin, int count) { return skin * 10000 + count; }
+};
+
+TEST_F(VersusPlayTest, ARecordedOpponentReplaysItsGhostListThenFollowsThePaceRule) {
+    FileManager::GetInstance()->WriteGhostFile(kMap, {59, 57, 52});
+    StartMatch(60, false);
+    const struct {
+        int reports, low, high;
+    } steps[] = {{1, 59, 59}, {2, 57, 57}, {3, 52, 52}, {4, 52 - versus::PaceRuleLimit(60, 52, 5, 50), 52}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(RunReports(step.reports));
+        EXPECT_GE(Opponent(), step.low) << "report " << step.reports;
+        EXPECT_LE(Opponent(), step.high) << "report " << step.reports;
+    }
+    EXPECT_TRUE(Scene().GetLists().opponentGhostList.empty());
+    EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 60));
+}
+
+TEST_F(VersusPlayTest, WithALiveOpponentOnlyItsStatusMovesItsCount) {
+    FileManager::GetInstance()->WriteGhostFile(kMap, {10, 5, 1});
+    StartMatch(60, true);
+    ASSERT_TRUE(RunReports(5));
+    EXPECT_EQ(Opponent(), 60) << "no ghost replay or pace rule against a live opponent";
+    EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 5) << "one report per second";
+
+    game_testing::Deliver(HostMessage::MakeInt32('e', Status(7, 41)));
+    Frames(1);
+    EXPECT_EQ(Opponent(), 41);
+    EXPECT_EQ(Scene().GetStageState().opponentBallSkin, 7);
+}
+
+TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
+    StartMatch(5, true);
+    game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 3)));
+    ASSERT_TRUE(RunReports(2));
+    BreakOwnBlocks(5);
+    Frames(1);
+    EXPECT_EQ(Outcome(), versus::kWon);
+    EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 1) << "versus wins";
+    const std::vector<int> ghost = GhostFile();
+    ASSERT_GE(ghost.size(), 3u);
+    EXPECT_EQ(ghost.front(), 5);
+    EXPECT_EQ(ghost.back(), 0);
+    EXPECT_EQ(Scene().GetLists().resultNumbers, (std::vector<int>{versus::kWon, 5, 2, 5}));
+    EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 0)) << "the final report";
+}
+
+TEST_F(VersusPlayTest, AnOpponentThatRunsOutOfBlocksFirstWinsTheMatch) {
+    FileManager::GetInstance()->WriteGhostFile(kMap, {4, 0});
+    StartMatch(6, false);
+    ASSERT_TRUE(RunReports(2));
+    Frames(1);
+    EXPECT_EQ(Outcome(), versus::kLost);
+    EXPECT_EQ(GhostFile().back(), 6) << "a lost match records no closing 0";
+}
+
+TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsItsLastCount) {
+    MetaInfo::GetInstance()->versusTime = 4.f;
+    StartMatch(8, true);
+    game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 8)));
+    ASSERT_TRUE(RunUntil([this] { return Outcome() >= 0; }, 6 * 60));
+    EXPECT_EQ(Outcome(), versus::kDraw);
+    EXPECT_LE(Scene().GetFlightState().remainingVersusTime, 0.f);
+    const std::vector<int> ghost = GhostFile();
+    ASSERT_FALSE(ghost.empty());
+    EXPECT_LE(ghost.size(), 5u);
+    EXPECT_TRUE(std::all_of(ghost.begin(), ghost.end(), [](int count) { return count == 8; }));
+    EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 0);
+}
+
+TEST_F(VersusPlayTest, TheOpponentsEndingMessagesDecideTheMatchWithoutAGhostFile) {
+    const struct {
+        char kind;
+        int outcome, wins, toasts;
+    } cases[] = {{'t', versus::kLost, 0, 0}, {'u', versus::kWon, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MainManager::GetInstance()->GetUser()->score = {0, 0};
+        StartMatch(8, true);
+        ASSERT_TRUE(RunReports(2));
+        Host().Clear();
+        game_testing::Deliver(HostMessage::Make(c.kind));
+        Frames(1);
+        EXPECT_EQ(Outcome(), c.outcome);
+        EXPECT_TRUE(Scene().GetFlags().opponentEnded);
+        EXPECT_EQ(MainManager::GetInstance()->GetScore(1), c.wins);
+        EXPECT_FALSE(GhostFileExists());
+        EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "no final report";
+        EXPECT_EQ(Host().Count(kRequestToastMessage), c.toasts);
+        EXPECT_TRUE(NetworkManager::GetInstance()->disconnected);
+    }
+}
+
+TEST_F(VersusPlayTest, ARematchStartsANewMatchOnlyOnceTheMatchIsOver) {
+    StartMatch(8, true);
+    WriteStageMap(61, 30, MapRows(13, {{0, 0, 10001}}));
+    NetworkManager::GetInstance()->ReceiveStartMulti("kr|Me|us|Other", 61, 0);
+    Frames(1);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildren().front().get(), &Scene())
+        << "a start during a running match is late and ignored";
+
+    Scene().RunGameAction(GameAction::GameEnd, {versus::kDraw});
+    NetworkManager::GetInstance()->ReceiveStartMulti("kr|Me|us|Other", 61, 0);
+    Frames(20);
+    auto* next = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()->getChildren().front().get());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, &Scene());
+    EXPECT_EQ(next->GetStageState().mode, GameMode::Multi);
+    EXPECT_EQ(next->GetStageState().stageNumber, 61);
+    EXPECT_EQ(next->GetStageState().matchText, "kr|Me|us|Other");
+    EXPECT_GE(next->GetStageState().opponentBallSkin, 0);
+    EXPECT_LE(next->GetStageState().opponentBallSkin, 24);
+}
+
+TEST_F(VersusPlayTest, ARematchOnAMapTheGameDoesNotHaveIsRefused) {
+    StartMatch(8, true);
+    Scene().RunGameAction(GameAction::GameEnd, {versus::kDraw});
+    for (int map : {77, 150}) {  // 77 has no file here; 150 is no versus map at all
+        SCOPED_TRACE(map);
+        Host().Clear();
+        NetworkManager::GetInstance()->ReceiveStartMulti("kr|Me|us|Other", map, 0);
+        Frames(20);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildren().front().get(), &Scene());
+        EXPECT_EQ(Host().Count(kRequestGameExit), 1);
+        EXPECT_EQ(Host().Last(kRequestToastMessage).text, TextManager::GetInstance()->GetText(TEXT_NETWORK_CHECK));
+        EXPECT_TRUE(NetworkManager::GetInstance()->disconnected);
+    }
+}
+
+}  // namespace
