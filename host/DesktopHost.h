@@ -56,7 +56,7 @@ public:
     RecordListPanel& List() { return list_; }
     const GameServiceRecords& Records() const { return records_; }
     const CloudSaveFolder& Cloud() const { return cloud_; }
-    // Paired with a live opponent through the relay.
+    // Waiting for a live opponent through the relay, or paired with one.
     bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
 
 private:

@@ -9,5 +9,5 @@
 // writable folder must be set already.
 void StartDesktopHost(const std::string& language, const std::string& cloudDir, const std::string& versusServer);
 void StopDesktopHost();
-// The running host is paired with a live opponent: frames must keep real time.
+// The running host waits for a live opponent or is paired with one: frames must keep real time.
 bool IsDesktopHostInLiveRoom();

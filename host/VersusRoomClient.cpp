@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kTag = "VersusRoom";
 // Room connections and the one being closed.
 constexpr size_t kPeerSlots = 4;
+constexpr double kClosingWaitSeconds = 0.3;
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -39,7 +40,19 @@ VersusRoomClient::VersusRoomClient(RelayAddress relay, VersusRoomListener& liste
 
 VersusRoomClient::~VersusRoomClient() {
     if (!host_) return;
-    if (peer_) enet_peer_disconnect_now(peer_, 0);
+    // A game that ends leaves its room at once rather than letting the relay wait for it. A
+    // disconnection arriving with the leave would make the relay drop the leave unread, so the
+    // connection closes only once the relay has it (waiting a moment at most).
+    if (peer_ && (state_ == State::Waiting || state_ == State::InRoom)) {
+        Send(MakeMessage(Kind::Leave));
+        enet_peer_disconnect_later(peer_, 0);
+        ENetEvent event;
+        const double until = SteadySeconds() + kClosingWaitSeconds;
+        while (SteadySeconds() < until && enet_host_service(host_, &event, 10) >= 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer == peer_) break;
+        }
+    }
     enet_host_destroy(host_);
 }
 

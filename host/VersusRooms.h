@@ -21,8 +21,9 @@ public:
     // A versus request of the game (HostRequestId.h); false for ids that are not about rooms.
     bool HandleRequest(int id, int a);
     void Service() { client_.Service(); }
-    // Paired with a live opponent: the match runs in real time on the other side too.
-    bool InLiveRoom() const { return client_.InRoom(); }
+    // Waiting for a live opponent or paired with one: the waiting time and the match run in
+    // real time on the other side too.
+    bool InLiveRoom() const { return !client_.IsIdle(); }
 
     void OnPaired(const std::string& nation, const std::string& name) override;
     void OnMapRequest() override;

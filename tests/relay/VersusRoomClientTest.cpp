@@ -100,17 +100,35 @@ TEST(VersusRoomClient, TwoPlayersPlayAMatchAndARematchThroughTheRelay) {
     EXPECT_NE(lines[1].find("reason: left"), std::string::npos) << lines[1];
 }
 
-TEST(VersusRoomClient, AnOpponentThatVanishesLeavesTheRoomAfterTheGrace) {
-    relay::RelayProcess relay({"--reconnect-grace", "0.5"});
+TEST(VersusRoomClient, AGameThatEndsLeavesItsRoomAtOnce) {
+    relay::RelayProcess relay;
     ASSERT_NE(relay.Port(), 0);
     Player ann(relay.Port());
     auto bob = std::make_unique<Player>(relay.Port());
     ann.client.RequestMatch("kr", "Ann");
     bob->client.RequestMatch("us", "Bob");
     ASSERT_TRUE(ServiceUntil({&ann, bob.get()}, [&] { return ann.client.InRoom() && bob->client.InRoom(); }));
-    bob.reset();  // the game ends without leaving
+    bob.reset();
     ASSERT_TRUE(ServiceUntil({&ann}, [&] { return ann.heard().left == 1; }));
     EXPECT_TRUE(ann.client.IsIdle());
+}
+
+TEST(VersusRoomClient, AnOpponentThatVanishesLeavesTheRoomAfterTheGrace) {
+    relay::RelayProcess relay({"--reconnect-grace", "0.5"});
+    ASSERT_NE(relay.Port(), 0);
+    UdpCutProxy line(relay.Port());
+    Player ann(relay.Port()), bob(line.Port());
+    ann.client.RequestMatch("kr", "Ann");
+    ASSERT_TRUE(ServiceUntil({&ann}, [&] { return ann.client.IsWaiting(); }));
+    bob.client.RequestMatch("us", "Bob");
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().mapRequests == 1; }));
+    ann.client.ChooseMap(51);
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().matchStart == 51; }));
+    line.SetCut(true);  // for good
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().left == 1 && bob.heard().lost == 1; }));
+    EXPECT_TRUE(ann.client.IsIdle() && bob.client.IsIdle());
+    ASSERT_FALSE(relay.Lines().empty());
+    EXPECT_NE(relay.Lines().back().find("reason: connection lost"), std::string::npos) << relay.Lines().back();
 }
 
 TEST(VersusRoomClient, AShortDropOutTakesTheSeatBackAndTheOpponentHearsOfIt) {
@@ -130,8 +148,12 @@ TEST(VersusRoomClient, AShortDropOutTakesTheSeatBackAndTheOpponentHearsOfIt) {
     ServiceUntil({&ann, &bob}, [&] { return std::chrono::steady_clock::now() >= back; });
     line.SetCut(false);
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().back == 1; }));
-    ann.client.SendStatus(240011);
-    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return !bob.heard().statuses.empty(); }));
+    // Statuses sent before the seat is confirmed are dropped: one every 100 ms until one arrives.
+    int tick = 0;
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] {
+        if (tick++ % 20 == 0) ann.client.SendStatus(240011);
+        return !bob.heard().statuses.empty();
+    }));
     EXPECT_EQ(bob.heard().statuses.back(), 240011);
     EXPECT_EQ(ann.heard().lost + ann.heard().left + bob.heard().left, 0);
     EXPECT_TRUE(ann.client.InRoom());
