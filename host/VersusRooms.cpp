@@ -26,10 +26,16 @@ bool VersusRooms::HandleRequest(int id, int a) {
             client_.RequestMatch(nation_, name_);
             return true;
         case kRequestMultiplayMapIndex: client_.ChooseMap(a); return true;
-        case kRequestGameRemainBlock: client_.SendStatus(a); return true;
+        case kRequestGameRemainBlock:
+            lastSent_ = a;
+            client_.SendStatus(a);
+            return true;
         case kRequestGameRematch: client_.AskRematch(); return true;
         case kRequestGameStartRematch: client_.StartRematch(); return true;
-        case kRequestGameExit: client_.Leave(); return true;
+        case kRequestGameExit:
+            LogLastReports();
+            client_.Leave();
+            return true;
         case kRequestGameStandby: return true;
         default: return false;
     }
@@ -43,16 +49,29 @@ void VersusRooms::OnPaired(const std::string& nation, const std::string& name) {
 
 void VersusRooms::OnMapRequest() { host_replies::Message(HostMessage::Make('b')); }
 
+void VersusRooms::LogLastReports() {
+    if (!matchRunning_) return;
+    matchRunning_ = false;
+    engine::Log::debug(kTag, "match over: last status sent %d, last heard %d", lastSent_, lastHeard_);
+}
+
 void VersusRooms::OnMatchStart(int map) {
+    LogLastReports();
+    matchRunning_ = true;
+    lastSent_ = lastHeard_ = 0;
     engine::Log::debug(kTag, "match on map %d", map);
     host_replies::GameStart(OwnFields() + "|" + opponentFields_, map, kLiveOpponent);
 }
 
-void VersusRooms::OnOpponentStatus(int32_t status) { host_replies::Message(HostMessage::MakeInt32('e', status)); }
+void VersusRooms::OnOpponentStatus(int32_t status) {
+    lastHeard_ = status;
+    host_replies::Message(HostMessage::MakeInt32('e', status));
+}
 
 void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make('i')); }
 
 void VersusRooms::OnOpponentLeft() {
+    LogLastReports();
     engine::Log::debug(kTag, "the opponent left the room");
     host_replies::Message(HostMessage::Make('u'));
 }
@@ -60,6 +79,7 @@ void VersusRooms::OnOpponentLeft() {
 void VersusRooms::OnOpponentBack() { host_replies::Message(HostMessage::Make('j')); }
 
 void VersusRooms::OnConnectionLost() {
+    LogLastReports();
     engine::Log::debug(kTag, "the connection to the room is lost");
     host_replies::Message(HostMessage::Make('t'));
 }

@@ -17,6 +17,7 @@ class VersusRooms : public VersusRoomListener {
 public:
     VersusRooms(RelayAddress relay, std::string ownNation, std::string ownName,
                 VersusRoomClient::Timing timing = {});
+    ~VersusRooms() override { LogLastReports(); }
 
     // A versus request of the game (HostRequestId.h); false for ids that are not about rooms.
     bool HandleRequest(int id, int a);
@@ -37,9 +38,15 @@ public:
 
 private:
     std::string OwnFields() const { return nation_ + "|" + name_; }
+    // One log line when a match is over (a rematch, leaving, a lost room): the last status sent
+    // and the last one heard, so the two sides of a match can be compared.
+    void LogLastReports();
 
     std::string nation_;
     std::string name_;
     std::string opponentFields_;
+    bool matchRunning_ = false;
+    int32_t lastSent_ = 0;
+    int32_t lastHeard_ = 0;
     VersusRoomClient client_;
 };
