@@ -36,8 +36,8 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     std::unique_ptr<GameProcess> StartGame(const std::string& player, const relay::RelayProcess& relay, int seed,
-                                           std::vector<std::string> extra = {}) {
-        std::vector<std::string> arguments = {"--headless", "--autoplay", "--mute", "--lang", "en",
+                                           std::vector<std::string> extra = {"--autoplay"}) {
+        std::vector<std::string> arguments = {"--headless", "--mute", "--lang", "en",
                                               "--seed", std::to_string(seed), "--start", "versus",
                                               "--versus-server", relay.Address(), "--data-dir", Path(player),
                                               "--dump-state", Path(player + ".json")};
@@ -103,9 +103,11 @@ protected:
 TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchThenARematchBothAskedFor) {
     relay::RelayProcess relay;
     ASSERT_NE(relay.Port(), 0);
-    // The match lasts 150 s of real time; the result shows a few seconds later.
+    // The match lasts 150 s of real time; the result shows a few seconds later. Only Ann plays, so
+    // that the winner is clear: two players ending within the same second may both see a win,
+    // since each side ends on its own clock with the other's last report, up to a second old.
     const std::string taps = RematchTaps(9400, 10600);
-    auto ann = StartGame("Ann", relay, 1, {"--input", taps, "--frames", "11400"});
+    auto ann = StartGame("Ann", relay, 1, {"--autoplay", "--input", taps, "--frames", "11400"});
     auto bob = StartGame("Bob", relay, 2, {"--input", taps, "--frames", "11400"});
     ASSERT_TRUE(ann->Started() && bob->Started());
 
@@ -123,9 +125,9 @@ TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchThenARematchBothAskedFor) {
     EXPECT_EQ(annSent, bobHeard);
     EXPECT_EQ(bobSent, annHeard);
     const int annLeft = annSent % 10000, bobLeft = bobSent % 10000;
-    const int annWins = VersusWins("Ann"), bobWins = VersusWins("Bob");
-    EXPECT_EQ(annWins, annLeft < bobLeft ? 1 : 0) << annLeft << " vs " << bobLeft;
-    EXPECT_EQ(bobWins, bobLeft < annLeft ? 1 : 0) << annLeft << " vs " << bobLeft;
+    EXPECT_LT(annLeft, bobLeft);
+    EXPECT_EQ(VersusWins("Ann"), 1);
+    EXPECT_EQ(VersusWins("Bob"), 0);
     EXPECT_TRUE(HasGhostFile("Ann") && HasGhostFile("Bob"));
 
     // Both ended in the rematch, under way.
