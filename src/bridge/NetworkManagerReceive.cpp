@@ -1,6 +1,7 @@
 // NetworkManager's side of the host's answers: the values the host reports, host messages with
 // the bridge's own effect of each kind, and the versus match start.
 
+#include <algorithm>
 #include <vector>
 
 #include "audio/AudioManager.h"
@@ -11,8 +12,8 @@
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "core/TextManager.h"
-#include "engine/base/Log.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -127,7 +128,8 @@ void NetworkManager::ReceiveStartMulti(const std::string& matchText, int mapNumb
 }
 
 // The popup opens over whatever scene runs during the next frame; that scene's input waits
-// under it until it closes. A scene replaced meanwhile takes the popup with it.
+// under it until it closes. A scene replaced meanwhile takes the popup with it. A second ready
+// call while the popup is open changes nothing: the host's match start reaches the open one.
 void NetworkManager::ReceiveReadyMulti(const std::string& matchText) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
@@ -136,6 +138,12 @@ void NetworkManager::ReceiveReadyMulti(const std::string& matchText) {
         return;
     }
     scene->runAction(engine::CallFunc::create([scene, matchText] {
+        const auto& children = scene->getChildren();
+        if (std::any_of(children.begin(), children.end(),
+                        [](const auto& child) { return dynamic_cast<MultiMatchPopup*>(child.get()) != nullptr; })) {
+            engine::Log::debug(kTag, "matchmaking is already open, match \"%s\" ignored", matchText.c_str());
+            return;
+        }
         engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
         dispatcher->pauseEventListenersForTarget(scene, true);
         auto popup = MultiMatchPopup::CreateLayer(

@@ -59,6 +59,16 @@ protected:
         return done();
     }
 
+    // Frames with every launched ball kept high above the floor, so the shot goes on.
+    void FramesInFlight(int count) {
+        for (int i = 0; i < count; ++i) {
+            for (engine::PhysicsSprite* ball : scene_->GetBallList())
+                if (GameScene::GetBallStatus(ball)->groupSize > 0 && ball->getPositionY() < 500.f)
+                    ball->setPosition(ball->getPositionX(), 700.f);
+            Frames(1);
+        }
+    }
+
     // A finger put down on the board and lifted at the same point: aims there and fires.
     static void Fire(const engine::Vec2& target) {
         engine::TouchInjector finger;

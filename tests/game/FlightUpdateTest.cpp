@@ -24,16 +24,6 @@ class FlightUpdateTest : public PlaySceneFixture {
 protected:
     float SchedulerTimeScale() { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
     float TimeScale() { return Scene().GetFlightState().timeScale; }
-
-    // Frames with every launched ball kept high above the floor, so the shot goes on.
-    void FramesInFlight(int count) {
-        for (int i = 0; i < count; ++i) {
-            for (engine::PhysicsSprite* ball : Scene().GetBallList())
-                if (GameScene::GetBallStatus(ball)->groupSize > 0 && ball->getPositionY() < 500.f)
-                    ball->setPosition(ball->getPositionX(), 700.f);
-            Frames(1);
-        }
-    }
 };
 
 TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {

@@ -89,6 +89,12 @@ TEST_F(MultiMatchPopupTest, TheReadyCallOpensTheWaitingPopupOverTheRunningScene)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Minji"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Name2"), texts.end()) << "no opponent shown while waiting";
     EXPECT_NE(popup->getActionByTag(MultiMatchPopup::kWaitActionTag), nullptr);
+
+    EXPECT_EQ(OpenByHost("us|Again"), popup) << "a second ready call opens no second popup";
+    EXPECT_EQ(std::count_if(RunningScene()->getChildren().begin(), RunningScene()->getChildren().end(),
+                            [](const auto& child) { return dynamic_cast<MultiMatchPopup*>(child.get()); }),
+              1);
+    EXPECT_EQ(popup->GetMatchFields()[1], "Minji");
 }
 
 TEST_F(MultiMatchPopupTest, WithNoAnswerARecordedOpponentMatchStartsAfterTheWait) {

@@ -19,6 +19,7 @@ using game_testing::MapRows;
 
 constexpr int kMap = 60;
 constexpr int kOwnSkin = 3;
+constexpr int kBallsPerShot = 10;  // few enough for a long shot to speed up
 const char* const kMatchText = "kr|Me|jp|You";
 
 TEST(VersusPaceRule, TheLimitFollowsTheGapWithTruncatingDivision) {
@@ -45,10 +46,10 @@ protected:
     }
 
     // A versus game on a map of `blocks` normal blocks (one hit point each), past its countdown.
-    GameScene& StartMatch(int blocks, bool liveOpponent, int map = kMap) {
+    GameScene& StartMatch(int blocks, bool liveOpponent, int map = kMap, int code = 10001) {
         std::vector<MapCell> cells;
-        for (int i = 0; i < blocks; ++i) cells.push_back({i / kBoardColumns, i % kBoardColumns, 10001});
-        WriteStageMap(map, 30, MapRows(13, cells));
+        for (int i = 0; i < blocks; ++i) cells.push_back({i / kBoardColumns, i % kBoardColumns, code});
+        WriteStageMap(map, kBallsPerShot, MapRows(13, cells));
         NetworkManager::GetInstance()->disconnected = !liveOpponent;
         RunScene(GameMode::Multi, map, kMatchText, -1);
         EXPECT_TRUE(RunUntil([this] { return Scene().GetFlags().started; }, 300)) << "the match did not start";
@@ -103,6 +104,12 @@ TEST_F(VersusPlayTest, WithALiveOpponentOnlyItsStatusMovesItsCount) {
     Frames(1);
     EXPECT_EQ(Opponent(), 41);
     EXPECT_EQ(Scene().GetStageState().opponentBallSkin, 7);
+
+    // The opponent is back after a short loss of connection: a notice, and the match goes on.
+    game_testing::Deliver(HostMessage::Make('j'));
+    Frames(1);
+    EXPECT_EQ(Host().Last(kRequestToastMessage).text, TextManager::GetInstance()->GetText(TEXT_VERSUS_NOTICE));
+    EXPECT_EQ(Outcome(), -1);
 }
 
 TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
@@ -142,6 +149,18 @@ TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsIts
     EXPECT_LE(ghost.size(), 5u);
     EXPECT_TRUE(std::all_of(ghost.begin(), ghost.end(), [](int count) { return count == 8; }));
     EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 0);
+}
+
+TEST_F(VersusPlayTest, TheMatchClockRunsInRealTimeWhileTheBallsAreSpedUp) {
+    StartMatch(8, true, kMap, 19999);  // blocks the flying balls cannot break
+    Scene().ShotBall();
+    FramesInFlight(15 * 60);
+    ASSERT_EQ(Scene().GetFlightState().timeScale, 3.f);
+    const float before = Scene().GetFlightState().remainingVersusTime;
+    const int reportsBefore = Host().Count(kRequestGameRemainBlock);
+    FramesInFlight(60);
+    EXPECT_NEAR(before - Scene().GetFlightState().remainingVersusTime, 1.f, 0.02f);
+    EXPECT_EQ(Host().Count(kRequestGameRemainBlock) - reportsBefore, 1);
 }
 
 TEST_F(VersusPlayTest, TheOpponentsEndingMessagesDecideTheMatchWithoutAGhostFile) {

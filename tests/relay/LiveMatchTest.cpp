@@ -113,6 +113,9 @@ TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchThenARematchBothAskedFor) {
 
     // Bounds for a slow machine, where the frames (and so the match) take longer.
     ASSERT_TRUE(WaitFor([&] { return HasLine(relay, "reason: rematch"); }, seconds(400))) << ann->Log();
+    // The wins of the first match, before the end of the runs (the first game to stop leaves the
+    // other a win).
+    const int annWins = VersusWins("Ann"), bobWins = VersusWins("Bob");
     EXPECT_TRUE(HasLine(relay, "match 1: map ")) << relay.Lines()[0];
     EXPECT_TRUE(HasLine(relay, "us \"Ann\" vs us \"Bob\"") || HasLine(relay, "us \"Bob\" vs us \"Ann\""));
     EXPECT_EQ(ann->WaitForExit(seconds(120)), 0);
@@ -126,8 +129,8 @@ TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchThenARematchBothAskedFor) {
     EXPECT_EQ(bobSent, annHeard);
     const int annLeft = annSent % 10000, bobLeft = bobSent % 10000;
     EXPECT_LT(annLeft, bobLeft);
-    EXPECT_EQ(VersusWins("Ann"), 1);
-    EXPECT_EQ(VersusWins("Bob"), 0);
+    EXPECT_EQ(annWins, 1);
+    EXPECT_EQ(bobWins, 0);
     EXPECT_TRUE(HasGhostFile("Ann") && HasGhostFile("Bob"));
 
     // Both ended in the rematch, under way.
