@@ -210,7 +210,9 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
   --dump-state FILE        write the game's state as JSON at exit
   --mute                   no sound
-  --versus-server HOST:PORT  the versus relay (tandrelle-relay) that pairs live opponents
+  --versus-server HOST:PORT
+                           the versus relay (tandrelle-relay) that pairs live opponents; with
+                           --start versus the game asks it for an opponent at once
   --realtime               headless too, run 60 frames per second (on by itself in a live match)
   --help                   this text
 )";
