@@ -37,7 +37,7 @@ protected:
 
     std::unique_ptr<GameProcess> StartGame(const std::string& player, const relay::RelayProcess& relay, int seed,
                                            std::vector<std::string> extra = {"--autoplay"}) {
-        std::vector<std::string> arguments = {"--headless", "--mute", "--lang", "en",
+        std::vector<std::string> arguments = {"--headless", "--mute", "--verbose", "--lang", "en",
                                               "--seed", std::to_string(seed), "--start", "versus",
                                               "--versus-server", relay.Address(), "--data-dir", Path(player),
                                               "--dump-state", Path(player + ".json")};
