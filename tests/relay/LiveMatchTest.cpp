@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 
 #include "GameProcess.h"
 #include "RelayProcess.h"
@@ -85,11 +86,15 @@ protected:
     }
     // The statuses of the first finished match in the host's log: {sent, heard}.
     static std::pair<int, int> LastReports(const GameProcess& game) {
-        std::smatch match;
+        // A plain search: the verbose log runs to megabytes, too long for a regular expression.
         const std::string log = game.Log();
-        if (!std::regex_search(log, match, std::regex("match over: last status sent (-?\\d+), last heard (-?\\d+)")))
+        const char* const kLine = "match over: last status sent ";
+        const size_t at = log.find(kLine);
+        int sent = -1, heard = -1;
+        if (at == std::string::npos ||
+            std::sscanf(log.c_str() + at + std::strlen(kLine), "%d, last heard %d", &sent, &heard) != 2)
             return {-1, -1};
-        return {std::stoi(match[1]), std::stoi(match[2])};
+        return {sent, heard};
     }
     bool HasGhostFile(const std::string& player) const {
         for (const auto& entry : fs::directory_iterator(folder_ / player))
