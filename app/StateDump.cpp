@@ -54,6 +54,13 @@ void StateDump::set(const std::string& key, const std::vector<int>& values) {
     put(key, IntArray(values, document_.GetAllocator()));
 }
 
+void StateDump::set(const std::string& key, const std::vector<std::string>& values) {
+    auto& allocator = document_.GetAllocator();
+    rapidjson::Value array(rapidjson::kArrayType);
+    for (const std::string& value : values) array.PushBack(rapidjson::Value(value.c_str(), allocator), allocator);
+    put(key, std::move(array));
+}
+
 void StateDump::set(const std::string& key, const std::vector<std::vector<int>>& rows) {
     auto& allocator = document_.GetAllocator();
     rapidjson::Value array(rapidjson::kArrayType);
@@ -97,12 +104,26 @@ const engine::Node* sceneNamingNode(const engine::Scene& scene) {
     return children.empty() ? static_cast<const engine::Node*>(&scene) : children.front().get();
 }
 
+namespace {
+
+// The layers over the naming node: the popups and dialogs the screen has opened on its scene.
+std::vector<std::string> popupNames(const engine::Scene& scene, const engine::Node* namingNode) {
+    std::vector<std::string> names;
+    for (const auto& child : scene.getChildren())
+        if (child.get() != namingNode && dynamic_cast<const engine::Layer*>(child.get()))
+            names.push_back(className(*child));
+    return names;
+}
+
+}  // namespace
+
 StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
     StateDump dump;
     if (runningScene) {
         const engine::Node* namingNode = sceneNamingNode(*runningScene);
         dump.set("scene", className(*namingNode));
         dump.set("frame", int64_t(framesRun));
+        dump.set("popups", popupNames(*runningScene, namingNode));
         if (auto* screen = dynamic_cast<const DescribesState*>(namingNode)) screen->describeState(dump);
         if (auto* play = dynamic_cast<const GameScene*>(namingNode)) describePlayScene(*play, dump);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
-// The JSON that --dump-state writes at exit: "scene" (the class of the running scene's layer)
-// and "frame" (frames run) for any scene, then the fields the running screen adds. Members keep
+// The JSON that --dump-state writes at exit: "scene" (the class of the running scene's layer),
+// "frame" (frames run) and "popups" (the classes of the layers opened over it) for
+// any scene, then the fields the running screen adds. Members keep
 // the order in which they were set.
 
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
     void set(const std::string& key, double value);
     void setNull(const std::string& key);
     void set(const std::string& key, const std::vector<int>& values);
+    void set(const std::string& key, const std::vector<std::string>& values);
     void set(const std::string& key, const std::vector<std::vector<int>>& rows);
     // A nested object holding the other dump's members.
     void set(const std::string& key, const StateDump& object);

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   xvfb xauth
-  python3 python3-matplotlib
+  python3 python3-matplotlib python3-pil
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,74 @@
+"""Draws one gallery screen in one language by running the game headless, and checks through the
+state dump that the run reached the screen the table names."""
+
+import json
+import shutil
+import subprocess
+import tempfile
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SEED = 20
+LONGEST_GAME = 60000  # frames the first run of an `after_end` screen may take to reach the end
+
+
+class NotReached(Exception):
+    """The run ended on another screen than the table names, or the game failed."""
+
+
+def _dump_value(dump, path):
+    value = dump
+    for key in path.split("."):
+        if not isinstance(value, dict) or key not in value:
+            return "<missing>"
+        value = value[key]
+    return value
+
+
+def _mismatches(dump, expect):
+    return [f"{path} is {_dump_value(dump, path)!r}, expected {wanted!r}"
+            for path, wanted in expect.items() if _dump_value(dump, path) != wanted]
+
+
+def _run(game, screen, language, work, frames, extra):
+    data = work / "data"
+    if data.exists():
+        shutil.rmtree(data)
+    if screen.fixture:
+        shutil.copytree(HERE / "fixtures" / screen.fixture, data)
+    else:
+        data.mkdir()
+    dump_file = work / "state.json"
+    command = [str(game), "--headless", "--mute", "--seed", str(SEED), "--lang", language,
+               "--data-dir", str(data), "--frames", str(frames), "--dump-state", str(dump_file),
+               *screen.args, *extra]
+    if screen.input:
+        command += ["--input", str(HERE / "inputs" / screen.input)]
+    finished = subprocess.run(command, capture_output=True, text=True)
+    if finished.returncode != 0:
+        raise NotReached(f"{screen.name}-{language}: the game exited with {finished.returncode}:\n"
+                         + finished.stderr[-2000:])
+    return json.loads(dump_file.read_text())
+
+
+def _frames_to_run(game, screen, language, work):
+    if screen.after_end is None:
+        return screen.frames
+    dump = _run(game, screen, language, work, LONGEST_GAME, ["--stop-at-result"])
+    if dump.get("result") is None:
+        raise NotReached(f"{screen.name}-{language}: the game did not end within {LONGEST_GAME} frames")
+    return dump["frame"] + screen.after_end
+
+
+def render(game, screen, language, picture):
+    """Writes the screen's 720 x 1280 picture to `picture` and returns the state dump."""
+    picture = Path(picture)
+    picture.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix=f"gallery-{screen.name}-{language}-") as folder:
+        work = Path(folder)
+        frames = _frames_to_run(game, screen, language, work)
+        dump = _run(game, screen, language, work, frames, ["--screenshot", str(picture)])
+    problems = _mismatches(dump, screen.expect)
+    if problems:
+        raise NotReached(f"{screen.name}-{language}: the run did not reach the screen: " + "; ".join(problems))
+    return dump
