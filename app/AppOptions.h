@@ -48,6 +48,9 @@ struct AppOptions {
     std::string recordFile;  // --record: the replay file written at exit
     std::string replayFile;  // --replay: the recorded game to play back
     std::string dumpStateFile;
+    std::string promoUrl;                // the cross-promotion configuration; empty = none
+    std::vector<std::string> installed;  // games the host reports installed (repeatable)
+    bool promoWide = false;              // the cross-promotion's wide layout in place of the tall one
     bool mute = false;
     bool help = false;
 };

@@ -102,6 +102,15 @@ std::string storeStart(AppOptions& options, const std::string& value) {
     return "needs stage:N (N from 1), hundred, classic or versus[:MAP] (MAP from 51 to 100), got \"" + value + "\"";
 }
 
+// A flag whose value is kept as given (a URL, a name).
+ValueHandler storeText(std::string AppOptions::*field) {
+    return [field](AppOptions& options, const std::string& value) -> std::string {
+        if (value.empty()) return "needs a non-empty value";
+        options.*field = value;
+        return "";
+    };
+}
+
 // A flag whose value is a file or folder, kept as an absolute path.
 ValueHandler storePath(std::string AppOptions::*field) {
     return [field](AppOptions& options, const std::string& value) -> std::string {
@@ -145,6 +154,18 @@ std::string storeContinues(AppOptions& options, const std::string& value) {
     return "";
 }
 
+std::string storeInstalled(AppOptions& options, const std::string& value) {
+    if (value.empty()) return "needs a non-empty value";
+    options.installed.push_back(value);
+    return "";
+}
+
+std::string storePromoLayout(AppOptions& options, const std::string& value) {
+    if (value != "tall" && value != "wide") return "needs tall or wide, got \"" + value + "\"";
+    options.promoWide = value == "wide";
+    return "";
+}
+
 ValueHandler setSwitch(bool AppOptions::*field) {
     return [field](AppOptions& options, const std::string&) -> std::string {
         options.*field = true;
@@ -171,6 +192,9 @@ const std::vector<Flag>& flags() {
         {"--record", true, storePath(&AppOptions::recordFile)},
         {"--replay", true, storePath(&AppOptions::replayFile)},
         {"--dump-state", true, storePath(&AppOptions::dumpStateFile)},
+        {"--promo-url", true, storeText(&AppOptions::promoUrl)},
+        {"--installed", true, storeInstalled},
+        {"--promo-layout", true, storePromoLayout},
         {"--mute", false, setSwitch(&AppOptions::mute)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
@@ -266,6 +290,9 @@ Starts the game in a window at 60 frames per second; without a display it runs h
                            as last-game.replay in the data folder)
   --replay FILE            play a recorded run back, frame for frame
   --dump-state FILE        write the game's state as JSON at exit
+  --promo-url URL          the cross-promotion configuration the host hands over (http or https)
+  --installed PKG          a promoted game the host reports installed (repeatable)
+  --promo-layout LAYOUT    the cross-promotion's layout: tall (default, a portrait window) or wide
   --mute                   no sound
   --help                   this text
 )";

@@ -63,10 +63,17 @@ void openPlaySceneAtFirstFrame(const StartMode& start) {
 
 }  // namespace
 
-AppDelegate& startGame(const AppOptions& options) {
+AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
-    StartDesktopHost(options.language, options.cloudDir);
+    DesktopHostOptions host;
+    host.language = options.language;
+    host.cloudDir = options.cloudDir;
+    host.promoUrl = options.promoUrl;
+    host.installedPackages = options.installed;
+    host.promoWide = options.promoWide;
+    host.hasDisplay = windowed;
+    StartDesktopHost(std::move(host));
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start);
     return *AppDelegate::NativeStart();
 }

@@ -25,6 +25,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
 
 namespace tandrelle {
 namespace {
@@ -94,7 +95,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
     }
     if (recorder || replay) useFrameClock(clockStart, [&loop] { return loop.getFramesRun(); });
 
-    AppDelegate& application = startGame(options);
+    AppDelegate& application = startGame(options, window != nullptr);
     if (!application.applicationDidFinishLaunching()) {
         endGame();
         return true;
@@ -111,6 +112,8 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
     if (!matchesRecording(replay, state)) outputsWritten = false;
     engine::Director::getInstance()->getEventDispatcher()->setInputObserver(nullptr);
     GameClock::UseSystemClock();
+    // The HTTP worker hands answers to the director's scheduler: it stops first.
+    engine::HttpClient::reset();
     engine::Director::reset();
     engine::AudioEngine::reset();
     endGame();

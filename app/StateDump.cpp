@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -9,11 +10,15 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "app/MoreSceneDump.h"
+#include "app/MainSceneDump.h"
 #include "app/PlaySceneDump.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/scene/Scene.h"
 #include "game/GameScene.h"
+#include "promotion/MoreScene.h"
+#include "menus/MainScene.h"
 
 namespace tandrelle {
 
@@ -104,18 +109,18 @@ const engine::Node* sceneNamingNode(const engine::Scene& scene) {
     return children.empty() ? static_cast<const engine::Node*>(&scene) : children.front().get();
 }
 
-namespace {
-
-// The layers over the naming node: the popups and dialogs the screen has opened on its scene.
-std::vector<std::string> popupNames(const engine::Scene& scene, const engine::Node* namingNode) {
-    std::vector<std::string> names;
+std::vector<std::string> openPopups(const engine::Scene& scene) {
+    const engine::Node* namingNode = sceneNamingNode(scene);
+    std::vector<const engine::Node*> popups;
     for (const auto& child : scene.getChildren())
-        if (child.get() != namingNode && dynamic_cast<const engine::Layer*>(child.get()))
-            names.push_back(className(*child));
+        if (child.get() != namingNode) popups.push_back(child.get());
+    std::stable_sort(popups.begin(), popups.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    std::vector<std::string> names;
+    for (const engine::Node* popup : popups) names.push_back(className(*popup));
     return names;
 }
-
-}  // namespace
 
 StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
     StateDump dump;
@@ -123,9 +128,11 @@ StateDump collectState(const engine::Scene* runningScene, unsigned framesRun) {
         const engine::Node* namingNode = sceneNamingNode(*runningScene);
         dump.set("scene", className(*namingNode));
         dump.set("frame", int64_t(framesRun));
-        dump.set("popups", popupNames(*runningScene, namingNode));
         if (auto* screen = dynamic_cast<const DescribesState*>(namingNode)) screen->describeState(dump);
         if (auto* play = dynamic_cast<const GameScene*>(namingNode)) describePlayScene(*play, dump);
+        if (auto* more = dynamic_cast<const MoreScene*>(namingNode)) describeMoreScene(*more, dump);
+        if (auto* menu = dynamic_cast<const MainScene*>(namingNode)) describeMainScene(*menu, dump);
+        dump.set("popups", openPopups(*runningScene));
     } else {
         dump.setNull("scene");
         dump.set("frame", int64_t(framesRun));

@@ -1,7 +1,6 @@
 #pragma once
-// The JSON that --dump-state writes at exit: "scene" (the class of the running scene's layer),
-// "frame" (frames run) and "popups" (the classes of the layers opened over it) for
-// any scene, then the fields the running screen adds. Members keep
+// The JSON that --dump-state writes at exit: "scene" (the class of the running scene's layer)
+// and "frame" (frames run) for any scene, then the fields the running screen adds. Members keep
 // the order in which they were set.
 
 #include <cstdint>
@@ -55,7 +54,11 @@ std::string className(const engine::Node& node);
 // The node that names a scene: its first layer child, else its first child, else the scene.
 const engine::Node* sceneNamingNode(const engine::Scene& scene);
 
-// The generic fields plus those of the running screen.
+// The class names of the popups over the running screen (the scene's children after the one that
+// names it), front-most last.
+std::vector<std::string> openPopups(const engine::Scene& scene);
+
+// The generic fields plus those of the running screen and "popups".
 StateDump collectState(const engine::Scene* runningScene, unsigned framesRun);
 
 }  // namespace tandrelle

@@ -1,12 +1,14 @@
 #include "DesktopHost.h"
 
 #include "HostReplies.h"
+#include "StorePage.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "core/MetaInfo.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "promotion/MoreEntryPoints.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ void DesktopHost::Start() {
     engine::Log::debug(kTag, "language %d, nation %s, country code %d, cloud folder %s", locale_.languageIndex,
                        locale_.nation.c_str(), locale_.countryCode, cloud_.Folder().c_str());
     host_replies::ReportLocale(locale_.languageIndex, locale_.countryCode, locale_.nation);
+    ConfigurePromotion();
     if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
     if (records_.IsSignedIn()) host_replies::Message(HostMessage::MakeSignIn(true));
     rewardAd_.Load();
@@ -68,7 +71,7 @@ void DesktopHost::doJniMessage(int id, const std::string& text) {
             return;
         case kRequestToastMessage: toasts_.Show(text, ToastDisplay::kToastSeconds); return;
         case kRequestQuickToastMessage: toasts_.Show(text, ToastDisplay::kQuickToastSeconds); return;
-        case kRequestReview: Announce("Store page: " + text); return;
+        case kRequestReview: OpenStorePage(text); return;
         default: engine::Log::debug(kTag, "request %d with text \"%s\" is not one a host knows; ignored", id, text.c_str());
     }
 }
@@ -137,6 +140,28 @@ void DesktopHost::SetSignedIn(bool signedIn) {
     records_.SetSignedIn(signedIn);
     engine::Log::debug(kTag, signedIn ? "signed in to game services" : "signed out of game services");
     host_replies::Message(HostMessage::MakeSignIn(signedIn));
+}
+
+void DesktopHost::ConfigurePromotion() const {
+    if (options_.promoUrl.empty()) return;
+    for (const std::string& package : options_.installedPackages)
+        Java_com_vantorel_util_MoreManager_NativeInstallPackage(nullptr, nullptr, package.c_str());
+    const int screen = options_.promoWide ? 0 : 1;
+    engine::Log::debug(kTag, "cross-promotion: %s (%s layout, %zu installed games)", options_.promoUrl.c_str(),
+                       options_.promoWide ? "wide" : "tall", options_.installedPackages.size());
+    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "AOS_PACKAGE", "webp", locale_.nation.c_str(),
+                                                     options_.appPackage.c_str(), options_.promoUrl.c_str(), screen,
+                                                     0);
+}
+
+void DesktopHost::OpenStorePage(const std::string& package) {
+    if (!options_.hasDisplay || !store_page::IsPlainPackageName(package)) {
+        Announce("Store page: " + package);
+        return;
+    }
+    const std::string url = store_page::UrlFor(package);
+    engine::Log::debug(kTag, "opening the store page %s", url.c_str());
+    if (!store_page::OpenInBrowser(url)) Announce("Store page: " + package);
 }
 
 void DesktopHost::Announce(const std::string& action) {

@@ -4,12 +4,14 @@
 // exported entry points: app name and version, language and country, placeholder
 // advertisements and toasts drawn on the director's overlay, game-service sign-in,
 // leaderboards and achievements kept in the data folder, cloud saves in a folder that several
-// data folders may share, and a toast with a log line for store pages, sharing, help and web
-// pages. Versus play has no opponent on a desktop: such requests are accepted and answered
+// data folders may share, the cross-promotion's configuration (--promo-url, --installed), store
+// pages opened in the browser when there is a display, and a toast with a log line for store
+// pages without one, sharing, help and web pages. Versus play has no opponent on a desktop: such requests are accepted and answered
 // with "no opponent", and the game plays its recorded opponent where it falls back to one.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AdvertisementPanels.h"
 #include "CloudSaveFolder.h"
@@ -25,6 +27,11 @@ struct DesktopHostOptions {
     std::string language;  // --lang; empty = the environment's locale
     std::string cloudDir;  // --cloud-dir; empty = "cloud/" inside the data folder
     std::string appName = "Tandrelle";
+    std::string appPackage = "com.vantorel.ricobolt4";  // this app's store identifier
+    std::string promoUrl;                               // --promo-url; empty = no cross-promotion
+    std::vector<std::string> installedPackages;         // --installed
+    bool promoWide = false;                             // --promo-layout wide
+    bool hasDisplay = false;                            // store pages open in the browser
 };
 
 class DesktopHost : public HostConnection {
@@ -34,7 +41,7 @@ public:
     ~DesktopHost() override;
 
     // Before the application launches: installs the host, reports the language, country and
-    // nation at once, and queues for the first frame the stored cloud save, the sign-in state
+    // nation at once, hands over the cross-promotion's configuration, and queues for the first frame the stored cloud save, the sign-in state
     // and the first rewarded advertisement being loaded.
     void Start();
 
@@ -58,6 +65,9 @@ private:
     bool HandleVersus(int id);
     bool HandlePageOrShare(int id);
     void SetSignedIn(bool signedIn);
+    // As a phone's host at start-up: the installed games, then where the configuration lies.
+    void ConfigurePromotion() const;
+    void OpenStorePage(const std::string& package);
     // A log line and a toast naming what a phone would open.
     void Announce(const std::string& action);
 

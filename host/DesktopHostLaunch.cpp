@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "DesktopHost.h"
-
 namespace {
 std::unique_ptr<DesktopHost>& RunningHost() {
     static std::unique_ptr<DesktopHost> host;
@@ -11,11 +9,8 @@ std::unique_ptr<DesktopHost>& RunningHost() {
 }
 }  // namespace
 
-void StartDesktopHost(const std::string& language, const std::string& cloudDir) {
+void StartDesktopHost(DesktopHostOptions options) {
     RunningHost().reset();
-    DesktopHostOptions options;
-    options.language = language;
-    options.cloudDir = cloudDir;
     RunningHost() = std::make_unique<DesktopHost>(std::move(options));
     RunningHost()->Start();
 }

@@ -2,9 +2,8 @@
 // The executable's one desktop host: started before the game's entry object launches (so the
 // language is known when the game loads its texts) and stopped when the game ends.
 
-#include <string>
+#include "DesktopHost.h"
 
-// `language` is --lang (empty: the environment's locale), `cloudDir` is --cloud-dir (empty:
-// inside the data folder). The engine's writable folder must be set already.
-void StartDesktopHost(const std::string& language, const std::string& cloudDir);
+// The engine's writable folder must be set already.
+void StartDesktopHost(DesktopHostOptions options);
 void StopDesktopHost();

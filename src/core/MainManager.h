@@ -35,6 +35,8 @@ public:
     void InitTextFromFile();
     // A fixed seed for the C random generator in place of the clock (deterministic runs).
     void SetRandomSeed(uint32_t seed) { fixedRandomSeed_ = seed; }
+    // Seeds the C random generator with the current time, or with the fixed seed when one is set.
+    void SeedRandomGenerator() const;
 
     // ---- Save ----
     // saveCount + 1 and the save file; optionally the cloud upload, the achievement and
@@ -58,6 +60,8 @@ public:
     int GetBallPrice(int ball = -1) const;
     // Sprite frame name such as "circle20_5.webp"; the level is clamped to 1..5.
     std::string GetBallImage(int ball, int level) const;
+    // The skin's own picture at the size the shop shows it: "shop_" + shape + diameter + ".webp".
+    std::string GetBallShopImage(int ball) const;
 
     // ---- Stars and scores (star index = stage number - 1; score 0 classic best, 1 versus wins) ----
     void SetStar(int index, int stars);
@@ -129,8 +133,8 @@ private:
     void Save() { WriteUserInfo(false, false, false); }
     void WriteDeviceFile() const;
     bool IsItemIndex(int item, const char* operation) const;
+    std::string BallShapeAndSize(int ball) const;
     int BallRow(int ball) const;
-    void SeedRandomGenerator() const;
     void IntroduceAppToHost() const;
     static void LoadSpriteSheets();
 

@@ -23,7 +23,7 @@ const char* const kBallShapeNames[] = {"circle", "Square", "triangle", "pentagon
 
 int MainManager::GetGold() const { return user_->gold; }
 
-void MainManager::AddGold(int amount) { user_->gold += amount; }
+void MainManager::AddGold(int amount) { user_->gold = SaturatedAdd(user_->gold, amount); }
 
 bool MainManager::UseGold(int amount) {
     if (user_->gold < amount) return false;
@@ -43,7 +43,7 @@ bool MainManager::IsItemIndex(int item, const char* operation) const {
 int MainManager::GetItem(int item) const { return IsItemIndex(item, "GetItem") ? user_->itemList[item] : 0; }
 
 void MainManager::AddItem(int item, int count) {
-    if (IsItemIndex(item, "AddItem")) user_->itemList[item] += count;
+    if (IsItemIndex(item, "AddItem")) user_->itemList[item] = SaturatedAdd(user_->itemList[item], count);
 }
 
 bool MainManager::UseItem(int item) {
@@ -68,7 +68,8 @@ bool MainManager::BuyItem(int packageRow) {
     if (user_->gold < package.price) return false;
     user_->gold -= package.price;
     const size_t items = std::min(package.itemCounts.size(), user_->itemList.size());
-    for (size_t item = 0; item < items; ++item) user_->itemList[item] += package.itemCounts[item];
+    for (size_t item = 0; item < items; ++item)
+        user_->itemList[item] = SaturatedAdd(user_->itemList[item], package.itemCounts[item]);
     Save();
     return true;
 }
@@ -109,8 +110,14 @@ int MainManager::GetBallKind(int ball) const { return MetaInfo::GetInstance()->b
 int MainManager::GetBallPrice(int ball) const { return MetaInfo::GetInstance()->ballSkins[BallRow(ball)].price; }
 
 std::string MainManager::GetBallImage(int ball, int level) const {
-    const int kind = std::clamp(GetBallKind(ball), 0, static_cast<int>(std::size(kBallShapeNames)) - 1);
     const int clampedLevel = std::clamp(level, kMinBallLevel, kMaxBallLevel);
-    return std::string(kBallShapeNames[kind]) + std::to_string(GetBallDoubleRadius(ball)) + "_" +
-           std::to_string(clampedLevel) + ".webp";
+    return BallShapeAndSize(ball) + "_" + std::to_string(clampedLevel) + ".webp";
+}
+
+std::string MainManager::GetBallShopImage(int ball) const { return "shop_" + BallShapeAndSize(ball) + ".webp"; }
+
+// "circle12", "star28": the picture family of a ball and its diameter.
+std::string MainManager::BallShapeAndSize(int ball) const {
+    const int kind = std::clamp(GetBallKind(ball), 0, static_cast<int>(std::size(kBallShapeNames)) - 1);
+    return std::string(kBallShapeNames[kind]) + std::to_string(GetBallDoubleRadius(ball));
 }

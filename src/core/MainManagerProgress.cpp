@@ -81,7 +81,7 @@ bool MainManager::SetScore(int slot, int value) {
     return true;
 }
 
-bool MainManager::AddScore(int slot, int value) { return SetScore(slot, GetScore(slot) + value); }
+bool MainManager::AddScore(int slot, int value) { return SetScore(slot, SaturatedAdd(GetScore(slot), value)); }
 
 int MainManager::GetScore(int slot) const { return IsIndexOf(slot, user_->score.size()) ? user_->score[slot] : 0; }
 
@@ -144,7 +144,7 @@ bool MainManager::GetCanGetTresureBox() const {
 bool MainManager::GetTresureBox() {
     if (!GetCanGetTresureBox()) return false;
     user_->lastAccessEventTime = GameClock::NowUnixSeconds();
-    user_->gold += MetaInfo::GetInstance()->treasureBoxRubies;
+    user_->gold = SaturatedAdd(user_->gold, MetaInfo::GetInstance()->treasureBoxRubies);
     Save();
     return true;
 }
@@ -161,11 +161,12 @@ void MainManager::AddRewardPresentScore(int points) {
     const MetaInfo* meta = MetaInfo::GetInstance();
     const int step = meta->presentScoreStep;
     const int rows = static_cast<int>(meta->presentRewards.size());
-    const int oldScore = user_->rewardScore;
-    user_->rewardScore += points;
-    for (int multiple = (oldScore / step + 1) * step; multiple <= user_->rewardScore; multiple += step)
-        AddRewardPresent((multiple / step - 1) % rows);
-    user_->rewardScore %= step * rows;
+    // Counted wide, so that a huge award cannot wrap the score before it turns into presents.
+    const int64_t oldScore = user_->rewardScore;
+    const int64_t newScore = oldScore + points;
+    for (int64_t multiple = (oldScore / step + 1) * step; multiple <= newScore; multiple += step)
+        AddRewardPresent(static_cast<int>((multiple / step - 1) % rows));
+    user_->rewardScore = static_cast<int>(newScore % (step * rows));
     WriteUserInfo(true, true, true);
 }
 
@@ -177,9 +178,9 @@ void MainManager::AddRewardPresent(int row) {
     }
     const std::vector<int>& present = presents[row];
     if (present.empty()) return;
-    user_->gold += present[0];
+    user_->gold = SaturatedAdd(user_->gold, present[0]);
     for (size_t column = 1; column < present.size() && column - 1 < user_->itemList.size(); ++column)
-        user_->itemList[column - 1] += present[column];
+        user_->itemList[column - 1] = SaturatedAdd(user_->itemList[column - 1], present[column]);
 }
 
 int MainManager::GetRewardPresentScore() const { return user_->rewardScore; }

@@ -1,13 +1,13 @@
 #include "core/SceneRouter.h"
 
-#include <algorithm>
-
+#include "core/CrossPromotion.h"
 #include "core/IntroScene.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/GameScene.h"
+#include "menus/MainScene.h"
 
 namespace {
 
@@ -17,9 +17,6 @@ constexpr int kFirstStage = 1;
 
 // The consent manager comes with the consent screens; until then no consent is asked for.
 bool ConsentScreenAsked() { return false; }
-
-// The cross-promotion manager comes with the cross-promotion scene; until then it is never ready.
-bool CrossPromotionReady() { return false; }
 
 engine::RefPtr<engine::Scene> CreateIntro(const char* reason) {
     engine::Log::debug(kTag, "first scene: IntroScene (%s)", reason);
@@ -32,8 +29,11 @@ engine::RefPtr<engine::Scene> CreateIntroExitScene(IntroExit exit) {
             engine::Log::debug(kTag, "the intro leads to the play scene at stage 1 (first launch)");
             return GameScene::createScene(GameMode::Stage, kFirstStage, "", -1);
         case IntroExit::CrossPromotion:
-            engine::Log::debug(kTag, "the intro leads to the cross-promotion scene, which the game does not have yet: "
-                                     "on to the main menu");
+            if (engine::RefPtr<engine::Scene> more = CrossPromotion::CreateMoreScene()) {
+                engine::Log::debug(kTag, "the intro leads to the cross-promotion scene");
+                return more;
+            }
+            engine::Log::debug(kTag, "the cross-promotion scene could not be built: the intro leads to the main menu");
             return SceneRouter::CreateMainMenuScene();
         case IntroExit::MainMenu:
             engine::Log::debug(kTag, "the intro leads to the main menu (not the first launch)");
@@ -56,18 +56,7 @@ IntroExit ChooseIntroExit(bool firstLaunch, bool crossPromotionReady) {
     return IntroExit::MainMenu;
 }
 
-int SceneRouter::FirstUnclearedStage() {
-    MainManager* main = MainManager::GetInstance();
-    const int clearedStages = main->GetStageClearIndex() + 1;
-    return std::clamp(clearedStages + 1, kFirstStage, std::max(kFirstStage, main->GetStageSize()));
-}
-
-engine::RefPtr<engine::Scene> SceneRouter::CreateMainMenuScene() {
-    const int stage = FirstUnclearedStage();
-    engine::Log::debug(kTag, "the game has no main menu yet: the play scene at stage %d, the first uncleared one",
-                       stage);
-    return GameScene::createScene(GameMode::Stage, stage, "", -1);
-}
+engine::RefPtr<engine::Scene> SceneRouter::CreateMainMenuScene() { return MainScene::createScene(); }
 
 // The terms agreement and consent screens each lead on to the intro; while the game does not
 // have them, the intro runs in their place.
@@ -84,8 +73,15 @@ engine::RefPtr<engine::Scene> SceneRouter::CreateStartScene() {
     return CreateIntro("no agreement or consent is due");
 }
 
+// The main menu, once it runs, tries the cross-promotion popup over itself.
 void SceneRouter::LeaveIntro() {
-    const IntroExit exit = ChooseIntroExit(MainManager::GetInstance()->firstLaunch, CrossPromotionReady());
+    const bool firstLaunch = MainManager::GetInstance()->firstLaunch;
+    // Asked only when the intro does not lead to stage 1: the first question after the
+    // promotion's configuration is the one that draws its start-up chance.
+    const IntroExit exit = ChooseIntroExit(firstLaunch, !firstLaunch && CrossPromotion::IsMoreViewOk());
     engine::RefPtr<engine::Scene> next = CreateIntroExitScene(exit);
-    if (next) engine::Director::getInstance()->replaceScene(next, kSceneFadeSeconds);
+    if (!next) return;
+    engine::Director::getInstance()->replaceScene(next, kSceneFadeSeconds);
+    for (const auto& child : next->getChildren())
+        if (auto* menu = dynamic_cast<MainScene*>(child.get())) menu->OnCrossPopup();
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Where the game goes at start-up and when the intro ends. The choices are plain functions of the
 // player's state; building the chosen scene is separate, so that a screen the game does not
-// have yet falls back to what its flow leads to: the consent screens lead on to the intro, the
-// cross-promotion scene on to the main menu, and the main menu's place is taken by the play scene
-// at the player's next stage. Every choice writes a log line naming the scene that runs and why.
+// have yet falls back to what its flow leads to: the consent screens lead on to the intro. Every
+// choice writes a log line naming the scene that runs and why.
 
 #include "engine/base/Ref.h"
 
@@ -33,10 +32,7 @@ class SceneRouter {
 public:
     static constexpr float kSceneFadeSeconds = 0.2f;
 
-    // The stage the player plays next: the first one without stars (the last stage once every
-    // stage has some).
-    static int FirstUnclearedStage();
-    // The main menu scene; while the game has none, the play scene at FirstUnclearedStage().
+    // The main menu scene, where every "home" leads.
     static engine::RefPtr<engine::Scene> CreateMainMenuScene();
 
     // The first scene of the launch, chosen from the game state manager's state.

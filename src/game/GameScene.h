@@ -267,6 +267,7 @@ private:
     int LaunchNextBall();
     // One world step, a frame long times the speed-up.
     void StepWorld(float speed);
+    float FastestBodySpeed() const;
     // The ball flies off at the aim angle and the launch speed, without spin.
     void LaunchAlongAim(b2Body* ball);
     // Stores the ready flag; true when it changed.
@@ -300,9 +301,10 @@ private:
     void FlashBlock(engine::PhysicsSprite* block, const BlockStatus& status);
     // Removes a resolved block whose hit points are used up or that a ball collected; false
     // when it stays.
-    bool BreakIfDone(const BlockStatus& status);
+    bool BreakIfDone(const engine::Vec2& cell, const BlockStatus& status);
     // Combo and score of a break in play, shown by a label rising from the block's centre.
     void ScoreBreak(const engine::Vec2& blockCentre);
+    void MakeRoomForScoreLabel();
     // Pieces of the block's picture flying apart from every cell it spanned.
     void ThrowDebris(engine::SpriteFrame* frame, const engine::Vec2& corner, const engine::Size& size);
 

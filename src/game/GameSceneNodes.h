@@ -65,6 +65,7 @@ struct GameSceneHud {
     engine::PhysicsSprite* boardTouchArea = nullptr;  // where aiming by dragging works
     engine::Sprite* launcherBall = nullptr;
     engine::Sprite* nextLaunchMarker = nullptr;
+    engine::Sprite* nextLaunchRing = nullptr;  // on the marker, so it never reads as a resting ball
     engine::Label* ballCounter = nullptr;
     engine::SkeletonAnimation* warningPanel = nullptr;  // the danger warning
 

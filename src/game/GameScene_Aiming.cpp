@@ -212,6 +212,8 @@ void GameScene::SetBallData(int count, float x) {
     const std::string ballImage = main_->GetBallImage(-1, 1);
     hud_.launcherBall->setSpriteFrame(ballImage);
     hud_.nextLaunchMarker->setSpriteFrame(ballImage);
+    const engine::Size& marker = hud_.nextLaunchMarker->getContentSize();
+    hud_.nextLaunchRing->setPosition(marker.width / 2.f, marker.height / 2.f);
 }
 
 float GameScene::GetLaunchMinX() const {

@@ -175,8 +175,11 @@ void GameScene::onEnterTransitionDidFinish() {
 }
 
 // The scene's own per-frame update is one of the scheduler's normal-priority targets. Pausing
-// twice before a resume keeps what both froze.
+// twice before a resume keeps what both froze. An aim in progress ends: its guide line would
+// otherwise stay frozen on the board until the next touch.
 void GameScene::OnPause() {
+    HideGuideLine();
+    CentreControlKnob();
     Director()->getEventDispatcher()->pauseEventListenersForTarget(this, true);
     for (auto& target : Director()->getActionManager()->pauseAllRunningActions())
         pause_.pausedActionTargets.push_back(target);

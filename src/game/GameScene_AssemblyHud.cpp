@@ -113,6 +113,7 @@ void GameScene::BuildHud() {
     hud_.warningPanel = AddHiddenAnimation(layers_.hudLayer, "danger", boardCentre, kWarningPanelZOrder);
     hud_.launcherBall = AddSprite(layers_.markerNode, "", engine::Vec2::ZERO);
     hud_.nextLaunchMarker = AddSprite(layers_.markerNode, "", engine::Vec2::ZERO);
+    hud_.nextLaunchRing = AddSprite(hud_.nextLaunchMarker, "launch_ring.webp", engine::Vec2::ZERO);
     hud_.ballCounter = AddBitmapLabel(layers_.hudLayer, "fonts/block.fnt", engine::Vec2::ZERO);
 }
 
@@ -173,8 +174,9 @@ void GameScene::BuildStageTop() {
 void GameScene::BuildClassicTop() {
     ClassicTopNodes& top = hud_.classicTop;
     top.node = AddTopBar(layers_.hudLayer, "top_classic.webp", {360.f, 1073.f});
-    top.bestLabel = AddBitmapLabel(top.node, "fonts/num_ingame1.fnt", {220.f, 1061.f});
-    top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_stageon.fnt", {600.f, 1074.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
+    // The panel stands between the ball-skin and pause buttons; each number sits in its well.
+    top.bestLabel = AddBitmapLabel(top.node, "fonts/num_ingame1.fnt", {262.f, 1061.f});
+    top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_stageon.fnt", {560.f, 1066.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     top.node->setVisible(false);
 }
 

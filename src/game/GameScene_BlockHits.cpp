@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "core/MetaInfo.h"
@@ -25,14 +26,21 @@ constexpr const char* kHitSound = "01";
 constexpr const char* kBombSound = "03";
 
 constexpr int kBreakScoreUnit = 10;  // the n-th break of a shot scores n * 10
+// The rising score of a break is a light effect: about half a block number's height, pale gold
+// and see-through, gone within 0.6 s, and never more than a handful at once, so a big volley
+// does not pile its labels into a smear over the numbers of the blocks still standing.
 constexpr const char* kScoreFont = "fonts/block.fnt";
-constexpr float kScoreFontSize = 70.f;
-constexpr float kScoreLabelStartScaleX = 2.f;
-constexpr float kScoreLabelStartScaleY = 0.5f;
-constexpr float kScoreLabelRise = 50.f;
+constexpr float kScoreFontSize = 32.f;
+constexpr float kScoreLabelStartScaleX = 1.4f;
+constexpr float kScoreLabelStartScaleY = 0.6f;
+constexpr float kScoreLabelRise = 36.f;
 constexpr float kScoreLabelElasticPeriod = 0.3f;
 constexpr float kScoreLabelMoveRate = 2.f;
-constexpr float kScoreLabelFadeRate = 4.f;
+constexpr float kScoreLabelFadeRate = 2.f;
+constexpr float kScoreLabelLifeShare = 0.6f;  // of the tuning's score label time
+const engine::Color3B kScoreLabelColour{255, 232, 150};
+constexpr uint8_t kScoreLabelOpacity = 200;
+constexpr size_t kScoreLabelLimit = 6;  // the oldest goes when a newer one needs room
 constexpr int kScoreLabelZOrder = 10;
 constexpr int kDebrisZOrder = 9;
 constexpr int kFloatingTag = 14;  // score labels and debris on the float layer
@@ -91,7 +99,7 @@ bool GameScene::Refresh_Block(const engine::Vec2& cell, float appearTime) {
     BlockStatus* status = GetBlockStatus(block);
     if (!status) return false;
     if (status->pendingDamage > 0) ApplyPendingDamage(block, *status);
-    if (BreakIfDone(*status)) return true;
+    if (BreakIfDone(cell, *status)) return true;
     if (IsDamageLine(status->kind) && status->triggerValue > 0) FireDamageLine(*status);
     Refresh_BlockAppearance(block, *status, appearTime);
     return true;
@@ -125,12 +133,13 @@ void GameScene::FlashBlock(engine::PhysicsSprite* block, const BlockStatus& stat
                                             engine::ScaleTo::create(meta_->hitFlashTime, meta_->hitFlashScale)}));
 }
 
-bool GameScene::BreakIfDone(const BlockStatus& status) {
+// The block goes by the cell it was looked up at: during the turn advance its record already
+// names the row it moves to, while it is still registered at the one it leaves.
+bool GameScene::BreakIfDone(const engine::Vec2& cell, const BlockStatus& status) {
     const bool usedUp = BreaksByDamage(status.kind) && status.hp <= 0;
     const bool collected = IsCollectedByTouch(status.kind) && status.used;
     if (!usedUp && !collected) return false;
     if (usedUp && IsBomb(status.kind)) audio_->playEffect(kBombSound, false);
-    const engine::Vec2 cell = status.cell;  // the record goes with the block
     DeleteBlock(cell, true);
     return true;
 }
@@ -162,17 +171,28 @@ void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
     counters_.score += gain;
     counters_.remainingBlockCount -= 1;
 
+    MakeRoomForScoreLabel();
     auto label = engine::Label::createWithBMFont(kScoreFont, std::to_string(gain), engine::TextHAlignment::LEFT);
     label->setBMFontSize(kScoreFontSize);
+    label->setColor(kScoreLabelColour);
+    label->setOpacity(kScoreLabelOpacity);
     label->setPosition(blockCentre);
     label->setScale(kScoreLabelStartScaleX, kScoreLabelStartScaleY);
-    const float time = meta_->scoreLabelTime;
+    const float time = meta_->scoreLabelTime * kScoreLabelLifeShare;
     label->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::EaseElasticOut::create(engine::ScaleTo::create(time, 1.f), kScoreLabelElasticPeriod),
                                 engine::EaseOut::create(engine::MoveBy::create(time, {0.f, kScoreLabelRise}), kScoreLabelMoveRate),
                                 engine::EaseOut::create(engine::FadeOut::create(time), kScoreLabelFadeRate)}),
          engine::RemoveSelf::create()}));
     layers_.floatLayer->addChild(label.get(), kScoreLabelZOrder, kFloatingTag);
+}
+
+// Score labels share the float layer's tag with the debris; the labels are the text nodes.
+void GameScene::MakeRoomForScoreLabel() {
+    std::vector<engine::Node*> labels;
+    for (const auto& child : layers_.floatLayer->getChildren())
+        if (child->getTag() == kFloatingTag && dynamic_cast<engine::Label*>(child.get())) labels.push_back(child.get());
+    for (size_t i = 0; i + kScoreLabelLimit <= labels.size(); ++i) labels[i]->removeFromParent();
 }
 
 // k pieces per spanned cell (k drawn once per block), each bursting out from its cell's centre

@@ -1,9 +1,11 @@
 // The per-frame update: resolving damage, carrying balls through warps and home, the guide line,
-// the speed-up of a long shot, launching the volley every third frame, exactly one world step
-// per frame, the ready flag and the start countdown.
+// the speed-up of a long shot, launching the volley every third frame, one world step per frame
+// (split only when a ball would outrun the world's step), the ready flag and the start countdown.
 
 #include <algorithm>
 #include <cmath>
+
+#include <box2d/box2d.h>
 
 #include "audio/AudioManager.h"
 #include "core/MetaInfo.h"
@@ -17,8 +19,10 @@
 
 namespace {
 
-// One world step per drawn frame; a long shot lengthens the step, never adds steps.
+// One world step per drawn frame; a long shot lengthens the step, and splits it only where one
+// step could not carry a ball its whole way (StepWorld).
 constexpr float kStepSeconds = 0.01666667f;
+constexpr float kTravelShare = 0.9f;  // of the world's limit per step, a margin for rounding
 constexpr int kVelocityIterations = 5;
 constexpr int kPositionIterations = 1;
 
@@ -134,8 +138,22 @@ int GameScene::LaunchNextBall() {
     return id;
 }
 
+// The world moves a body at most b2_maxTranslation per step, which the third speed step would
+// pass (2.5 m a frame). Such a frame is split into equal steps that each stay within the limit,
+// so a ball covers its whole distance; slower frames keep their single step. The split depends
+// only on the bodies' velocities, so a seeded game plays the same every time.
 void GameScene::StepWorld(float speed) {
-    world_->Step(speed * kStepSeconds, kVelocityIterations, kPositionIterations);
+    const float seconds = speed * kStepSeconds;
+    const float travel = FastestBodySpeed() * seconds;
+    const int steps = std::max(1, static_cast<int>(std::ceil(travel / (kTravelShare * b2_maxTranslation))));
+    for (int i = 0; i < steps; ++i) world_->Step(seconds / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
+}
+
+float GameScene::FastestBodySpeed() const {
+    float fastest = 0.f;
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_dynamicBody) fastest = std::max(fastest, body->GetLinearVelocity().Length());
+    return fastest;
 }
 
 // Switching fixed rotation on and off clears any spin the body had.

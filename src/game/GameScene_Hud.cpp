@@ -205,7 +205,10 @@ void GameScene::RefreshStageTop() {
     StageTopNodes& top = hud_.stageTop;
     top.node->setVisible(true);
     top.scoreLabel->setString(std::to_string(counters_.score));
-    top.rowsLabel->setString(std::to_string(stage_.columnQueues[0].size()));
+    // Rows still to enter; a bare "0" on a stage that fits the board would only puzzle.
+    const size_t rowsToCome = stage_.columnQueues[0].size();
+    top.rowsLabel->setString(std::to_string(rowsToCome));
+    top.rowsLabel->setVisible(rowsToCome > 0);
 
     if (counters_.score != counters_.lastShownScore) {
         counters_.lastShownScore = counters_.score;

@@ -51,8 +51,9 @@ void GameScene::Refresh_BlockAppearance(engine::PhysicsSprite* block, const Bloc
     RefreshBlockEffect(block, status.kind);
     block->setTag(GetBlockTag(status.cell));
     block->setCascadeOpacityEnabled(true);
-    // Inside the board the hard blocks are drawn by the hard-block outline.
-    block->setVisible(!IsHardKind(status.kind) || status.cell.y >= kBoardRows - 1);
+    // Inside the board the hard squares are drawn by the hard-block outline; the outline leaves
+    // the hard triangles out, so they show their own pictures.
+    block->setVisible(status.kind != BlockKind::HardNormal || status.cell.y >= kBoardRows - 1);
     PlaceBlockSprite(block, status, placed, appearTime);
     if (status.hp > 0) RefreshBlockLabel(block, status);
 }

@@ -20,11 +20,12 @@ const engine::Vec2 kTimesSignPosition(377.f, 200.f);
 const engine::Vec2 kAmountPosition(385.f, 198.f);
 const engine::Vec2 kOkButtonPosition(336.f, 100.f);
 
-void AddDraggablePicture(engine::Node* board, const std::string& frameName, const engine::Vec2& position) {
+DragDropSprite* AddDraggablePicture(engine::Node* board, const std::string& frameName, const engine::Vec2& position) {
     auto picture = DragDropSprite::create(0);
     picture->setSpriteFrame(frameName);
     picture->setPosition(position);
     board->addChild(picture.get(), kFrontZ);
+    return picture.get();
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ void RewardPopup::OnSetNodes() {
 void RewardPopup::AddPictures(engine::Node* board) {
     AddDraggablePicture(board, "reward02_text.webp", kTitlePosition);
     AddDraggablePicture(board, "item_ruby.webp", kRubyPosition);
-    AddDraggablePicture(board, "x_text.webp", kTimesSignPosition);
+    // The amount label reads "x 300" by itself; the times sign picture beside it would make
+    // it read "×x 300", so the picture stays in its place but is not shown.
+    AddDraggablePicture(board, "x_text.webp", kTimesSignPosition)->setVisible(false);
 
     auto label = engine::Label::createWithBMFont("fonts/num_ingame2.fnt", "");
     label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);

@@ -41,7 +41,6 @@ constexpr const char* kSkinButtonFrame = "ball_bt.webp";
 const engine::Vec2 kCellButtonPosition(156.f, 0.f);
 const engine::Vec2 kSkinPicturePosition(92.f, 151.f);
 const engine::Size kSkinPictureSize(60.f, 60.f);
-const engine::Color3B kSkinPictureTint(238, 110, 215);
 const engine::Vec2 kSizePicturePosition(240.f, 150.f);
 const engine::Vec2 kOwnedMarkPosition(161.f, 66.f);
 constexpr int kMarkZ = 20;
@@ -145,8 +144,8 @@ engine::RefPtr<engine::Button> ShopPopup::CreateSkinButton(int ball) {
         OnClick_Ball(static_cast<engine::Button*>(pressed), ball);
     });
 
-    auto skin = engine::Sprite::createWithSpriteFrameName(manager->GetBallImage(ball, 1));
-    skin->setColor(kSkinPictureTint);
+    // The skin's own picture, made at the card's size: no stretching, no shared tint.
+    auto skin = engine::Sprite::createWithSpriteFrameName(manager->GetBallShopImage(ball));
     skin->setContentSize(kSkinPictureSize);
     skin->setPosition(kSkinPicturePosition);
     button->addChild(skin.get());

@@ -18,9 +18,11 @@ const engine::Vec2 kBoardPosition(359.f, 525.f);
 const engine::Vec2 kRubyIconPosition(300.f, 730.f);
 const engine::Vec2 kRubyLabelPosition(180.f, 27.f);
 constexpr float kRubyFontSize = 20.f;
-const engine::Vec2 kQuestionPosition(310.f, 620.f);
-const engine::Size kQuestionArea(600.f, 200.f);
-constexpr float kQuestionFontSize = 40.f;
+// The question keeps clear of the close button and the ruby counter above it: long wordings
+// (Japanese, Hindi) wrap within the box and shrink until two lines fit.
+const engine::Vec2 kQuestionPosition(310.f, 615.f);
+const engine::Size kQuestionArea(460.f, 110.f);
+constexpr float kQuestionFontSize = 36.f;
 const engine::Vec2 kBombPosition(315.f, 430.f);
 const engine::Vec2 kPricePosition(447.f, 266.f);
 const engine::Vec2 kCountdownPosition(315.f, 205.f);
@@ -51,9 +53,10 @@ void ContinuePopup::OnSetNodes() {
 
     AddRubyCounter(board.get());
 
-    auto question = engine::Label::createWithSystemFont(
-        TextManager::GetInstance()->GetText(TEXT_CONTINUE_QUESTION), "", kQuestionFontSize, kQuestionArea,
-        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    auto question = engine::Label::createWithSystemFont("", "", kQuestionFontSize, kQuestionArea,
+                                                        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    popup_parts::SetFittedText(question.get(), TextManager::GetInstance()->GetText(TEXT_CONTINUE_QUESTION),
+                               kQuestionFontSize, kQuestionArea.height);
     question->setTextColor(popup_parts::kPanelTextColor);
     question->setPosition(kQuestionPosition);
     board->addChild(question.get());

@@ -58,7 +58,7 @@ const engine::Size kNameArea(120.f, 28.f);
 constexpr float kNameFontSize = 25.f;
 
 const engine::Vec2 kClosePosition(644.5f, 871.f);
-const engine::Vec2 kRetryNextPosition(355.f, 281.f);
+const engine::Vec2 kRetryNextPosition(355.f, 248.f);  // clear of the reward gauge above it, even mid-pulse
 const engine::Vec2 kSharePosition(70.f, 868.f);
 const engine::Vec2 kRewardAdPosition(360.f, 100.f);
 const engine::Vec2 kRewardAdSparklePosition(229.f, 69.f);

@@ -80,6 +80,21 @@ TEST(CommandLine, SeedCoversTheWholeUnsignedRange) {
     EXPECT_EQ(parseCommandLine({"--seed", "4294967295"}).options.seed, 4294967295u);
 }
 
+TEST(CommandLine, CrossPromotionOptionsAndRepeatedInstalledGames) {
+    const AppOptions defaults = parseCommandLine({}).options;
+    EXPECT_EQ(defaults.promoUrl, "");
+    EXPECT_TRUE(defaults.installed.empty());
+    EXPECT_FALSE(defaults.promoWide);
+
+    CommandLineResult result = parseCommandLine({"--promo-url", "http://127.0.0.1:8000/more.json", "--installed",
+                                                 "com.a", "--installed=com.b", "--promo-layout=wide"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.options.promoUrl, "http://127.0.0.1:8000/more.json");
+    EXPECT_EQ(result.options.installed, (std::vector<std::string>{"com.a", "com.b"}));
+    EXPECT_TRUE(result.options.promoWide);
+    EXPECT_FALSE(parseCommandLine({"--promo-layout", "tall"}).options.promoWide);
+}
+
 TEST(CommandLine, HelpIsASwitch) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_NE(usageText().find("--screenshot-at F:FILE"), std::string::npos);
@@ -121,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--lang", "k1"}, "--lang"},
                       BadCommandLine{{"--data-dir="}, "--data-dir needs a non-empty value"},
                       BadCommandLine{{"--mute=yes"}, "--mute takes no value"},
+                      BadCommandLine{{"--promo-layout", "square"}, "--promo-layout needs tall or wide"},
+                      BadCommandLine{{"--installed="}, "--installed needs a non-empty value"},
                       BadCommandLine{{"--headless", "--input"}, "--input needs a value"}));
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The play scene's fields in the state dump: mode, stage, score, balls, rubies, the board row by
-// row from the bottom, the result once the game has ended, and the popups open over it.
+// row from the bottom, the result once the game has ended, and the popups over any screen.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,6 @@ TEST_F(PlaySceneDumpTest, ThePlaySceneReportsItsGameAndItsBoardFromTheBottomRow)
     EXPECT_EQ(dump["ballCount"].GetInt(), 25);
     EXPECT_EQ(dump["gold"].GetInt(), MainManager::GetInstance()->GetGold());
     EXPECT_TRUE(dump["result"].IsNull());
-    EXPECT_EQ(dump["popups"].Size(), 0u);
 
     const rapidjson::Value& board = dump["board"];
     ASSERT_EQ(board.Size(), 15u);
@@ -58,8 +57,17 @@ TEST_F(PlaySceneDumpTest, AnEndedGameReportsItsResult) {
     ASSERT_EQ(numbers.Size(), 6u);
     EXPECT_EQ(numbers[2].GetInt(), 4);
     EXPECT_EQ(numbers[3].GetInt(), 1);
-    ASSERT_EQ(dump["popups"].Size(), 1u) << "the result popup opens over the play scene";
+    ASSERT_EQ(dump["popups"].Size(), 1u);
     EXPECT_STREQ(dump["popups"][0].GetString(), "GameResultPopup");
+}
+
+// Popups are told front-most last, by z-order first and then by the order they were added.
+TEST(OpenPopupsTest, PopupsAfterTheScreenLayerFrontMostLast) {
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::Layer::create().get());
+    scene->addChild(engine::LayerColor::create({0, 0, 0, 255}).get(), 100);
+    scene->addChild(engine::Scene::create().get());
+    EXPECT_EQ(openPopups(*scene), (std::vector<std::string>{"Scene", "LayerColor"}));
 }
 
 }  // namespace

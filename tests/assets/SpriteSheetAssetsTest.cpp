@@ -33,9 +33,10 @@ const ExpectedSize kSizes[] = {
     {"warp02.webp", 54, 54},
     {"block_rotation2_normal.webp", 54, 54},
     {"frame15.webp", 54, 54},
-    {"circle12_1.webp", 12, 12},
-    {"star28_5.webp", 28, 28},
-    {"pentagon20_3.webp", 20, 20},
+    {"circle12_1.webp", 20, 20},  // ball pictures: the diameter and a halo on each side
+    {"star28_5.webp", 44, 44},
+    {"pentagon20_3.webp", 32, 32},
+    {"shop_star28.webp", 60, 60},
     {"kr.webp", 67, 46},
     {"zw.webp", 67, 46},
     {"none.webp", 67, 46},

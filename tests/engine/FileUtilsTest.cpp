@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "FileSizeLimit.h"
 #include "FileTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
@@ -31,26 +30,6 @@ protected:
 
     engine::testing::TempDir dir;
     FileUtils* files = nullptr;
-};
-
-// Limits the size of files this process may write, as a full disk would, for one scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 }  // namespace
@@ -185,7 +164,7 @@ TEST_F(FileUtilsTest, AWriteCutShortKeepsTheOldFile) {
     std::string path = dir.write("save.dat", "old contents");
     const std::string big(64 * 1024, 'n');
     {
-        FileSizeLimit limit(4096);
+        engine::testing::FileSizeLimit limit(4096);
         EXPECT_FALSE(writeFileAtomically(path, big));
     }
     EXPECT_EQ(engine::testing::readWholeFile(path), "old contents");

@@ -10,6 +10,7 @@
 #include "engine/events/TouchInjector.h"
 #include "engine/sprites/Sprite.h"
 #include "game/AimAngle.h"
+#include "popups/GamePausePopup.h"
 
 namespace {
 
@@ -120,6 +121,24 @@ TEST_F(AimInputTest, LeavingTheBoardHidesTheLineAndLiftingOutsideDoesNotFire) {
     finger_.release();
     EXPECT_FALSE(Scene().GetFlags().playActive);
     Frames(1);
+    EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
+}
+
+TEST_F(AimInputTest, PausingWhileAimingTakesTheGuideLineAway) {
+    StartEmptyStage(10);
+    finger_.press(300.f, 600.f);
+    Frames(1);
+    ASSERT_TRUE(Scene().GetLayers().guideLayer->isVisible());
+
+    Scene().OnClick_Pause(nullptr);
+    EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
+    GamePausePopup* popup = nullptr;
+    for (const auto& child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* found = dynamic_cast<GamePausePopup*>(child.get())) popup = found;
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Continue();
+    Frames(30);
+    EXPECT_FALSE(Scene().GetFlags().aiming);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 }
 

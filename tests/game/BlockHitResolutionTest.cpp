@@ -84,6 +84,8 @@ TEST_F(BlockHitResolutionTest, ABallsHitBreaksTheBlockAtTheStartOfTheNextFrame) 
     EXPECT_EQ(Counters().score, 10);
 }
 
+// The score label is a light touch over the board: small, pale, quick, and never a crowd that
+// would hide the blocks' numbers.
 TEST_F(BlockHitResolutionTest, TheScoreLabelSpringsUpAndGoes) {
     Place(6, 6, BlockKind::Normal, 1);
     Hit(6, 6, 1);
@@ -91,14 +93,25 @@ TEST_F(BlockHitResolutionTest, TheScoreLabelSpringsUpAndGoes) {
     ASSERT_EQ(ScoreLabels().size(), 1u);
     engine::Label* label = ScoreLabels()[0];
     EXPECT_EQ(label->getLocalZOrder(), 10);
-    EXPECT_FLOAT_EQ(label->getBMFontSize(), 70.f);
-    EXPECT_FLOAT_EQ(label->getScaleX(), 2.f);
-    EXPECT_FLOAT_EQ(label->getScaleY(), 0.5f);
+    EXPECT_LE(label->getBMFontSize(), 36.f);
+    EXPECT_LT(label->getOpacity(), 255);
 
-    RunFrames(30);
+    RunFrames(20);
     EXPECT_GT(label->getPosition().y, CellCentre(6, 6).y);
-    RunFrames(32);  // one second in all
+    RunFrames(22);  // 0.7 s in all
     EXPECT_TRUE(ScoreLabels().empty());
+}
+
+TEST_F(BlockHitResolutionTest, ABigVolleyShowsOnlyTheNewestScoreLabels) {
+    for (int x = 0; x < kBoardColumns; ++x)
+        for (int y = 2; y <= 4; ++y) Place(x, y, BlockKind::Normal, 1);
+    for (int x = 0; x < kBoardColumns; ++x)
+        for (int y = 2; y <= 4; ++y) Hit(x, y, 1);
+    Resolve();
+    const std::vector<std::string> texts = ScoreTexts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts.back(), "390");  // the 39th break of the shot
+    EXPECT_EQ(Scene().GetCounters().score, 10 * 39 * 40 / 2) << "every break still scores";
 }
 
 TEST_F(BlockHitResolutionTest, OnlyTheBreakableKindsBreakByDamage) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "../engine/FileSizeLimit.h"
 #include "GameTestFixture.h"
 
 namespace {
@@ -50,12 +51,13 @@ TEST_F(FileManagerAtomicWriteTest, EveryFileIsReplacedByRenameNotRewrittenInPlac
 }
 
 TEST_F(FileManagerAtomicWriteTest, AFailedWriteKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
     for (const WrittenFile& file : EveryWrittenFile()) WriteData(file.name, "old contents");
-    std::filesystem::permissions(DataDir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    for (const WrittenFile& file : EveryWrittenFile()) EXPECT_FALSE(file.write()) << file.name;
-    std::filesystem::permissions(DataDir(), std::filesystem::perms::owner_all);
+    {
+        const engine::testing::FileSizeLimit fullDisk(1);  // binds root too, unlike folder permissions
+        for (const WrittenFile& file : EveryWrittenFile()) EXPECT_FALSE(file.write()) << file.name;
+    }
     for (const WrittenFile& file : EveryWrittenFile()) EXPECT_EQ(ReadData(file.name), "old contents") << file.name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 4) << "no temporary file is left";
 }
 
 TEST_F(FileManagerAtomicWriteTest, AWriteIntoAMissingFolderFailsWithoutCrashing) {

@@ -122,6 +122,29 @@ TEST_F(FlightUpdateTest, BetweenFourAndTenSecondsTheSpeedStaysAtTwice) {
     EXPECT_FALSE(Scene().GetFlags().speed3Shown);
 }
 
+// Each speed step moves a ball that much farther per drawn frame, the third one included, whose
+// travel per frame is longer than one world step may carry a body.
+TEST_F(FlightUpdateTest, EachSpeedStepMultipliesTheDistanceABallCoversPerFrame) {
+    struct Case {
+        int framesIntoTheShot;
+        float speed;
+    };
+    for (const Case& c : {Case{60, 1.f}, Case{7 * 60, 2.f}, Case{13 * 60, 3.f}}) {
+        SCOPED_TRACE(c.speed);
+        StartEmptyStage(1);
+        Scene().ShotBall();
+        FramesInFlight(c.framesIntoTheShot);
+        ASSERT_EQ(TimeScale(), c.speed);
+        engine::PhysicsSprite* ball = Ball(1);
+        ASSERT_NE(ball, nullptr);
+        const engine::Vec2 start{360.f, 640.f};
+        Throw(ball, start, 0.4f);
+        Frames(1);
+        const float travelled = ball->getPosition().distance(start);
+        EXPECT_NEAR(travelled, kBallSpeed * c.speed * kFrameSeconds * kDesignPerMetre, 0.5f);
+    }
+}
+
 TEST_F(FlightUpdateTest, WithoutAShotTheSpeedIsNormal) {
     StartEmptyStage(20);
     Scene().ShotBall();

@@ -6,6 +6,7 @@
 
 #include "BridgeTestSupport.h"
 #include "ItemTestSupport.h"
+#include "menus/MainScene.h"
 #include "menus/MessagePopup.h"
 #include "menus/ShopPopup.h"
 #include "popups/ContinuePopup.h"
@@ -46,6 +47,12 @@ protected:
         RunFor(1.f);
         GameScene* game = RunningGame();
         return game == scene_.get() ? nullptr : game;
+    }
+    // Whether the main menu runs once the leave flow's delay and the fade are over.
+    static bool MainMenuAfterLeaving() {
+        RunFor(1.f);
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        return running && dynamic_cast<MainScene*>(running->getChildren().front().get()) != nullptr;
     }
 };
 
@@ -134,8 +141,8 @@ TEST_F(GamePopupFlowTest, TheResultPopupLeadsToTheNextStageTheSameStageOrHome) {
         Way way;
         int stageAfter;
     };
-    // Stage 1 won: home is the first stage without stars, stage 2.
-    for (const Case& c : {Case{kNext, 2}, Case{kRetry, 1}, Case{kHome, 2}}) {
+    // Stage 1 won; stage 0 stands for the main menu.
+    for (const Case& c : {Case{kNext, 2}, Case{kRetry, 1}, Case{kHome, 0}}) {
         SCOPED_TRACE("way " + std::to_string(c.way));
         StartGame(GameMode::Stage, 1);
         GameResultPopup* result = EndGame(kWon);
@@ -146,9 +153,13 @@ TEST_F(GamePopupFlowTest, TheResultPopupLeadsToTheNextStageTheSameStageOrHome) {
 
         RunFor(0.35f);
         EXPECT_EQ(RunningGame(), scene_.get()) << "the scene stays for 0.4 s";
-        GameScene* next = GameAfterLeaving();
-        ASSERT_NE(next, nullptr);
-        EXPECT_EQ(next->GetStageState().stageNumber, c.stageAfter);
+        if (c.way == kHome) {
+            EXPECT_TRUE(MainMenuAfterLeaving());
+        } else {
+            GameScene* next = GameAfterLeaving();
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(next->GetStageState().stageNumber, c.stageAfter);
+        }
         EXPECT_EQ(Host().Count(kRequestFullAd), 0);
     }
 }
@@ -188,7 +199,7 @@ TEST_F(GamePopupFlowTest, AFullScreenAdvertisementPlaysBeforeLeavingWhenOneIsDue
     EndGame(kLost)->OnClick_Cancel();
 
     EXPECT_EQ(Host().Count(kRequestFullAd), 1);
-    EXPECT_NE(GameAfterLeaving(), nullptr);
+    EXPECT_TRUE(MainMenuAfterLeaving());
 }
 
 TEST_F(GamePopupFlowTest, ThePausePopupsMenuAsksFirstAndNoReturnsToTheGame) {

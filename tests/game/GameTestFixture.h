@@ -24,14 +24,19 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "persistence/FileManager.h"
+#include "promotion/MoreManager.h"
 
 namespace game_testing {
 
 // Drops every game manager so the next GetInstance builds a fresh one, and disconnects the host.
+// The HTTP client goes first: no answer of an earlier test reaches the fresh managers.
 inline void ResetGameSingletons() {
+    engine::HttpClient::reset();
+    MoreManager::closeInstance();
     HostConnection::Install(nullptr);
     TemplateSingleton<NetworkManager>::ResetInstance();
     TemplateSingleton<MainManager>::ResetInstance();

@@ -144,6 +144,7 @@ TEST_F(HudRefreshTest, TheScoreGaugeRunsToTheStarBaseShareAndLightsEachStarOnce)
     EXPECT_TRUE(top.starAnimations[0]->isVisible()) << "the first star needs no score";
     EXPECT_FALSE(top.starAnimations[1]->isVisible());
     EXPECT_EQ(top.rowsLabel->getString(), "0");
+    EXPECT_FALSE(top.rowsLabel->isVisible()) << "no rows are still to come";
 
     BreakBlocks(9);  // 450 = 0.6 x 750
     Scene().Refresh();

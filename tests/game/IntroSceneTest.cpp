@@ -1,18 +1,20 @@
 // Start-up and the intro: the entry object's launch, the choice of the first scene and of the
 // scene after the intro, the intro's logo on white, its 1.5 s delay and the fade to the next
-// scene (the play scene: stage 1 on a first launch, else the first uncleared stage in the main
-// menu's place).
+// scene (the play scene at stage 1 on a first launch, else the main menu or a ready
+// cross-promotion scene).
 
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
 #include "MainManagerTestSupport.h"
 #include "core/AppDelegate.h"
+#include "core/CrossPromotion.h"
 #include "core/IntroScene.h"
 #include "core/SceneRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "game/GameScene.h"
+#include "menus/MainScene.h"
 
 namespace {
 
@@ -162,22 +164,30 @@ TEST_F(IntroSceneTest, AfterOneAndAHalfSecondsTheIntroPreloadsTheSoundsAndFadesT
     EXPECT_EQ(RunningStage(), 1);
 }
 
-// Until the game has a main menu, its place is the stage the player would pick next there.
-TEST_F(IntroSceneTest, ALaterLaunchLeadsToTheFirstUnclearedStageInTheMainMenusPlace) {
+TEST_F(IntroSceneTest, ALaterLaunchLeadsToTheMainMenuWhichTriesTheCrossPromotionPopup) {
+    int popupsAsked = 0;
+    CrossPromotion::Install({nullptr, nullptr, [&popupsAsked](CrossPromotion::CloseCallback) {
+                                 ++popupsAsked;
+                                 return engine::RefPtr<engine::Node>();
+                             }});
     Main()->SetStar(0, 3);
-    Main()->SetStar(1, 1);
     Director()->runWithScene(IntroScene::createScene());
     RunFrames(102);
-    EXPECT_EQ(RunningStage(), 3);
+    CrossPromotion::Uninstall();
+    EXPECT_NE(dynamic_cast<MainScene*>(RunningLayer()), nullptr);
+    EXPECT_EQ(popupsAsked, 1);
     EXPECT_TRUE(engine::Log::contains("the intro leads to the main menu (not the first launch)"));
-    EXPECT_TRUE(engine::Log::contains("the play scene at stage 3, the first uncleared one"));
 }
 
-TEST_F(IntroSceneTest, TheFirstUnclearedStageIsTheFirstWithoutStars) {
-    EXPECT_EQ(SceneRouter::FirstUnclearedStage(), 1);
-    Main()->SetStar(0, 2);
-    Main()->SetStar(2, 3);  // stage 2 was skipped
-    EXPECT_EQ(SceneRouter::FirstUnclearedStage(), 2);
+TEST_F(IntroSceneTest, AReadyCrossPromotionTakesTheMainMenusPlaceAfterTheIntro) {
+    Main()->SetStar(0, 3);
+    engine::RefPtr<engine::Scene> more = engine::Scene::create();
+    more->addChild(engine::Layer::create().get());
+    CrossPromotion::Install({[] { return true; }, [more] { return more; }, nullptr});
+    Director()->runWithScene(IntroScene::createScene());
+    RunFrames(102);
+    CrossPromotion::Uninstall();
+    EXPECT_EQ(Director()->getRunningScene(), more.get());
 }
 
 }  // namespace

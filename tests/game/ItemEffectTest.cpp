@@ -246,6 +246,25 @@ TEST_F(ItemEffectTest, DropEndsTheShotAndTheBoardAdvancesForFreeInStageMode) {
     EXPECT_EQ(Main()->GetGold(), 0);
 }
 
+// Touches arrive before the frame's update, so the last world step's hits can still be pending
+// when the drop ends the shot: the blocks they break during the advance must leave the board.
+TEST_F(ItemEffectTest, ADropPressedWithPendingHitsBreaksThoseBlocks) {
+    WriteStageMap(1, 30, MapRows(3, {{0, 6, 10500}, {1, 2, 10004}, {2, 9, 10007}}));
+    SetPurse(0, {0, 0, 0, 0});
+    StartGame(GameMode::Stage, 1);
+    Shoot(kUpLeft);
+    Frames(3);
+    for (const engine::Vec2 cell : {game_testing::Cell(2, kFirstRow + 1), game_testing::Cell(9, kFirstRow)})
+        ASSERT_TRUE(Scene().DamageBlock(cell, GameScene::GetBlockStatus(Scene().GetBlock(cell))->hp));
+
+    PressDrop();
+    RunFor(0.5f);
+    std::vector<int> hitPoints;
+    for (const auto& child : Scene().GetLayers().blockLayer->getChildren())
+        if (const BlockStatus* block = GameScene::GetBlockStatus(child.get())) hitPoints.push_back(block->hp);
+    EXPECT_EQ(hitPoints, std::vector<int>{500});
+}
+
 TEST_F(ItemEffectTest, VersusDropIsFreeOnceThenBought) {
     WriteStageMap(1, 10, MapRows(1, {{0, 6, 10500}, {0, 0, 10500}}));
     SetPurse(200, {0, 0, 0, 0});

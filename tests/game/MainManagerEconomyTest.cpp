@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "MainManagerTestSupport.h"
 
 namespace {
@@ -14,6 +17,30 @@ TEST_F(MainManagerTest, AddingRubiesOrItemsDoesNotSave) {
     EXPECT_EQ(Main()->GetGold(), 325);
     EXPECT_EQ(Main()->GetItem(2), 4);
     EXPECT_FALSE(UserFileWritten());
+}
+
+// Outside amounts (a host grant, a corrupt save) must never wrap a balance around to a debt.
+TEST_F(MainManagerTest, AddingRubiesItemsOrScoresStopsAtTheLimit) {
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+        std::function<int()> read;
+    };
+    User().score = {INT_MAX - 5, 0, 0};
+    User().itemList = {3, INT_MAX - 1, 0, 0};
+    const std::vector<Case> cases{
+        {"rubies", [this] { Main()->AddGold(INT_MAX); }, [this] { return Main()->GetGold(); }},
+        {"items", [this] { Main()->AddItem(0, INT_MAX); }, [this] { return Main()->GetItem(0); }},
+        {"package items", [this] { Main()->BuyItem(1); }, [this] { return Main()->GetItem(1); }},
+        {"score", [this] { Main()->AddScore(0, 100); }, [this] { return Main()->GetScore(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.add();
+        EXPECT_EQ(c.read(), INT_MAX);
+        c.add();
+        EXPECT_EQ(c.read(), INT_MAX);
+    }
 }
 
 TEST_F(MainManagerTest, SpendingRubiesRefusesWhenShortAndSavesWhenPaid) {

@@ -111,6 +111,13 @@ TEST_F(NetworkManagerReceiveTest, RubyGrantAddsOnlyPositiveAmountsAndSavesWithEv
     }
 }
 
+TEST_F(NetworkManagerReceiveTest, AHugeRubyGrantSavesTheLimitNotADebt) {
+    Deliver(Bytes({'w', 0x7F, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Main()->GetGold(), 0x7FFFFFFF);
+    EXPECT_EQ(Main()->GetUser()->gold, 0x7FFFFFFF);
+    EXPECT_NE(ReadData("userInfo.json").find("\"gold\":2147483647"), std::string::npos);
+}
+
 TEST_F(NetworkManagerReceiveTest, WatchedRewardAdvertisementPaysWithoutReports) {
     const int goldBefore = Main()->GetGold();
     Deliver(HostMessage::Make('y'));

@@ -121,11 +121,16 @@ TEST_F(RefreshBlockTest, AMovedBlockTakesItsNewTagAndSlidesThereWhileANearOneSna
     EXPECT_EQ(block->getPosition(), target);
 }
 
-TEST_F(RefreshBlockTest, HardBlocksAreHiddenInsideTheBoardAndShownAboveIt) {
+// Inside the board the outline draws the hard squares; nothing outlines the hard triangles, so
+// they show their own pictures wherever they stand.
+TEST_F(RefreshBlockTest, HardSquaresAreHiddenInsideTheBoardAndHardTrianglesAlwaysShow) {
     StartEmptyStage(5);
     EXPECT_FALSE(PlaceBlock(2, 3, 3000001)->isVisible());
-    EXPECT_FALSE(PlaceBlock(2, 13, 3010001)->isVisible());
     EXPECT_TRUE(PlaceBlock(2, 14, 3000001)->isVisible());
+    for (int kind = 301; kind <= 304; ++kind) {
+        EXPECT_TRUE(PlaceBlock(kind - 300, 13, kind * 10000)->isVisible()) << kind;
+        EXPECT_TRUE(PlaceBlock(kind + 4 - 300, 14, kind * 10000)->isVisible()) << kind;
+    }
 }
 
 TEST_F(RefreshBlockTest, TheLabelShowsTheHitPointsAndKeepsItsLastNumberAtZero) {

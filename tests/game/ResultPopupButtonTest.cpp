@@ -11,7 +11,7 @@
 namespace {
 
 const engine::Vec2 kCloseButton(644.5f, 871.f);
-const engine::Vec2 kRetryOrNextButton(355.f, 281.f);
+const engine::Vec2 kRetryOrNextButton(355.f, 248.f);
 const engine::Vec2 kShareButton(70.f, 868.f);
 const engine::Vec2 kRewardAdButton(360.f, 100.f);
 

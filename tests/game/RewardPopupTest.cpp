@@ -50,7 +50,7 @@ protected:
     int oks_ = 0;
 };
 
-TEST_F(RewardPopupTest, AnnouncesTheAmountNextToTheTimesSign) {
+TEST_F(RewardPopupTest, AnnouncesTheAmountBesideTheRubyWithOneTimesSign) {
     OpenReward(300);
     EXPECT_EQ(VisibleTexts(reward_), std::vector<std::string>{"x 300"});
     const auto* label = FindVisible<engine::Label>(reward_);
@@ -70,6 +70,7 @@ TEST_F(RewardPopupTest, AnnouncesTheAmountNextToTheTimesSign) {
         EXPECT_EQ(sprite->getPosition(), picture.position) << picture.frame;
     }
     EXPECT_TRUE(ShowsFrame(reward_, "everyday_bt_ok2.webp"));
+    EXPECT_FALSE(ShowsFrame(reward_, "x_text.webp")) << "the label carries the times sign";
 }
 
 TEST_F(RewardPopupTest, OkReportsOnceAndCloses) {

@@ -76,7 +76,7 @@ TEST_F(ShopPopupTest, ListsEverySkinTwoToARowWithItsPictures) {
 
     MainManager* manager = MainManager::GetInstance();
     for (int ball : {0, 7, 24}) {
-        EXPECT_TRUE(ShowsFrame(SkinButton(ball), manager->GetBallImage(ball, 1))) << ball;
+        EXPECT_TRUE(ShowsFrame(SkinButton(ball), manager->GetBallShopImage(ball))) << ball;
         EXPECT_TRUE(ShowsFrame(SkinButton(ball),
                                "ball_" + std::to_string(manager->GetBallDoubleRadius(ball)) + "mm.webp"))
             << ball;

@@ -86,6 +86,40 @@ TEST_F(TurnAdvanceTest, ABlockAboveAHardBlockInTheBottomRowFallsOutPastIt) {
     EXPECT_EQ(Counters().score, 10);
 }
 
+// Damage still pending when the board advances (the drop item ends a shot right after a world
+// step), and a bomb that leaves the board at the bottom, both break blocks whose records have
+// already taken their new rows: those blocks must go, not linger with no hit points left.
+TEST_F(TurnAdvanceTest, BlocksBrokenDuringTheAdvanceLeaveTheBoard) {
+    struct Case {
+        const char* name;
+        bool bombLeaves;
+    };
+    for (const Case& c : {Case{"pending damage", false}, Case{"bomb leaving the board", true}}) {
+        SCOPED_TRACE(c.name);
+        StartStage();
+        Place(4, 5, BlockKind::Normal, 3);
+        Place(9, 7, BlockKind::Normal, 6);
+        Place(5, 1, BlockKind::Normal, 8);
+        if (c.bombLeaves) {
+            Place(4, 0, BlockKind::Bomb33, 5);
+            Place(4, 1, BlockKind::Normal, 2);
+        } else {
+            Place(6, 3, BlockKind::Normal, 2);
+            Hit(5, 1, 8);
+            Hit(6, 3, 2);
+        }
+        Scene().DownBlock();
+        for (const auto& child : Scene().GetLayers().blockLayer->getChildren()) {
+            if (const BlockStatus* block = GameScene::GetBlockStatus(child.get())) {
+                EXPECT_GT(block->hp, 0) << "a used-up block stayed at " << block->cell.x << "," << block->cell.y;
+            }
+        }
+        EXPECT_EQ(BlockCount(), 2);
+        EXPECT_NE(Scene().GetBlock(Cell(4, 4)), nullptr);
+        EXPECT_NE(Scene().GetBlock(Cell(9, 6)), nullptr);
+    }
+}
+
 TEST_F(TurnAdvanceTest, TouchedItemsAndItemsReachingTheBottomAreRemovedWithoutScore) {
     StartStage();
     BlockStatus* touchedLine = Place(2, 6, BlockKind::DamageWidth);

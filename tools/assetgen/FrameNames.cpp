@@ -34,7 +34,7 @@ const char* const kLiteralFrames[] = {
     "reward_item_ball_on.webp", "reward_item_boom.webp", "reward_item_boom_on.webp", "reward_item_ruby.webp",
     "reward_item_ruby_on.webp", "reward_text.webp", "righton.webp", "ruby.webp", "ruby_plus.webp",
     "share_bt.webp", "shop_board.webp", "shop_title_en.webp", "shop_title_jp.webp", "shop_title_kr.webp",
-    "slide.webp", "slide_connect.webp", "slide_connect2.webp", "slide_signout.webp", "slide_signout_kr.webp",
+    "slide.webp", "slide_connect.webp", "slide_connect2.webp",
     "stage_lock.webp", "stage_popup.webp", "stage_unlock.webp", "title_en.webp", "title_jp.webp",
     "title_kr.webp", "top.webp", "top_100ball.webp", "top_bt_ballchange.webp", "top_bt_ballchange_off.webp",
     "top_bt_pause.webp", "top_bt_pause_off.webp", "top_classic.webp", "top_multi.webp", "top_multi_gage00.webp",
@@ -86,6 +86,15 @@ std::vector<BallPicture> ballPictures() {
     return pictures;
 }
 
+std::vector<BallPicture> shopBallPictures() {
+    std::vector<BallPicture> pictures;
+    const std::vector<BallSkin>& skins = MetaInfo::GetInstance()->ballSkins;
+    MainManager* game = MainManager::GetInstance();
+    for (size_t skin = 0; skin < skins.size(); ++skin)
+        pictures.push_back({game->GetBallShopImage(static_cast<int>(skin)), skins[skin].kind, skins[skin].doubleRadius, 0});
+    return pictures;
+}
+
 std::vector<int> ballDiameters() {
     std::vector<int> diameters;
     for (const BallSkin& skin : MetaInfo::GetInstance()->ballSkins) diameters.push_back(skin.doubleRadius);
@@ -113,7 +122,7 @@ const std::vector<std::string>& localisedFrameBases() {
         "ingame_option_bt_guide2off", "ingame_option_bt_soundon", "ingame_option_bt_soundoff",
         "ingame_option_bt_how", "ingame_option_bt_menu", "ingame_option_bt_retry",
         "slide_soundon", "slide_soundoff", "slide_reward", "slide_review", "slide_help", "slide_share",
-        "slide_signin", "slide_multi", "slide_achieve", "slide_leader",
+        "slide_signin", "slide_signout", "slide_multi", "slide_achieve", "slide_leader",
     };
     return bases;
 }
@@ -157,6 +166,7 @@ std::vector<std::string> requestedFrameNames() {
             for (int colour = 1; colour <= kBlockColourCount; ++colour) names.push_back(blockFrameName(kind.frame, colour));
     }
     for (const BallPicture& ball : ballPictures()) names.push_back(ball.name);
+    for (const BallPicture& ball : shopBallPictures()) names.push_back(ball.name);
     for (int diameter : ballDiameters()) names.push_back(ballSizeFrameName(diameter));
     for (const std::string& code : flagCodes()) names.push_back(code + ".webp");
     names.push_back(kNoFlagFrame);

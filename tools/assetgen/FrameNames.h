@@ -31,6 +31,9 @@ struct BallPicture {
     int level;
 };
 std::vector<BallPicture> ballPictures();
+// The shop's picture of each skin (level 0: no level), named as the game names it.
+std::vector<BallPicture> shopBallPictures();
+constexpr int kShopBallPictureSize = 60;
 // The distinct ball diameters, ascending.
 std::vector<int> ballDiameters();
 constexpr int kBallLevelCount = 5;

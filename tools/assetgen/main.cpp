@@ -7,6 +7,7 @@
 #include "tools/assetgen/GraphicsAssets.h"
 #include "tools/assetgen/Output.h"
 #include "tools/assetgen/data/DataAssets.h"
+#include "tools/assetgen/promotion/PromotionSample.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int writeAssets(const std::string& outDir) {
     const Step steps[] = {
         {"graphics", assetgen::writeGraphics}, {"texts", assetgen::writeTexts}, {"terms", assetgen::writeTerms},
         {"maps", assetgen::writeMaps},         {"sounds", assetgen::writeSounds},
+        {"promotion sample", assetgen::writePromotionSample},
     };
     bool ok = true;
     for (const Step& step : steps)

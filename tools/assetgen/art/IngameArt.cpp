@@ -1,5 +1,7 @@
 // The play scene's HUD: the top panels of each mode with their gauges, the bottom bar with the
 // item buttons, the aiming bar, the guide dot and the tutorial hand.
+#include <cmath>
+
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
@@ -52,11 +54,12 @@ void captionedWell(Canvas& c, const Box& well, const std::string& caption) {
     drawText(c, caption, Box{well.x0 + 12, well.y0 + 4, well.x1 - 12, well.y0 + 24}, smallCaption(18.f, rgb(255, 214, 90)));
 }
 
+// 440 wide, so it stands clear of the ball-skin and pause buttons at the top corners.
 Canvas classicTop() {
-    Canvas c(600, 92);
-    captionedWell(c, Box{6, 4, 292, 88}, "BEST");
-    captionedWell(c, Box{308, 4, 594, 88}, "SCORE");
-    icons::trophy(c, Box::centred({38, 58}, 34, 34));
+    Canvas c(440, 92);
+    captionedWell(c, Box{4, 4, 216, 88}, "BEST");
+    captionedWell(c, Box{224, 4, 436, 88}, "SCORE");
+    icons::trophy(c, Box::centred({34, 60}, 30, 30));
     return c;
 }
 
@@ -74,6 +77,20 @@ Canvas versusTop() {
     c.fill(circle({360, 73}, 30.f), rgb(20, 18, 50));
     c.fill(circle({360, 73}, 26.f), Paint::vertical(47, rgb(255, 220, 90), 99, rgb(255, 150, 40)));
     drawText(c, "VS", Box::centred({360, 73}, 40, 30), titleStyle(26.f, rgb(120, 50, 10)));
+    return c;
+}
+
+// Drawn around the next-launch marker: a bright ring with four ticks, which no ball has, so the
+// waiting spot reads apart from the balls still coming home.
+Canvas launchRing() {
+    Canvas c(44, 44);
+    const Vec2 centre{22, 22};
+    c.fill(arc(centre, 17.f, 3.f, 0.f, 360.f), rgb(120, 230, 255, 230));
+    for (int i = 0; i < 4; ++i) {
+        const float angle = 3.14159265f / 2.f * static_cast<float>(i);
+        const Vec2 direction{std::cos(angle), std::sin(angle)};
+        c.fill(capsule(centre + direction * 17.f, centre + direction * 21.f, 3.f), rgb(255, 255, 255, 240));
+    }
     return c;
 }
 
@@ -190,6 +207,7 @@ FrameArtList ingameSheetArt() {
         {"top_multi_gage00.webp", [] { return gauge(300, 22, false, Tone::TEAL); }},
         {"top_multi_gage01.webp", [] { return gauge(300, 22, true, Tone::TEAL); }},
         {"top_multi_time.webp", timeIcon},
+        {"launch_ring.webp", launchRing},
         {"top_bt_ballchange.webp", ballChangeButton},
         {"top_bt_ballchange_off.webp", [] { return disabledCopy(ballChangeButton()); }},
         {"top_bt_pause.webp", [] { return roundButton(96, Tone::BLUE, [](Canvas& c, const Box& b) { icons::pause(c, b); }); }},

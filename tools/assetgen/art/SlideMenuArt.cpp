@@ -71,8 +71,6 @@ FrameArtList slideMenuSheetArt() {
         {"slide_connect.webp", [] { return captionButton(kButtonWidth, kButtonHeight, Tone::GREEN, "Connected", [](Canvas& c, const Box& b) { icons::link(c, b); }); }},
         {"slide_connect2.webp", [] { return captionButton(kButtonWidth, kButtonHeight, Tone::BLUE, "Connect", [](Canvas& c, const Box& b) { icons::link(c, b); }); }},
         {"bt_option_gdpr.webp", [] { return captionButton(kButtonWidth, kButtonHeight, Tone::GREY, "Privacy", [](Canvas& c, const Box& b) { icons::shield(c, b); }); }},
-        {"slide_signout.webp", [] { return slideButton("slide_signout", ""); }},
-        {"slide_signout_kr.webp", [] { return slideButton("slide_signout", "_kr"); }},
     };
     for (const std::string& base : localisedFrameBases()) {
         if (base.rfind("slide_", 0) != 0) continue;

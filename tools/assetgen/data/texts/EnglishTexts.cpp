@@ -6,7 +6,7 @@ const TextList englishTexts = {
     "OK",
     "Cancel",
     "Loading…",
-    "Not enough rubies. Get more in the shop!",
+    "Not enough rubies. Get more from presents, the treasure box or a rewarded ad!",
     "Purchase complete!",
     "The purchase could not be completed.",
     "Enjoying Tandrelle? Please rate it in the store!",

@@ -6,7 +6,7 @@ const TextList frenchTexts = {
     "OK",
     "Annuler",
     "Chargement…",
-    "Pas assez de rubis. Obtenez-en dans la boutique !",
+    "Pas assez de rubis. Obtenez-en avec les cadeaux, le coffre au trésor ou une pub récompensée !",
     "Achat effectué !",
     "L'achat n'a pas pu aboutir.",
     "Vous aimez Tandrelle ? Donnez-nous une note dans la boutique !",

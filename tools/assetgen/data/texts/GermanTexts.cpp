@@ -6,7 +6,7 @@ const TextList germanTexts = {
     "OK",
     "Abbrechen",
     "Wird geladen …",
-    "Nicht genug Rubine. Hol dir mehr im Shop!",
+    "Nicht genug Rubine. Hol dir mehr über Geschenke, die Schatztruhe oder ein Belohnungsvideo!",
     "Kauf abgeschlossen!",
     "Der Kauf konnte nicht abgeschlossen werden.",
     "Gefällt dir Tandrelle? Bewerte uns im Store!",

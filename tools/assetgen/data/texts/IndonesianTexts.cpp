@@ -6,7 +6,7 @@ const TextList indonesianTexts = {
     "OK",
     "Batal",
     "Memuat…",
-    "Rubi tidak cukup. Dapatkan lagi di toko!",
+    "Rubi tidak cukup. Dapatkan lagi dari hadiah, peti harta, atau iklan berhadiah!",
     "Pembelian berhasil!",
     "Pembelian tidak dapat diselesaikan.",
     "Suka Tandrelle? Beri kami nilai di toko!",

@@ -6,7 +6,7 @@ const TextList italianTexts = {
     "OK",
     "Annulla",
     "Caricamento…",
-    "Rubini insufficienti. Prendine altri nel negozio!",
+    "Rubini insufficienti. Ottienine altri con i regali, lo scrigno del tesoro o un video premio!",
     "Acquisto completato!",
     "Impossibile completare l'acquisto.",
     "Ti piace Tandrelle? Lascia una valutazione nello store!",

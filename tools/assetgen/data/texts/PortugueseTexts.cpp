@@ -6,7 +6,7 @@ const TextList portugueseTexts = {
     "OK",
     "Cancelar",
     "Carregando…",
-    "Rubis insuficientes. Consiga mais na loja!",
+    "Rubis insuficientes. Consiga mais com presentes, o baú do tesouro ou um anúncio premiado!",
     "Compra concluída!",
     "Não foi possível concluir a compra.",
     "Está gostando de Tandrelle? Avalie-nos na loja!",

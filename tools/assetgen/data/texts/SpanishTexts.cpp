@@ -6,7 +6,7 @@ const TextList spanishTexts = {
     "Aceptar",
     "Cancelar",
     "Cargando…",
-    "No tienes suficientes rubíes. ¡Consigue más en la tienda!",
+    "No tienes suficientes rubíes. ¡Consigue más con regalos, el cofre del tesoro o un anuncio con premio!",
     "¡Compra completada!",
     "No se pudo completar la compra.",
     "¿Te gusta Tandrelle? ¡Valóranos en la tienda!",

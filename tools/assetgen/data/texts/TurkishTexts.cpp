@@ -6,7 +6,7 @@ const TextList turkishTexts = {
     "Tamam",
     "İptal",
     "Yükleniyor…",
-    "Yeterli yakut yok. Mağazadan daha fazlasını al!",
+    "Yeterli yakut yok. Hediyelerden, hazine sandığından veya ödüllü reklamdan daha fazlasını al!",
     "Satın alma tamamlandı!",
     "Satın alma tamamlanamadı.",
     "Tandrelle'i beğendin mi? Mağazada bizi puanla!",

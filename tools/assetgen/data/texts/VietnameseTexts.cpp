@@ -6,7 +6,7 @@ const TextList vietnameseTexts = {
     "OK",
     "Hủy",
     "Đang tải…",
-    "Không đủ hồng ngọc. Hãy mua thêm trong cửa hàng!",
+    "Không đủ hồng ngọc. Hãy nhận thêm từ quà tặng, rương kho báu hoặc quảng cáo có thưởng!",
     "Mua thành công!",
     "Không thể hoàn tất giao dịch.",
     "Bạn thích Tandrelle chứ? Hãy đánh giá chúng tôi trên cửa hàng!",

@@ -4,6 +4,7 @@ import com.vantorel.ricobolt4.EngineLoop;
 import com.vantorel.ricobolt4.NetworkJNI;
 import com.vantorel.ricobolt4.ricobolt4;
 import com.vantorel.util.GdprManager;
+import com.vantorel.util.MoreManager;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -35,6 +36,7 @@ public final class JniHostTest {
         byteArrayForm();
         hostExceptionsAreCleared();
         consentCalls();
+        promotionEntries();
         foreignThreadCallsWaitForTheEngineThread();
         pauseStopsTheFrames();
         checks.equal(200, EngineLoop.nativeStep(200), "the game still runs after everything");
@@ -149,6 +151,23 @@ public final class JniHostTest {
         ricobolt4.doneGooPlayNation("de");
         ricobolt4.doneLangageCode(1);
         NetworkJNI.takeCalls();
+    }
+
+    // ---- the cross-promotion's configuration ----
+
+    private static void promotionEntries() {
+        Probe.clearLog();
+        checks.equal(0, MoreManager.NativeMoreSet(null, "webp", "us", "com.vantorel.ricobolt4", "http://127.0.0.1:9/c.json", 1, 0),
+                     "a configuration without its platform answers 0");
+        checks.check(Probe.logContains("NativeMoreSet ignored"), "and changes nothing");
+        checks.equal(0, MoreManager.NativeMoreSet("AOS_PACKAGE", "webp", null, "com.vantorel.ricobolt4", "ftp://127.0.0.1/c.json", 1, 0),
+                     "a configuration with no country answers 0");
+        checks.check(Probe.logContains("configuration ftp://127.0.0.1/c.json (country \"\", app com.vantorel.ricobolt4)"),
+                     "a null country reaches the manager as missing");
+        checks.check(Probe.logContains("not fetched (only http and https): ftp://127.0.0.1/c.json"), "and only http is fetched");
+        MoreManager.NativeInstallPackage(null);
+        MoreManager.NativeInstallPackage("com.vantorel.harborrush");
+        checks.equal(3, EngineLoop.nativeStep(3), "the game runs on after the promotion's calls");
     }
 
     // ---- texts and bytes ----

@@ -1,0 +1,38 @@
+#include "promotion/CrossPopup.h"
+
+#include "audio/AudioManager.h"
+#include "engine/director/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "popups/PopupParts.h"
+
+namespace {
+constexpr float kDesignWidth = 720.f;
+constexpr float kDesignHeight = 1280.f;
+}  // namespace
+
+engine::RefPtr<CrossPopup> CrossPopup::CreateLayer(Callback closeCallback) {
+    engine::RefPtr<CrossPopup> popup(new CrossPopup());
+    popup->closeCallback_ = std::move(closeCallback);
+    popup_parts::ApplySafeAreaScale(popup.get());
+    if (!popup->Build()) return nullptr;
+    return popup;
+}
+
+bool CrossPopup::Build() {
+    engine::RefPtr<engine::Sprite> dim = engine::Sprite::create();
+    dim->setTextureRect(engine::Rect(0.f, 0.f, kDesignWidth, kDesignHeight));
+    dim->setColor(engine::Color3B::BLACK);
+    dim->setOpacity(popup_parts::kDimOpacity);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    dim->setPosition(engine::Vec2(visible.width / 2.f, visible.height / 2.f));
+    addChild(dim);
+    if (!checkPopUpProcess()) return false;
+    popup_parts::ListenForBackKey(this, [this] { Close(); });
+    return true;
+}
+
+void CrossPopup::Close() {
+    AudioManager::GetInstance()->playEffect("05");
+    if (closeCallback_) closeCallback_();
+    removeFromParent();
+}
