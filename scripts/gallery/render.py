@@ -2,6 +2,7 @@
 state dump that the run reached the screen the table names."""
 
 import json
+import os
 import shutil
 import subprocess
 import tempfile
@@ -30,6 +31,14 @@ def _mismatches(dump, expect):
             for path, wanted in expect.items() if _dump_value(dump, path) != wanted]
 
 
+def _language_choice(language):
+    """--lang takes a bare language code; a code with a region ("zh-TW") goes through the
+    environment's locale, which the host reads when --lang is not given."""
+    if "-" not in language:
+        return ["--lang", language], None
+    return [], {**os.environ, "LC_ALL": language.replace("-", "_") + ".UTF-8"}
+
+
 def _run(game, screen, language, work, frames, extra):
     data = work / "data"
     if data.exists():
@@ -39,12 +48,13 @@ def _run(game, screen, language, work, frames, extra):
     else:
         data.mkdir()
     dump_file = work / "state.json"
-    command = [str(game), "--headless", "--mute", "--seed", str(SEED), "--lang", language,
+    language_options, environment = _language_choice(language)
+    command = [str(game), "--headless", "--mute", "--seed", str(SEED), *language_options,
                "--data-dir", str(data), "--frames", str(frames), "--dump-state", str(dump_file),
                *screen.args, *extra]
     if screen.input:
         command += ["--input", str(HERE / "inputs" / screen.input)]
-    finished = subprocess.run(command, capture_output=True, text=True)
+    finished = subprocess.run(command, capture_output=True, text=True, env=environment)
     if finished.returncode != 0:
         raise NotReached(f"{screen.name}-{language}: the game exited with {finished.returncode}:\n"
                          + finished.stderr[-2000:])

@@ -48,6 +48,12 @@ def game_end(name, caption, start, expect, popups=("GameResultPopup",), offset=R
                   expect={"scene": "GameScene", "popups": list(popups), **expect}, **reach)
 
 
+def menu(name, caption, frames, popups=(), **reach):
+    """A main-menu screen of a returning player (the intro leads to the menu, not to stage 1)."""
+    return Screen(name, caption, [], frames=frames, fixture="returning-player",
+                  expect={"scene": "MainScene", "popups": list(popups)}, **reach)
+
+
 SCREENS = [
     Screen("intro", "Intro: the maker's logo", [], frames=40, expect={"scene": "IntroScene", "popups": []}),
     play("stage-aim", "Stage 1: aiming, the finger held on the board", "stage:1", 260, input="aim.txt"),
@@ -67,7 +73,7 @@ SCREENS = [
     game_end("versus-won", "Versus won: every block broken before the opponent", "versus:60",
              {"result.outcome": WON, "versus.outcome": WON}, fixture="ghost-full-board"),
     game_end("versus-lost", "Versus lost: the recorded opponent broke its blocks first", "versus:60",
-             {"result.outcome": LOST, "versus.outcome": LOST}),
+             {"result.outcome": LOST, "versus.outcome": LOST}, fixture="ghost-quick-opponent"),
     game_end("versus-draw", "Versus drawn: time is up with equal counts, neither side shot", "versus:60",
              {"result.outcome": DRAWN, "versus.outcome": DRAWN}, autoplay=False, fixture="ghost-full-board"),
     play("pause", "Pause popup: guide line 1, sound on", "stage:1", 300, ["GamePausePopup"], input="pause.txt"),
@@ -79,6 +85,17 @@ SCREENS = [
          ["MessagePopup"], input="pause-leave.txt"),
     play("ball-shop", "Ball shop opened from the play scene's ball button", "stage:1", 320, ["ShopPopup"],
          input="shop.txt"),
+    menu("menu", "Main menu: the stage list at stage 1, a returning player", 150),
+    menu("menu-options", "Main menu: the options slide menu", 220, ["GameOptionPopup"], input="menu-options.txt"),
+    menu("menu-game-services", "Main menu: the game-services slide menu", 220, ["GameCenterPopup"],
+         input="menu-game-services.txt"),
+    menu("menu-treasure", "Main menu: the play-time treasure box", 220, ["TresureBoxPopup"],
+         input="menu-treasure.txt"),
+    menu("menu-shop", "Main menu: the ruby shop", 220, ["ShopPopup"], input="menu-shop.txt"),
+    menu("menu-ball-shop", "Main menu: the ball shop", 220, ["ShopPopup"], input="menu-ball-shop.txt"),
+    menu("menu-versus-toast", "Main menu: versus with no relay to play through, the host's toast", 220,
+         input="menu-versus.txt"),
+    menu("menu-exit", "Main menu: the exit dialog after the back key", 200, ["ExitGamePopup"], input="menu-exit.txt"),
 ]
 
 
