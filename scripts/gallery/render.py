@@ -8,6 +8,8 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import promotion_server
+
 HERE = Path(__file__).resolve().parent
 SEED = 20
 LONGEST_GAME = 60000  # frames the first run of an `after_end` screen may take to reach the end
@@ -39,7 +41,7 @@ def _language_choice(language):
     return [], {**os.environ, "LC_ALL": language.replace("-", "_") + ".UTF-8"}
 
 
-def _run(game, screen, language, work, frames, extra):
+def _fresh_data(screen, work):
     data = work / "data"
     if data.exists():
         shutil.rmtree(data)
@@ -47,11 +49,17 @@ def _run(game, screen, language, work, frames, extra):
         shutil.copytree(HERE / "fixtures" / screen.fixture, data)
     else:
         data.mkdir()
+    return data
+
+
+def _run(game, screen, language, work, frames, extra):
+    """One run on the data folder as the previous run of this screen left it."""
     dump_file = work / "state.json"
     language_options, environment = _language_choice(language)
-    command = [str(game), "--headless", "--mute", "--seed", str(SEED), *language_options,
-               "--data-dir", str(data), "--frames", str(frames), "--dump-state", str(dump_file),
-               *screen.args, *extra]
+    promotion = ["--promo-url", promotion_server.url(game)] if screen.promotion else []
+    command = [str(game), "--headless", "--mute", "--seed", str(screen.seed or SEED), *language_options,
+               "--data-dir", str(work / "data"), "--frames", str(frames), "--dump-state", str(dump_file),
+               *promotion, *screen.args, *extra]
     if screen.input:
         command += ["--input", str(HERE / "inputs" / screen.input)]
     finished = subprocess.run(command, capture_output=True, text=True, env=environment)
@@ -64,6 +72,7 @@ def _run(game, screen, language, work, frames, extra):
 def _frames_to_run(game, screen, language, work):
     if screen.after_end is None:
         return screen.frames
+    _fresh_data(screen, work)
     dump = _run(game, screen, language, work, LONGEST_GAME, ["--stop-at-result"])
     if dump.get("result") is None:
         raise NotReached(f"{screen.name}-{language}: the game did not end within {LONGEST_GAME} frames")
@@ -77,8 +86,11 @@ def render(game, screen, language, picture):
     with tempfile.TemporaryDirectory(prefix=f"gallery-{screen.name}-{language}-") as folder:
         work = Path(folder)
         frames = _frames_to_run(game, screen, language, work)
-        dump = _run(game, screen, language, work, frames, ["--screenshot", str(picture)])
-    problems = _mismatches(dump, screen.expect)
-    if problems:
-        raise NotReached(f"{screen.name}-{language}: the run did not reach the screen: " + "; ".join(problems))
-    return dump
+        _fresh_data(screen, work)
+        # Later attempts keep what the earlier ones left in the data folder (downloaded pictures).
+        for _ in range(screen.attempts):
+            dump = _run(game, screen, language, work, frames, ["--screenshot", str(picture)])
+            problems = _mismatches(dump, screen.expect)
+            if not problems:
+                return dump
+    raise NotReached(f"{screen.name}-{language}: the run did not reach the screen: " + "; ".join(problems))

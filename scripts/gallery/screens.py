@@ -1,8 +1,10 @@
 """The gallery's screens: each one a name, a caption and the way the game reaches it.
 
 A screen is reached only through the game's own command line: the arguments (`--start`,
-`--autoplay` ...), an input script from inputs/, and a fixture folder from fixtures/ whose files
-are copied into the fresh data folder before the run. `frames` is how long the run lasts; a
+`--autoplay` ...), an input script from inputs/, a fixture folder from fixtures/ whose files
+are copied into the fresh data folder before the run, and the build's sample cross-promotion
+set served on loopback. The more-games scene shows only once its pictures are cached, so its
+screen runs again on the same data folder until the downloads have landed. `frames` is how long the run lasts; a
 screen with `after_end` instead runs until the game has ended (found by a first run with
 --stop-at-result) and then that many frames more (negative: before the end). `expect` names
 what the state dump must show, so a screen that was not reached fails instead of passing as a
@@ -33,6 +35,9 @@ class Screen:
     after_end: int = None
     input: str = None
     fixture: str = None
+    seed: int = None  # else the gallery's own
+    promotion: bool = False  # --promo-url of the build's sample set, served on loopback
+    attempts: int = 1  # runs on the same data folder until the screen is reached
 
 
 def play(name, caption, start, frames, popups=(), extra=(), expect=None, **reach):
@@ -95,6 +100,9 @@ SCREENS = [
     menu("menu-ball-shop", "Main menu: the ball shop", 220, ["ShopPopup"], input="menu-ball-shop.txt"),
     menu("menu-versus-toast", "Main menu: versus with no relay to play through, the host's toast", 220,
          input="menu-versus.txt"),
+    Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
+           [], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
+           expect={"scene": "MoreScene", "popups": [], "layout": "tall"}),
     menu("menu-exit", "Main menu: the exit dialog after the back key", 200, ["ExitGamePopup"], input="menu-exit.txt"),
 ]
 
