@@ -35,6 +35,8 @@ struct AppOptions {
     std::string cloudDir;   // empty = inside the data folder
     std::optional<uint32_t> seed;
     std::string language;  // empty = the environment's locale
+    std::string country;   // the device country the host reports; empty = the locale's region
+    std::string consentServer;  // the consent information page's server; empty = the page in the assets
     StartMode start;
     std::string inputFile;
     bool autoplay = false;

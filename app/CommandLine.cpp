@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "game/VersusRules.h"
+#include "host/BrowserOpener.h"
 
 namespace tandrelle {
 namespace {
@@ -71,6 +72,22 @@ std::string storeLanguage(AppOptions& options, const std::string& value) {
     options.language = value;
     std::transform(options.language.begin(), options.language.end(), options.language.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "";
+}
+
+// A country as a phone's consent class reports it: two letters, or "null" when it cannot tell.
+std::string storeCountry(AppOptions& options, const std::string& value) {
+    bool letters = std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isalpha(c); });
+    if ((value.size() != 2 || !letters) && value != "null")
+        return "needs a two-letter country code (de, us ...) or null, got \"" + value + "\"";
+    options.country = value;
+    return "";
+}
+
+std::string storeConsentServer(AppOptions& options, const std::string& value) {
+    if (!IsOpenableAddress(value))
+        return "needs an http://, https:// or file:// address, got \"" + value + "\"";
+    options.consentServer = value;
     return "";
 }
 
@@ -184,6 +201,8 @@ const std::vector<Flag>& flags() {
         {"--cloud-dir", true, storePath(&AppOptions::cloudDir)},
         {"--seed", true, storeSeed},
         {"--lang", true, storeLanguage},
+        {"--country", true, storeCountry},
+        {"--consent-server", true, storeConsentServer},
         {"--start", true, storeStart},
         {"--input", true, storePath(&AppOptions::inputFile)},
         {"--autoplay", false, storeAutoplay, true},
@@ -276,6 +295,8 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --cloud-dir DIR          folder standing in for cloud saves (default: inside the data folder)
   --seed N                 deterministic randomness
   --lang CODE              language the host reports (ko, en, ja, ...)
+  --country CODE           device country the host reports (de, us, ...; default: the locale's region)
+  --consent-server URL     server of the consent information page (default: the page in the assets)
   --start MODE             skip the intro: stage:N, hundred, classic, or versus[:MAP] (a match
                            against a recorded opponent on map 51 to 100, else a random one)
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",

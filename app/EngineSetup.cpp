@@ -46,6 +46,8 @@ void logGameOptions(const AppOptions& options) {
     if (options.autoplay) logGameOption("--autoplay", "on");
     if (!options.language.empty()) logGameOption("--lang", options.language);
     if (!options.cloudDir.empty()) logGameOption("--cloud-dir", options.cloudDir);
+    if (!options.country.empty()) logGameOption("--country", options.country);
+    if (!options.consentServer.empty()) logGameOption("--consent-server", options.consentServer);
 }
 
 }  // namespace tandrelle

@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include "bridge/NetworkManager.h"
+#include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
@@ -61,19 +62,25 @@ void openPlaySceneAtFirstFrame(const StartMode& start) {
     });
 }
 
+DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
+    DesktopHostOptions host;
+    host.language = options.language;
+    host.cloudDir = options.cloudDir;
+    host.country = options.country;
+    host.promoUrl = options.promoUrl;
+    host.installedPackages = options.installed;
+    host.promoWide = options.promoWide;
+    host.windowed = windowed;
+    return host;
+}
+
 }  // namespace
 
 AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
-    DesktopHostOptions host;
-    host.language = options.language;
-    host.cloudDir = options.cloudDir;
-    host.promoUrl = options.promoUrl;
-    host.installedPackages = options.installed;
-    host.promoWide = options.promoWide;
-    host.hasDisplay = windowed;
-    StartDesktopHost(std::move(host));
+    StartDesktopHost(hostOptions(options, windowed));
+    GdprManager::setConsentServer(options.consentServer);
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start);
     return *AppDelegate::NativeStart();
 }

@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "BrowserOpener.h"
 #include "HostReplies.h"
 #include "StorePage.h"
 #include "bridge/HostMessage.h"
@@ -26,6 +27,7 @@ std::string CloudDirOf(const DesktopHostOptions& options) {
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)),
       locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes)),
+      consentCountry_(ResolveConsentCountry(options_.country)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
       rewardAd_(
@@ -43,8 +45,9 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::Start() {
     HostConnection::Install(this);
     if (!clock_->getParent()) engine::Director::getInstance()->getOverlayNode()->addChild(clock_);
-    engine::Log::debug(kTag, "language %d, nation %s, country code %d, cloud folder %s", locale_.languageIndex,
-                       locale_.nation.c_str(), locale_.countryCode, cloud_.Folder().c_str());
+    engine::Log::debug(kTag, "language %d, nation %s, country code %d, consent country \"%s\", cloud folder %s",
+                       locale_.languageIndex, locale_.nation.c_str(), locale_.countryCode, consentCountry_.c_str(),
+                       cloud_.Folder().c_str());
     host_replies::ReportLocale(locale_.languageIndex, locale_.countryCode, locale_.nation);
     ConfigurePromotion();
     if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
@@ -136,6 +139,11 @@ bool DesktopHost::HandlePageOrShare(int id) {
     }
 }
 
+void DesktopHost::gdpr_openUrl(const std::string& url) {
+    if (options_.windowed && HasDesktopDisplay() && OpenInBrowser(url)) return;
+    Announce("Consent information: " + url);
+}
+
 void DesktopHost::SetSignedIn(bool signedIn) {
     records_.SetSignedIn(signedIn);
     engine::Log::debug(kTag, signedIn ? "signed in to game services" : "signed out of game services");
@@ -155,13 +163,10 @@ void DesktopHost::ConfigurePromotion() const {
 }
 
 void DesktopHost::OpenStorePage(const std::string& package) {
-    if (!options_.hasDisplay || !store_page::IsPlainPackageName(package)) {
-        Announce("Store page: " + package);
+    if (options_.windowed && HasDesktopDisplay() && store_page::IsPlainPackageName(package) &&
+        OpenInBrowser(store_page::UrlFor(package)))
         return;
-    }
-    const std::string url = store_page::UrlFor(package);
-    engine::Log::debug(kTag, "opening the store page %s", url.c_str());
-    if (!store_page::OpenInBrowser(url)) Announce("Store page: " + package);
+    Announce("Store page: " + package);
 }
 
 void DesktopHost::Announce(const std::string& action) {

@@ -4,9 +4,10 @@
 // exported entry points: app name and version, language and country, placeholder
 // advertisements and toasts drawn on the director's overlay, game-service sign-in,
 // leaderboards and achievements kept in the data folder, cloud saves in a folder that several
-// data folders may share, the cross-promotion's configuration (--promo-url, --installed), store
-// pages opened in the browser when there is a display, and a toast with a log line for store
-// pages without one, sharing, help and web pages. Versus play has no opponent on a desktop: such requests are accepted and answered
+// data folders may share, the cross-promotion's configuration (--promo-url, --installed), and
+// for a game in a window on a desktop with a display store pages and the consent page opened in
+// the browser (else a toast with a log line, as for sharing, help and web pages); the consent
+// class reports the device country. Versus play has no opponent on a desktop: such requests are accepted and answered
 // with "no opponent", and the game plays its recorded opponent where it falls back to one.
 
 #include <memory>
@@ -26,12 +27,13 @@
 struct DesktopHostOptions {
     std::string language;  // --lang; empty = the environment's locale
     std::string cloudDir;  // --cloud-dir; empty = "cloud/" inside the data folder
+    std::string country;   // --country; empty = the region of the environment's locale
+    bool windowed = false;  // web pages open in the desktop's browser only for a game in a window
     std::string appName = "Tandrelle";
     std::string appPackage = "com.vantorel.ricobolt4";  // this app's store identifier
     std::string promoUrl;                               // --promo-url; empty = no cross-promotion
     std::vector<std::string> installedPackages;         // --installed
     bool promoWide = false;                             // --promo-layout wide
-    bool hasDisplay = false;                            // store pages open in the browser
 };
 
 class DesktopHost : public HostConnection {
@@ -48,6 +50,8 @@ public:
     void doJniMessage(int id, int a, int b, int c) override;
     void doJniMessage(int id, const std::string& text) override;
     void doJniMessage(int id, const std::vector<signed char>& bytes) override;
+    std::string gdpr_getCountry() override { return consentCountry_; }
+    void gdpr_openUrl(const std::string& url) override;
 
     const HostLocale& Locale() const { return locale_; }
     const ToastDisplay& Toasts() const { return toasts_; }
@@ -73,6 +77,7 @@ private:
 
     DesktopHostOptions options_;
     HostLocale locale_;
+    std::string consentCountry_;
     engine::RefPtr<OverlayClock> clock_;
     ToastDisplay toasts_;
     AdvertisementPanels ads_;

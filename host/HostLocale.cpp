@@ -106,3 +106,11 @@ HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std
     locale.countryCode = MobileCountryCode(locale.nation);
     return locale;
 }
+
+std::string ResolveConsentCountry(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    std::string region = SplitLocale(EnvironmentLocale()).region;
+    if (!IsNationCode(region)) return "";
+    std::transform(region.begin(), region.end(), region.begin(), [](unsigned char c) { return std::toupper(c); });
+    return region;
+}

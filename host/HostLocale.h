@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop host reports about the player's place: the language (from --lang, else the
-// environment's locale), the nation code and the country code a phone would report.
+// environment's locale), the nation code and the country code a phone would report, and the
+// device country its consent class reports.
 
 #include <string>
 #include <vector>
@@ -15,3 +16,7 @@ struct HostLocale {
 // the environment (LC_ALL, LC_MESSAGES, LANG). Unknown languages fall back to English with a
 // log line. `languageCodes` is the game's language list.
 HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes);
+
+// The device country the consent class reports: `requested` (--country) as given, else the
+// region of the environment's locale in capitals ("de_DE.UTF-8" -> "DE"), else "".
+std::string ResolveConsentCountry(const std::string& requested);

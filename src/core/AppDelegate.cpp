@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "consent/GdprManager.h"
 #include "core/MainManager.h"
 #include "core/SceneRouter.h"
 #include "engine/base/Log.h"
@@ -28,12 +29,20 @@ AppDelegate* AppDelegate::GetInstance() { return Owner().get(); }
 
 void AppDelegate::Release() { Owner().reset(); }
 
+void AppDelegate::EndApplication() {
+    engine::Log::debug("main", "ending the application");
+    engine::Director::getInstance()->end();
+}
+
+AppDelegate::~AppDelegate() { GdprManager::purgeGdprManager(); }
+
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(kFrameInterval);
     // The design area is stretched to the whole screen in x and y (exact fit).
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     MainManager::GetInstance()->Init();
+    GdprManager::getInstance()->checkGdprOn();
     director->runWithScene(SceneRouter::CreateStartScene());
     return true;
 }

@@ -18,6 +18,12 @@ public:
     static AppDelegate* NativeStart();
     static AppDelegate* GetInstance();
     static void Release();
+    // Ends the application: the director stops after this frame, the window closes and the
+    // process leaves with its outputs written.
+    static void EndApplication();
+
+    // Releases the consent manager with the application.
+    ~AppDelegate() override;
 
     // The window is the platform's: the app opens it (titled kWindowTitle) before the launch.
     bool applicationDidFinishLaunching() override;

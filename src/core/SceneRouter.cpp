@@ -1,5 +1,8 @@
 #include "core/SceneRouter.h"
 
+#include "consent/AgreeScene.h"
+#include "consent/GdprManager.h"
+#include "consent/GdprScene.h"
 #include "core/CrossPromotion.h"
 #include "core/IntroScene.h"
 #include "core/MainManager.h"
@@ -15,8 +18,6 @@ constexpr const char* kTag = "SceneRouter";
 constexpr int kKoreanLanguageIndex = 0;
 constexpr int kFirstStage = 1;
 
-// The consent manager comes with the consent screens; until then no consent is asked for.
-bool ConsentScreenAsked() { return false; }
 
 engine::RefPtr<engine::Scene> CreateIntro(const char* reason) {
     engine::Log::debug(kTag, "first scene: IntroScene (%s)", reason);
@@ -58,16 +59,16 @@ IntroExit ChooseIntroExit(bool firstLaunch, bool crossPromotionReady) {
 
 engine::RefPtr<engine::Scene> SceneRouter::CreateMainMenuScene() { return MainScene::createScene(); }
 
-// The terms agreement and consent screens each lead on to the intro; while the game does not
-// have them, the intro runs in their place.
 engine::RefPtr<engine::Scene> SceneRouter::CreateStartScene() {
     const MainManager* main = MainManager::GetInstance();
-    const StartFacts facts{main->GetAgree_kr(), main->languageIndex, ConsentScreenAsked()};
+    const StartFacts facts{main->GetAgree_kr(), main->languageIndex, GdprManager::getInstance()->askConsent};
     switch (ChooseStartScreen(facts)) {
         case StartScreen::TermsAgreement:
-            return CreateIntro("the terms agreement is due, but the game does not have its scene yet");
+            engine::Log::debug(kTag, "first scene: AgreeScene (the Korean terms agreement is not given yet)");
+            return AgreeScene::createScene();
         case StartScreen::Consent:
-            return CreateIntro("the consent screen is due, but the game does not have its scene yet");
+            engine::Log::debug(kTag, "first scene: GdprScene (consent must be asked)");
+            return GdprScene::createScene();
         case StartScreen::Intro: break;
     }
     return CreateIntro("no agreement or consent is due");

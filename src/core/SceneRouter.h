@@ -1,8 +1,8 @@
 #pragma once
 // Where the game goes at start-up and when the intro ends. The choices are plain functions of the
 // player's state; building the chosen scene is separate, so that a screen the game does not
-// have yet falls back to what its flow leads to: the consent screens lead on to the intro. Every
-// choice writes a log line naming the scene that runs and why.
+// have yet falls back to what its flow leads to. Every choice writes a log line naming the scene
+// that runs and why.
 
 #include "engine/base/Ref.h"
 

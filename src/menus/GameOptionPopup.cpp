@@ -1,6 +1,7 @@
 #include "menus/GameOptionPopup.h"
 
 #include "bridge/NetworkManager.h"
+#include "consent/ConsentReview.h"
 #include "core/MainManager.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Log.h"
@@ -14,25 +15,11 @@ constexpr float kColumnX = 247.f;
 constexpr float kColumnTop = 930.f;
 constexpr float kRowStep = 132.f;
 
-GameOptionPopup::ConsentAppliesPredicate& ConsentApplies() {
-    static GameOptionPopup::ConsentAppliesPredicate predicate;
-    return predicate;
-}
-
-GameOptionPopup::ConsentPopupFactory& ConsentPopup() {
-    static GameOptionPopup::ConsentPopupFactory factory;
-    return factory;
-}
-
 engine::Vec2 ColumnRow(int row) { return {kColumnX, kColumnTop - kRowStep * row}; }
 
 NetworkManager* Bridge() { return NetworkManager::GetInstance(); }
 
 }  // namespace
-
-void GameOptionPopup::SetConsentApplies(ConsentAppliesPredicate predicate) { ConsentApplies() = std::move(predicate); }
-
-void GameOptionPopup::SetConsentPopupFactory(ConsentPopupFactory factory) { ConsentPopup() = std::move(factory); }
 
 engine::RefPtr<GameOptionPopup> GameOptionPopup::CreateLayer(Callback closeCallback) {
     engine::RefPtr<GameOptionPopup> popup(new GameOptionPopup());
@@ -59,7 +46,7 @@ void GameOptionPopup::AddColumn() {
     AddPanelButton(LocalisedFrameName("slide_review"), ColumnRow(3), [this] { OnClick_Review(); });
     AddPanelButton(LocalisedFrameName("slide_help"), ColumnRow(4), [this] { OnClick_Help(); });
     AddPanelButton(LocalisedFrameName("slide_share"), ColumnRow(5), [this] { OnClick_Share(); });
-    if (ConsentApplies() && ConsentApplies()())
+    if (ConsentReviewAvailable())
         consentButton = AddPanelButton("bt_option_gdpr.webp", ColumnRow(6), [this] { OnClick_GDPR(); });
 }
 
@@ -119,23 +106,8 @@ void GameOptionPopup::OnClick_Share() {
     ClickSendAndClose([] { Bridge()->SendShare(); });
 }
 
+// The consent popup opens in the next frame, over everything else; its close uncovers this menu.
 void GameOptionPopup::OnClick_GDPR() {
     PlayClick();
-    runAction(engine::CallFunc::create([this] { OpenConsentPopup(); }).get());
-}
-
-// Everything above the menu layer is paused; the consent popup's close uncovers this menu again.
-void GameOptionPopup::OpenConsentPopup() {
-    engine::Node* scene = getParent();
-    if (!scene || !ConsentPopup()) {
-        engine::Log::debug("GameOptionPopup", "no consent popup to open");
-        return;
-    }
-    engine::RefPtr<engine::Node> popup = ConsentPopup()([this, scene] {
-        popup_stack::ResumeSecondToLastChild(scene);
-        Refresh();
-    });
-    if (!popup) return;
-    popup_stack::PauseAllButFirstChild(scene);
-    scene->addChild(popup.get());
+    OpenConsentReview(this, [this] { Refresh(); });
 }

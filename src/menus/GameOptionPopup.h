@@ -11,16 +11,7 @@
 
 class GameOptionPopup : public SlideMenuPopup {
 public:
-    using ConsentAppliesPredicate = std::function<bool()>;
-    // Builds the consent popup over the menu; it reports through the callback when it closes.
-    using ConsentPopupFactory = std::function<engine::RefPtr<engine::Node>(Callback onClose)>;
-
     static constexpr const char* kReviewPackage = "com.vantorel.ricobolt4";
-
-    // The consent manager tells whether consent rules apply to this device (none: they do not)
-    // and builds its popup (none: the consent button does nothing).
-    static void SetConsentApplies(ConsentAppliesPredicate predicate);
-    static void SetConsentPopupFactory(ConsentPopupFactory factory);
 
     // Slides in at once; not yet attached: the caller adds it and pauses what lies below.
     static engine::RefPtr<GameOptionPopup> CreateLayer(Callback closeCallback);
@@ -34,7 +25,7 @@ public:
     void OnClick_Share();
     void OnClick_GDPR();
 
-    // Whether the consent row is on the panel.
+    // Whether the consent row is on the panel: only while the consent rules apply to this player.
     bool HasConsentButton() const { return consentButton != nullptr; }
 
 private:
@@ -43,7 +34,6 @@ private:
     void OnSetNodes(Callback closeCallback);
     void AddColumn();
     void AddRewardButton(const engine::Vec2& position);
-    void OpenConsentPopup();
 
     engine::Button* soundButton = nullptr;
     engine::Label* uuidLabel = nullptr;

@@ -27,6 +27,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                                  "--cloud-dir",   "/c",
                                                  "--seed",        "42",
                                                  "--lang",        "KO",
+                                                 "--country",     "de",
+                                                 "--consent-server", "http://127.0.0.1:8080",
                                                  "--start",       "stage:7",
                                                  "--input",       "in.txt",
                                                  "--autoplay",    "--dump-state",
@@ -42,6 +44,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.cloudDir, "/c");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.language, "ko");
+    EXPECT_EQ(o.country, "de");
+    EXPECT_EQ(o.consentServer, "http://127.0.0.1:8080");
     EXPECT_EQ(o.start, (StartMode{StartMode::Kind::STAGE, 7}));
     EXPECT_EQ(o.inputFile, (std::filesystem::current_path() / "in.txt").string());
     EXPECT_TRUE(o.autoplay);
@@ -134,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--start", "duel"}, "\"duel\""},
                       BadCommandLine{{"--lang", "english"}, "--lang needs a language code"},
                       BadCommandLine{{"--lang", "k1"}, "--lang"},
+                      BadCommandLine{{"--country", "deu"}, "--country needs a two-letter country code"},
+                      BadCommandLine{{"--country", "d1"}, "--country"},
+                      BadCommandLine{{"--consent-server", "127.0.0.1:80"}, "--consent-server needs an http://"},
+                      BadCommandLine{{"--consent-server", "-x https://a"}, "--consent-server"},
                       BadCommandLine{{"--data-dir="}, "--data-dir needs a non-empty value"},
                       BadCommandLine{{"--mute=yes"}, "--mute takes no value"},
                       BadCommandLine{{"--promo-layout", "square"}, "--promo-layout needs tall or wide"},

@@ -15,12 +15,13 @@
 
 namespace assetgen::testing {
 
-enum class DataPart { Texts, Terms, Maps, Sounds };
+enum class DataPart { Texts, Terms, ConsentPage, Maps, Sounds };
 
 inline bool writePart(DataPart part, const std::string& outDir) {
     switch (part) {
         case DataPart::Texts: return writeTexts(outDir);
         case DataPart::Terms: return writeTerms(outDir);
+        case DataPart::ConsentPage: return writeConsentPage(outDir);
         case DataPart::Maps: return writeMaps(outDir);
         case DataPart::Sounds: return writeSounds(outDir);
     }
@@ -28,7 +29,7 @@ inline bool writePart(DataPart part, const std::string& outDir) {
 }
 
 inline bool writeAllData(const std::string& outDir) {
-    for (DataPart part : {DataPart::Texts, DataPart::Terms, DataPart::Maps, DataPart::Sounds})
+    for (DataPart part : {DataPart::Texts, DataPart::Terms, DataPart::ConsentPage, DataPart::Maps, DataPart::Sounds})
         if (!writePart(part, outDir)) return false;
     return true;
 }

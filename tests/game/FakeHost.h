@@ -1,6 +1,6 @@
 #pragma once
 // A recording stand-in for the host application: keeps every request the bridge sends, in
-// order, and answers nothing. Installed by GameTestFixture for every game test.
+// order, and answers nothing; its consent class reports `country` and keeps the pages opened. Installed by GameTestFixture for every game test.
 
 #include <algorithm>
 #include <string>
@@ -33,6 +33,9 @@ public:
         sent_.push_back({SentMessage::Form::kBytes, id, 0, 0, 0, {}, bytes});
     }
 
+    std::string gdpr_getCountry() override { return country; }
+    void gdpr_openUrl(const std::string& url) override { openedUrls.push_back(url); }
+
     const std::vector<SentMessage>& Sent() const { return sent_; }
     std::vector<int> SentIds() const {
         std::vector<int> ids;
@@ -48,7 +51,14 @@ public:
         auto found = std::find_if(sent_.rbegin(), sent_.rend(), [id](const SentMessage& m) { return m.id == id; });
         return found == sent_.rend() ? SentMessage{} : *found;
     }
-    void Clear() { sent_.clear(); }
+    void Clear() {
+        sent_.clear();
+        country.clear();
+        openedUrls.clear();
+    }
+
+    std::string country;
+    std::vector<std::string> openedUrls;
 
 private:
     std::vector<SentMessage> sent_;

@@ -15,6 +15,7 @@
 #include "audio/AudioManager.h"
 #include "bridge/HostConnection.h"
 #include "bridge/NetworkManager.h"
+#include "consent/GdprManager.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "core/TextManager.h"
@@ -44,6 +45,7 @@ inline void ResetGameSingletons() {
     TemplateSingleton<TextManager>::ResetInstance();
     TemplateSingleton<FileManager>::ResetInstance();
     TemplateSingleton<MetaInfo>::ResetInstance();
+    GdprManager::purgeGdprManager();
 }
 
 inline std::string ReadWholeFile(const std::string& path) {

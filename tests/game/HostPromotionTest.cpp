@@ -78,11 +78,11 @@ TEST_F(HostPromotionTest, StorePagesOpenOnlyForPlainIdentifiersAndOnlyWithADispl
 
     // With a display, an identifier that is not plain is only announced, never handed on.
     DesktopHostOptions options;
-    options.hasDisplay = true;
+    options.windowed = true;
     StartHost(options);
     Bridge()->SendReview("com.x; rm -rf ~");
     EXPECT_EQ(Desktop().Toasts().Current(), "Store page: com.x; rm -rf ~");
-    EXPECT_FALSE(engine::Log::contains("opening the store page"));
+    EXPECT_FALSE(engine::Log::contains("with xdg-open"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "AudioTestSupport.h"
 #include "MainManagerTestSupport.h"
+#include "consent/AgreeScene.h"
 #include "core/AppDelegate.h"
 #include "core/CrossPromotion.h"
 #include "core/IntroScene.h"
@@ -70,7 +71,7 @@ TEST(SceneRoutingTest, TheIntroLeadsToStageOneOnTheFirstLaunch) {
 
 // ---- The entry object ----
 
-TEST_F(IntroSceneTest, TheLaunchConfiguresTheViewReadsTheFilesAndRunsTheIntro) {
+TEST_F(IntroSceneTest, TheLaunchConfiguresTheViewReadsTheFilesAndRunsTheFirstScene) {
     AppDelegate* application = AppDelegate::NativeStart();
     ASSERT_EQ(engine::Application::getInstance(), application);
     EXPECT_TRUE(engine::Log::contains("native start"));
@@ -80,8 +81,8 @@ TEST_F(IntroSceneTest, TheLaunchConfiguresTheViewReadsTheFilesAndRunsTheIntro) {
     EXPECT_EQ(Director()->getWinSize(), engine::Size(720.f, 1280.f));
     EXPECT_TRUE(Main()->initialised);
     EXPECT_TRUE(DeviceFileWritten());
-    EXPECT_TRUE(IntroIsRunning());
-    EXPECT_TRUE(engine::Log::contains("first scene: IntroScene (the terms agreement is due"));
+    EXPECT_NE(dynamic_cast<AgreeScene*>(RunningLayer()), nullptr) << "a Korean player who has not agreed yet";
+    EXPECT_TRUE(engine::Log::contains("first scene: AgreeScene (the Korean terms agreement is not given yet)"));
 }
 
 TEST_F(IntroSceneTest, ANewStartReplacesThePreviousEntryObject) {
@@ -101,6 +102,7 @@ TEST_F(IntroSceneTest, APlayerWhoNeedsNoAgreementGoesStraightToTheIntro) {
 }
 
 TEST_F(IntroSceneTest, TheBackgroundStopsTheFrameLoopAndSoTheIntroDelay) {
+    WriteData("hardwareInfo.json", R"({"agree_kr":true})");
     AppDelegate* application = AppDelegate::NativeStart();
     application->applicationDidFinishLaunching();
     RunFrames(60);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainMenuTestSupport.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
+#include "consent/GdprManager.h"
+#include "consent/GdprPopup.h"
 #include "menus/GameCenterPopup.h"
 #include "menus/GameOptionPopup.h"
 
@@ -140,22 +144,18 @@ TEST_F(SlideMenuTest, TheMainMenuFlipsTheSocialPageEachTimeTheOptionsClose) {
 
 TEST_F(SlideMenuTest, TheConsentRowAppearsOnlyWhereConsentApplies) {
     EXPECT_FALSE(GameOptionPopup::CreateLayer(nullptr)->HasConsentButton());
-    int consentPopups = 0;
-    GameOptionPopup::SetConsentApplies([] { return true; });
-    GameOptionPopup::SetConsentPopupFactory([&consentPopups](SlideMenuPopup::Callback) {
-        ++consentPopups;
-        return engine::RefPtr<engine::Node>(engine::Layer::create());
-    });
+    GdprManager::getInstance()->consentApplies = true;
     auto* options = static_cast<GameOptionPopup*>(OpenSlideMenu(true));
     EXPECT_TRUE(options->HasConsentButton());
+    const size_t before = RunningScene()->getChildrenCount();
     options->OnClick_GDPR();
-    EXPECT_EQ(consentPopups, 0) << "opens during the next frame";
+    EXPECT_EQ(RunningScene()->getChildrenCount(), before) << "opens during the next frame";
     RunFrames(1);
-    EXPECT_EQ(consentPopups, 1);
-    EXPECT_EQ(RunningScene()->getChildrenCount(), 2u);
+    ASSERT_EQ(RunningScene()->getChildrenCount(), before + 1);
+    const auto& children = RunningScene()->getChildren();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                            [](const auto& child) { return dynamic_cast<GdprPopup*>(child.get()) != nullptr; }));
     EXPECT_EQ(closed_, 0);
-    GameOptionPopup::SetConsentApplies(nullptr);
-    GameOptionPopup::SetConsentPopupFactory(nullptr);
 }
 
 TEST_F(SlideMenuTest, TheServicesMenuFollowsTheHostsSignInState) {

@@ -33,8 +33,8 @@ struct Step {
 int writeAssets(const std::string& outDir) {
     const Step steps[] = {
         {"graphics", assetgen::writeGraphics}, {"texts", assetgen::writeTexts}, {"terms", assetgen::writeTerms},
-        {"maps", assetgen::writeMaps},         {"sounds", assetgen::writeSounds},
-        {"promotion sample", assetgen::writePromotionSample},
+        {"consent page", assetgen::writeConsentPage}, {"maps", assetgen::writeMaps},
+        {"sounds", assetgen::writeSounds},                   {"promotion sample", assetgen::writePromotionSample},
     };
     bool ok = true;
     for (const Step& step : steps)

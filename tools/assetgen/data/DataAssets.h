@@ -15,6 +15,9 @@ bool writeTexts(const std::string& outDir);
 // "res/agree/agree_k.xml": the terms of service and privacy notice dictionary.
 bool writeTerms(const std::string& outDir);
 
+// "GdprServer/aosdesc.html": the consent information page, in English.
+bool writeConsentPage(const std::string& outDir);
+
 // "mapData/...": the stage maps, the hundred-ball maps and the hard-block list.
 bool writeMaps(const std::string& outDir);
 

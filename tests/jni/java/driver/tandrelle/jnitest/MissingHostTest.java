@@ -16,7 +16,8 @@ public final class MissingHostTest {
         System.load(args[0]);
         checks.check(EngineLoop.nativeStart(Checks.temporaryDataFolder().toString(), args[1], 3), "the game launches");
         checks.equal(240, EngineLoop.nativeStep(240), "and plays");
-        checks.equal("GameScene", Checks.stateValue("scene"), "into stage 1");
+        // No host reports a language, so the game keeps its first one, Korean: the terms come first.
+        checks.equal("AgreeScene", Checks.stateValue("scene"), "onto the terms agreement");
         checks.equal("", Probe.hostCountry(), "an unknown country is empty");
         if (args[2].equals("none")) {
             checks.check(Probe.logContains("host class " + NETWORK + " not found"), "the missing network class is logged");

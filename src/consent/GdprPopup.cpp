@@ -1,0 +1,144 @@
+#include "consent/GdprPopup.h"
+
+#include "consent/GdprManager.h"
+#include "core/AppDelegate.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/director/Director.h"
+#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "popups/PopupParts.h"
+
+namespace {
+constexpr const char* kSheet = "pList/gdpr.plist";
+}  // namespace
+
+engine::RefPtr<GdprPopup> GdprPopup::CreateLayer(GdprPopupBtnType type, Callback closeCallback) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    engine::RefPtr<GdprPopup> popup(new GdprPopup());
+    popup->OnSetNodes();
+    popup->mode = type;
+    popup->closeCallback = std::move(closeCallback);
+    popup_parts::ListenForBackKey(popup.get(), [p = popup.get()] { p->OnClick_Cancle(); });
+    popup->OnRefresh();
+    return popup;
+}
+
+void GdprPopup::OnSetNodes() {
+    BuildRoot(popup_parts::kDimOpacity);
+    auto board = engine::Scale9Sprite::create("gdpr/board.webp");
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    board->setPosition(visible.width / 2.f, visible.height / 2.f);
+    rootNode->addChild(board.get(), -1);
+    board_ = board.get();
+
+    consentTitle_ = AddBoardPicture(board_, "gdpr/title_gdpr.webp", 254.f, 610.f);
+    AddBoardPicture(consentTitle_, "gdpr/content_gdpr.webp", 290.f, -153.f);
+    noticeTitle_ = AddBoardPicture(board_, "gdpr/title_notice.webp", 338.f, 610.f);
+    AddBoardPicture(noticeTitle_, "gdpr/content_notice.webp", 72.f, -153.f);
+
+    auto menu = engine::Menu::create();
+    menu->setPosition(engine::Vec2::ZERO);
+    board_->addChild(menu.get());
+    buttonMenu_ = menu.get();
+    AddButton("gdpr/learnmore.webp", 555.f, 292.f, &GdprPopup::OnClick_LearnMore);
+    closeButton_ = AddButton("gdpr/bt_close.webp", 610.f, 610.f, &GdprPopup::OnClick_Cancle);
+    agreeFirstButton_ = AddButton("gdpr/bt_agree_a.webp", 338.f, 130.f, &GdprPopup::OnClick_Yes);
+    agreeOptionButton_ = AddButton("gdpr/bt_agree_b.webp", 180.f, 130.f, &GdprPopup::OnClick_Yes);
+    disagreeButton_ = AddButton("gdpr/bt_disagree.webp", 496.f, 130.f, &GdprPopup::OnClick_No);
+    yesButton_ = AddButton("gdpr/bt_yes.webp", 180.f, 130.f, &GdprPopup::OnClick_Yes);
+    noButton_ = AddButton("gdpr/bt_no.webp", 496.f, 130.f, &GdprPopup::OnClick_No);
+}
+
+engine::Node* GdprPopup::AddBoardPicture(engine::Node* parent, const char* frameName, float x, float y) {
+    auto picture = engine::Sprite::createWithSpriteFrameName(frameName);
+    picture->setPosition(x, y);
+    parent->addChild(picture.get());
+    return picture.get();
+}
+
+// The buttons show their normal picture only, pressed or not.
+engine::Node* GdprPopup::AddButton(const char* frameName, float x, float y, void (GdprPopup::*handler)()) {
+    auto picture = engine::Sprite::createWithSpriteFrameName(frameName);
+    auto button = engine::MenuItemSprite::create(picture.get(), nullptr, nullptr,
+                                                 [this, handler](engine::Ref*) { (this->*handler)(); });
+    button->setPosition(x, y);
+    buttonMenu_->addChild(button.get());
+    return button.get();
+}
+
+void GdprPopup::OnRefresh() {
+    for (engine::Node* node : {consentTitle_, noticeTitle_, closeButton_, agreeFirstButton_, agreeOptionButton_,
+                               disagreeButton_, yesButton_, noButton_})
+        node->setVisible(false);
+    switch (mode) {
+        case GDPR_BTN_FIRST:
+            for (engine::Node* node : {consentTitle_, closeButton_, agreeFirstButton_}) node->setVisible(true);
+            break;
+        case GDPR_BTN_OPTION:
+            for (engine::Node* node : {consentTitle_, closeButton_, agreeOptionButton_, disagreeButton_})
+                node->setVisible(true);
+            break;
+        case GDPR_BTN_NOTICE:
+            for (engine::Node* node : {noticeTitle_, yesButton_, noButton_}) node->setVisible(true);
+            break;
+    }
+}
+
+void GdprPopup::OnClick_Yes() {
+    if (IsClosed() || ending_) return;
+    PlayClick();
+    if (mode == GDPR_BTN_NOTICE) {
+        WithdrawAndEnd();
+        return;
+    }
+    GdprManager::getInstance()->setAgree();
+    CloseWith(closeCallback);
+}
+
+void GdprPopup::OnClick_No() {
+    if (IsClosed() || ending_) return;
+    PlayClick();
+    switch (mode) {
+        case GDPR_BTN_FIRST:
+            ending_ = true;
+            AppDelegate::EndApplication();
+            return;
+        case GDPR_BTN_OPTION:
+            mode = GDPR_BTN_NOTICE;
+            OnRefresh();
+            return;
+        case GDPR_BTN_NOTICE: CloseWith(closeCallback); return;
+    }
+}
+
+// Closing the review keeps the consent; closing the first consent or the notice is a no.
+void GdprPopup::OnClick_Cancle() {
+    runAction(engine::CallFunc::create([this] {
+                  if (mode == GDPR_BTN_OPTION)
+                      OnClick_Yes();
+                  else
+                      OnClick_No();
+              }).get());
+}
+
+void GdprPopup::OnClick_LearnMore() {
+    if (IsClosed() || ending_) return;
+    PlayClick();
+    GdprManager::getInstance()->goDetailView();
+}
+
+// The withdrawal is stored at once; the game ends a moment later, with nothing left to tap.
+void GdprPopup::WithdrawAndEnd() {
+    ending_ = true;
+    GdprManager::getInstance()->setDisAgree();
+    setVisible(false);
+    PauseInput();
+    runAction(engine::Sequence::create({engine::DelayTime::create(kWithdrawEndSeconds),
+                                        engine::CallFunc::create([] { AppDelegate::EndApplication(); })})
+                  .get());
+}
