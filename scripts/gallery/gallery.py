@@ -25,6 +25,7 @@ def picture_name(screen, language):
 
 
 def contact_sheet(screens, language, out):
+    screens = [screen for screen in screens if screen.shown_in(language)]
     rows = (len(screens) + SHEET_COLUMNS - 1) // SHEET_COLUMNS
     cell_height = THUMB_HEIGHT + CAPTION_HEIGHT
     sheet = Image.new("RGB", (SHEET_COLUMNS * THUMB_WIDTH, rows * cell_height), "white")
@@ -42,9 +43,7 @@ def index_page(screens, languages, out):
     head = "".join(f"<th>{html.escape(language)}</th>" for language in languages)
     rows = []
     for screen in screens:
-        cells = "".join(f'<td><a href="{picture_name(screen, language)}"><img src="{picture_name(screen, language)}" '
-                        f'width="{THUMB_WIDTH}" height="{THUMB_HEIGHT}" alt="{screen.name} {language}"></a></td>'
-                        for language in languages)
+        cells = "".join(_index_cell(screen, language) for language in languages)
         rows.append(f'<tr><th class="caption">{html.escape(screen.caption)}<br><code>{screen.name}</code></th>'
                     f"{cells}</tr>")
     sheets = " ".join(f'<a href="sheet-{language}.png">{language}</a>' for language in languages)
@@ -55,6 +54,14 @@ def index_page(screens, languages, out):
         f"<h1>Tandrelle screens</h1><p>Contact sheets: {sheets}</p>\n"
         f"<table><tr><th></th>{head}</tr>\n" + "\n".join(rows) + "\n</table></body></html>\n",
         encoding="utf-8")
+
+
+def _index_cell(screen, language):
+    if not screen.shown_in(language):
+        return "<td></td>"
+    name = picture_name(screen, language)
+    return (f'<td><a href="{name}"><img src="{name}" width="{THUMB_WIDTH}" height="{THUMB_HEIGHT}" '
+            f'alt="{screen.name} {language}"></a></td>')
 
 
 def main():
@@ -78,7 +85,7 @@ def main():
     out = Path(options.out)
     out.mkdir(parents=True, exist_ok=True)
 
-    jobs = [(screen, language) for language in languages for screen in screens]
+    jobs = [(screen, language) for language in languages for screen in screens if screen.shown_in(language)]
     with ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
         outcomes = list(pool.map(lambda job: _render_one(options.game, out, *job), jobs))
     failures = [message for message in outcomes if message]

@@ -12,6 +12,8 @@ import promotion_server
 
 HERE = Path(__file__).resolve().parent
 SEED = 20
+# The Korean terms agreed to and the consent given, as after a first start.
+AGREED_FIXTURES = ["terms-agreed", "consent-given"]
 LONGEST_GAME = 60000  # frames the first run of an `after_end` screen may take to reach the end
 
 
@@ -42,13 +44,15 @@ def _language_choice(language):
 
 
 def _fresh_data(screen, work):
+    """The data folder: the agreed terms and consent (unless the screen asks for a new player),
+    then the screen's own fixture over it."""
     data = work / "data"
     if data.exists():
         shutil.rmtree(data)
-    if screen.fixture:
-        shutil.copytree(HERE / "fixtures" / screen.fixture, data)
-    else:
-        data.mkdir()
+    data.mkdir()
+    fixtures = (AGREED_FIXTURES if screen.agreed else []) + ([screen.fixture] if screen.fixture else [])
+    for fixture in fixtures:
+        shutil.copytree(HERE / "fixtures" / fixture, data, dirs_exist_ok=True)
     return data
 
 

@@ -38,6 +38,11 @@ class Screen:
     seed: int = None  # else the gallery's own
     promotion: bool = False  # --promo-url of the build's sample set, served on loopback
     attempts: int = 1  # runs on the same data folder until the screen is reached
+    agreed: bool = True  # start with the terms agreed and the consent given: no screen in the way
+    languages: tuple = None  # the languages the screen exists in (None: all of them)
+
+    def shown_in(self, language):
+        return self.languages is None or language in self.languages
 
 
 def play(name, caption, start, frames, popups=(), extra=(), expect=None, **reach):
@@ -53,13 +58,22 @@ def game_end(name, caption, start, expect, popups=("GameResultPopup",), offset=R
                   expect={"scene": "GameScene", "popups": list(popups), **expect}, **reach)
 
 
-def menu(name, caption, frames, popups=(), **reach):
+def menu(name, caption, frames, popups=(), args=(), **reach):
     """A main-menu screen of a returning player (the intro leads to the menu, not to stage 1)."""
-    return Screen(name, caption, [], frames=frames, fixture="returning-player",
+    return Screen(name, caption, list(args), frames=frames, fixture="returning-player",
                   expect={"scene": "MainScene", "popups": list(popups)}, **reach)
 
 
+def consent(name, caption, frames, popups=(), **reach):
+    """A consent screen of a player in Germany, who is asked until agreeing (past the Korean terms)."""
+    return Screen(name, caption, ["--country", "de"], frames=frames, agreed=False, fixture="terms-agreed",
+                  expect={"scene": reach.pop("scene", "MainScene"), "popups": list(popups)}, **reach)
+
+
 SCREENS = [
+    Screen("terms", "Terms agreement: a Korean player's first start", [], frames=20, agreed=False,
+           languages=("ko",), expect={"scene": "AgreeScene", "popups": []}),
+    consent("consent", "Consent screen: a first start in Germany", 20, scene="GdprScene"),
     Screen("intro", "Intro: the maker's logo", [], frames=40, expect={"scene": "IntroScene", "popups": []}),
     play("stage-aim", "Stage 1: aiming, the finger held on the board", "stage:1", 260, input="aim.txt"),
     play("stage-shot", "Stage 1: mid-shot, the volley in flight", "stage:1", 290, input="shot.txt"),
@@ -103,6 +117,10 @@ SCREENS = [
     Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
            [], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
            expect={"scene": "MoreScene", "popups": [], "layout": "tall"}),
+    menu("menu-consent-review", "Consent review from the options slide menu, a player in Germany", 240,
+         ["GameOptionPopup", "GdprPopup"], args=["--country", "de"], input="menu-consent-review.txt"),
+    menu("menu-consent-withdraw", "Consent review: the notice after disagreeing", 300,
+         ["GameOptionPopup", "GdprPopup"], args=["--country", "de"], input="menu-consent-withdraw.txt"),
     menu("menu-exit", "Main menu: the exit dialog after the back key", 200, ["ExitGamePopup"], input="menu-exit.txt"),
 ]
 

@@ -64,7 +64,11 @@ def check(game, reference, failures):
 
 
 def _expected_references():
-    return {f"{screen.name}-{language}.png" for screen in screens_named([]) for language in CHECKED_LANGUAGES}
+    return {f"{screen.name}-{language}.png" for screen, language in _checked(screens_named([]))}
+
+
+def _checked(screens):
+    return [(screen, language) for screen in screens for language in CHECKED_LANGUAGES if screen.shown_in(language)]
 
 
 def complete():
@@ -86,10 +90,10 @@ def update(game, names, jobs):
         _draw_small(game, screen, language).save(REFERENCES / f"{screen.name}-{language}.png", optimize=True)
 
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        list(pool.map(draw, [(screen, language) for screen in screens for language in CHECKED_LANGUAGES]))
+        list(pool.map(draw, _checked(screens)))
     for stale in set(path.name for path in REFERENCES.glob("*.png")) - _expected_references():
         (REFERENCES / stale).unlink()
-    print(f"{len(screens) * len(CHECKED_LANGUAGES)} references drawn in {REFERENCES}")
+    print(f"{len(_checked(screens))} references drawn in {REFERENCES}")
     return 0
 
 
