@@ -48,13 +48,14 @@ def check(game, reference, failures):
     candidate = _draw_small(game, screen, language)
     with Image.open(reference) as stored:
         comparison = Comparison(stored.convert("RGB"), candidate)
+    stem = Path(reference).stem
+    new_picture, difference = Path(failures) / f"{stem}.new.png", Path(failures) / f"{stem}.diff.png"
     if comparison.matches:
         print(f"{Path(reference).name}: matches ({comparison.changed_pixels} changed pixels)")
+        for stale in (new_picture, difference):
+            stale.unlink(missing_ok=True)
         return 0
-    failures = Path(failures)
-    failures.mkdir(parents=True, exist_ok=True)
-    stem = Path(reference).stem
-    new_picture, difference = failures / f"{stem}.new.png", failures / f"{stem}.diff.png"
+    new_picture.parent.mkdir(parents=True, exist_ok=True)
     candidate.save(new_picture)
     comparison.difference_picture().save(difference)
     print(f"{Path(reference).name}: {comparison.changed_pixels} pixels changed ({screen.caption}, {language})\n"
