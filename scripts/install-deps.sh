@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-droid-fallback fonts-noto-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  clang-14 libfuzzer-14-dev
   xvfb xauth
   python3 python3-matplotlib python3-pil
 )

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kKeptLines = 4000;
+constexpr size_t kLineBytes = 2048;
 
 struct LogState {
     std::mutex mutex;
@@ -23,7 +24,7 @@ LogState& state() {
 }  // namespace
 
 void Log::debug(const char* tag, const char* format, ...) {
-    char buffer[2048];
+    char buffer[kLineBytes];
     va_list args;
     va_start(args, format);
     vsnprintf(buffer, sizeof buffer, format, args);
@@ -31,11 +32,20 @@ void Log::debug(const char* tag, const char* format, ...) {
     write(tag, buffer);
 }
 
-void Log::write(const std::string& tag, const std::string& text) {
+void Log::warning(const char* tag, const char* format, ...) {
+    char buffer[kLineBytes];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    write(tag, buffer, 'W');
+}
+
+void Log::write(const std::string& tag, const std::string& text, char level) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.echo) std::fprintf(stderr, "D/%s: %s\n", tag.c_str(), text.c_str());
-    s.lines.push_back({tag, text});
+    if (s.echo) std::fprintf(stderr, "%c/%s: %s\n", level, tag.c_str(), text.c_str());
+    s.lines.push_back({tag, text, level});
     if (s.lines.size() > kKeptLines) s.lines.pop_front();
 }
 

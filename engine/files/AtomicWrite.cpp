@@ -1,11 +1,15 @@
 #include "engine/files/AtomicWrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <regex>
 
 #include "engine/base/Log.h"
 
@@ -14,6 +18,7 @@ namespace {
 
 constexpr const char* kTag = "FileUtils";
 constexpr int kTemporaryNameAttempts = 100;
+constexpr const char* kTemporaryMark = ".tmp";  // then the writer's process id, '-' and a counter
 
 std::atomic<unsigned> temporaryCounter{0};
 
@@ -27,7 +32,7 @@ std::string folderOf(const std::string& path) {
 // writers never share one. The open mode lets the umask decide the permissions, as for any file.
 int createTemporaryFile(const std::string& path, std::string& temporaryPath) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        temporaryPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+        temporaryPath = path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
         int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -65,6 +70,16 @@ bool& writesDiscarded() {
     return discarded;
 }
 
+// The writer's process id when the name is one of our temporary files.
+std::optional<long> writerOfTemporaryName(const std::string& name) {
+    static const std::regex pattern(R"(.+\.tmp([0-9]{1,9})-[0-9]+)");
+    std::smatch match;
+    if (!std::regex_match(name, match, pattern)) return std::nullopt;
+    return std::stol(match[1].str());
+}
+
+bool processIsGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
 }  // namespace
 
 void setWritesDiscarded(bool discarded) { writesDiscarded() = discarded; }
@@ -98,6 +113,18 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {
     return writeFileAtomically(path, contents.data(), contents.size());
+}
+
+int removeStaleTemporaryFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::optional<long> writer = writerOfTemporaryName(entry.path().filename().string());
+        if (!writer || !processIsGone(*writer) || !std::filesystem::remove(entry.path(), error)) continue;
+        ++removed;
+    }
+    if (removed > 0) Log::debug(kTag, "removed %d temporary files left by an interrupted write", removed);
+    return removed;
 }
 
 }  // namespace engine

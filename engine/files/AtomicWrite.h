@@ -20,4 +20,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 // of the game (the strong autoplay's candidate shots) must leave the player's files alone.
 void setWritesDiscarded(bool discarded);
 
+// Deletes the temporary files a killed writer left in the folder: those of this naming whose
+// process is gone. Returns how many were deleted.
+int removeStaleTemporaryFiles(const std::string& folder);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include <rapidjson/document.h>
@@ -79,9 +80,12 @@ void writePart(Writer& w, const AnimationPartDef& part) {
     w.EndObject();
 }
 
+// Numbers beyond a float's range are held at its limits rather than converted out of range.
 float readFloat(const JsonValue& object, const char* key, float fallback) {
     auto it = object.FindMember(key);
-    return it != object.MemberEnd() && it->value.IsNumber() ? it->value.GetFloat() : fallback;
+    if (it == object.MemberEnd() || !it->value.IsNumber()) return fallback;
+    constexpr double kLimit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(it->value.GetDouble(), -kLimit, kLimit));
 }
 
 std::string readString(const JsonValue& object, const char* key) {
@@ -89,8 +93,9 @@ std::string readString(const JsonValue& object, const char* key) {
     return it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
 }
 
+// Any number, whole or not, within 0 to 255.
 uint8_t clampChannel(const JsonValue& value) {
-    return value.IsNumber() ? static_cast<uint8_t>(std::clamp(value.GetInt(), 0, 255)) : 255;
+    return value.IsNumber() ? static_cast<uint8_t>(std::clamp(value.GetDouble(), 0.0, 255.0)) : 255;
 }
 
 AnimationKeyframe readKeyframe(const JsonValue& object) {
@@ -204,14 +209,18 @@ std::string writeAnimationJson(const AnimationFileDef& file) {
 bool parseAnimationJson(const std::string& json, AnimationFileDef& out) {
     out = AnimationFileDef{};
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) {
         Log::debug(kTag, "malformed animation JSON at offset %zu: %s", document.GetErrorOffset(),
                    rapidjson::GetParseError_En(document.GetParseError()));
         return false;
     }
-    auto animations = document.IsObject() ? document.FindMember("animations") : document.MemberEnd();
-    if (!document.IsObject() || animations == document.MemberEnd() || !animations->value.IsArray()) {
+    if (!document.IsObject()) {
+        Log::write(kTag, "not an animation file: no \"animations\" list");
+        return false;
+    }
+    auto animations = document.FindMember("animations");
+    if (animations == document.MemberEnd() || !animations->value.IsArray()) {
         Log::write(kTag, "not an animation file: no \"animations\" list");
         return false;
     }

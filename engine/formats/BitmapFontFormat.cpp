@@ -1,5 +1,6 @@
 #include "engine/formats/BitmapFontFormat.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -49,6 +50,14 @@ long number(const Fields& fields, const char* key) {
     return it == fields.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
 }
 
+// Glyph geometry and line metrics held to what a real font page can hold: a damaged file with
+// huge values must not reach the renderer.
+constexpr long kMaxMetric = 16384;
+
+int metric(const Fields& fields, const char* key) {
+    return static_cast<int>(std::clamp(number(fields, key), -kMaxMetric, kMaxMetric));
+}
+
 std::string text(const Fields& fields, const char* key) {
     auto it = fields.find(key);
     return it == fields.end() ? std::string() : it->second;
@@ -57,13 +66,13 @@ std::string text(const Fields& fields, const char* key) {
 BitmapFontChar readChar(const Fields& f) {
     BitmapFontChar c;
     c.id = static_cast<uint32_t>(number(f, "id"));
-    c.x = int(number(f, "x"));
-    c.y = int(number(f, "y"));
-    c.width = int(number(f, "width"));
-    c.height = int(number(f, "height"));
-    c.xoffset = int(number(f, "xoffset"));
-    c.yoffset = int(number(f, "yoffset"));
-    c.xadvance = int(number(f, "xadvance"));
+    c.x = metric(f, "x");
+    c.y = metric(f, "y");
+    c.width = metric(f, "width");
+    c.height = metric(f, "height");
+    c.xoffset = metric(f, "xoffset");
+    c.yoffset = metric(f, "yoffset");
+    c.xadvance = metric(f, "xadvance");
     return c;
 }
 
@@ -98,20 +107,20 @@ bool parseBitmapFont(const std::string& source, BitmapFontDef& out) {
         std::string tag = splitLine(line, fields);
         if (tag == "info") {
             out.face = text(fields, "face");
-            out.size = int(number(fields, "size"));
+            out.size = metric(fields, "size");
         } else if (tag == "common") {
             hasCommon = true;
-            out.lineHeight = int(number(fields, "lineHeight"));
-            out.base = int(number(fields, "base"));
-            out.scaleW = int(number(fields, "scaleW"));
-            out.scaleH = int(number(fields, "scaleH"));
+            out.lineHeight = metric(fields, "lineHeight");
+            out.base = metric(fields, "base");
+            out.scaleW = metric(fields, "scaleW");
+            out.scaleH = metric(fields, "scaleH");
         } else if (tag == "page") {
             if (out.pageFile.empty()) out.pageFile = text(fields, "file");
         } else if (tag == "char") {
             out.chars.push_back(readChar(fields));
         } else if (tag == "kerning") {
             out.kernings.push_back({static_cast<uint32_t>(number(fields, "first")),
-                                    static_cast<uint32_t>(number(fields, "second")), int(number(fields, "amount"))});
+                                    static_cast<uint32_t>(number(fields, "second")), metric(fields, "amount")});
         }
     }
     if (!hasCommon || out.pageFile.empty() || out.chars.empty()) {

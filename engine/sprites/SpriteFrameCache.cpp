@@ -23,8 +23,10 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Counted in 64 bits: a damaged sheet's offset plus size must not wrap into range.
 bool fitsInTexture(const SheetFrameDef& frame, const Texture& texture) {
-    return frame.x + frame.width <= texture.getPixelsWide() && frame.y + frame.height <= texture.getPixelsHigh();
+    return int64_t{frame.x} + frame.width <= texture.getPixelsWide() &&
+           int64_t{frame.y} + frame.height <= texture.getPixelsHigh();
 }
 
 bool readPlistFile(const std::string& path, ValueMap& out) {

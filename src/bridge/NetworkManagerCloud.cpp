@@ -1,9 +1,7 @@
 // NetworkManager's cloud saves: a save delivered by the host replaces the local one only when it
-// has been saved more often.
+// is a whole save record that has been saved more often.
 
 #include <memory>
-
-#include <rapidjson/document.h>
 
 #include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
@@ -13,12 +11,6 @@
 
 namespace {
 constexpr const char* kTag = "NetworkManager";
-
-bool IsJsonObject(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
-    return !document.HasParseError() && document.IsObject();
-}
 }  // namespace
 
 void NetworkManager::ReceiveDataLoad(const std::string& text) {
@@ -27,14 +19,16 @@ void NetworkManager::ReceiveDataLoad(const std::string& text) {
         engine::Log::debug(kTag, "cloud save ignored: no user record loaded yet");
         return;
     }
-    if (!text.empty() && !IsJsonObject(text)) {
-        engine::Log::debug(kTag, "cloud save ignored: not valid JSON");
+    if (text.empty()) return;  // no cloud copy yet
+    FileManager* files = FileManager::GetInstance();
+    std::string fault;
+    if (!files->IsWholeUserRecord(text, &fault)) {
+        engine::Log::warning(kTag, "cloud save ignored: not a whole save record (%s)", fault.c_str());
         return;
     }
-    std::unique_ptr<UserInfo> cloud =
-        text.empty() ? std::make_unique<UserInfo>() : FileManager::GetInstance()->ParseUserFile_ToInfo(text);
+    std::unique_ptr<UserInfo> cloud = files->ParseUserFile_ToInfo(text);
     if (local->saveCount >= cloud->saveCount) return;
-    if (!FileManager::GetInstance()->WriteUserFile(text)) {
+    if (!files->WriteUserFile(text)) {
         engine::Log::debug(kTag, "cloud save ignored: the save file could not be written");
         return;
     }

@@ -16,4 +16,5 @@ enum GlobalTextList : int {
     TEXT_HELP_BLOCK_FIRST = 27,   // the eight special-block explanations: 27 to 34
     TEXT_HELP_BLOCK_LAST = 34,
     TEXT_CONTINUE_QUESTION = 35,  // the continue popup
+    TEXT_STAGE_UNPLAYABLE = 36,   // the stage's map is missing or damaged
 };

@@ -10,9 +10,12 @@
 #include "core/GameClock.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
+#include "core/MyUtil.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/files/AtomicWrite.h"
+#include "engine/files/FileUtils.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "persistence/FileManager.h"
 #include "persistence/UuidCreator.h"
@@ -41,6 +44,7 @@ MainManager::~MainManager() = default;
 // ---- Start-up ----
 
 bool MainManager::Init() {
+    engine::removeStaleTemporaryFiles(engine::FileUtils::getInstance()->getWritablePath());
     InitUUIDFromFile();
     const bool deviceFileExisted = InitHardwareInfoFromFile();
     const bool userFileExisted = InitUserInfoFromFile();
@@ -114,7 +118,7 @@ void MainManager::LoadSpriteSheets() {
 // ---- Save ----
 
 void MainManager::WriteUserInfo(bool uploadToCloud, bool reportAchievements, bool writeDevice) {
-    user_->saveCount += 1;
+    user_->saveCount = MyUtil::SaturatingAdd(user_->saveCount, 1);
     FileManager::GetInstance()->WriteUserFile(*user_);
     if (uploadToCloud) NetworkManager::GetInstance()->SendGooglePlaySave();
     if (reportAchievements) {

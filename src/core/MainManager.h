@@ -135,6 +135,8 @@ private:
     bool IsItemIndex(int item, const char* operation) const;
     std::string BallShapeAndSize(int ball) const;
     int BallRow(int ball) const;
+    // A present row's rubies and items, `times` over.
+    void GrantPresentRow(int row, int64_t times);
     void IntroduceAppToHost() const;
     static void LoadSpriteSheets();
 

@@ -7,6 +7,7 @@
 #include "core/MainManager.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
+#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -23,7 +24,7 @@ const char* const kBallShapeNames[] = {"circle", "Square", "triangle", "pentagon
 
 int MainManager::GetGold() const { return user_->gold; }
 
-void MainManager::AddGold(int amount) { user_->gold = SaturatedAdd(user_->gold, amount); }
+void MainManager::AddGold(int amount) { user_->gold = MyUtil::SaturatingAdd(user_->gold, amount); }
 
 bool MainManager::UseGold(int amount) {
     if (user_->gold < amount) return false;
@@ -43,7 +44,7 @@ bool MainManager::IsItemIndex(int item, const char* operation) const {
 int MainManager::GetItem(int item) const { return IsItemIndex(item, "GetItem") ? user_->itemList[item] : 0; }
 
 void MainManager::AddItem(int item, int count) {
-    if (IsItemIndex(item, "AddItem")) user_->itemList[item] = SaturatedAdd(user_->itemList[item], count);
+    if (IsItemIndex(item, "AddItem")) user_->itemList[item] = MyUtil::SaturatingAdd(user_->itemList[item], count);
 }
 
 bool MainManager::UseItem(int item) {
@@ -69,7 +70,7 @@ bool MainManager::BuyItem(int packageRow) {
     user_->gold -= package.price;
     const size_t items = std::min(package.itemCounts.size(), user_->itemList.size());
     for (size_t item = 0; item < items; ++item)
-        user_->itemList[item] = SaturatedAdd(user_->itemList[item], package.itemCounts[item]);
+        user_->itemList[item] = MyUtil::SaturatingAdd(user_->itemList[item], package.itemCounts[item]);
     Save();
     return true;
 }

@@ -1,12 +1,15 @@
 // Stars, scores, the pacing of review prompts and full-screen advertisements, the play-time
 // treasure box, reward presents and the game-service reports built from them.
 
+#include <algorithm>
+
 #include "bridge/HostRequestId.h"
 #include "bridge/NetworkManager.h"
 #include "core/GameClock.h"
 #include "core/MainManager.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
+#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -49,7 +52,7 @@ int MainManager::GetTotalStar() const {
     int total = 0;
     for (int stars : user_->starList) {
         if (stars < 0) break;
-        total += stars;
+        total = MyUtil::SaturatingAdd(total, stars);
     }
     return total;
 }
@@ -81,7 +84,7 @@ bool MainManager::SetScore(int slot, int value) {
     return true;
 }
 
-bool MainManager::AddScore(int slot, int value) { return SetScore(slot, SaturatedAdd(GetScore(slot), value)); }
+bool MainManager::AddScore(int slot, int value) { return SetScore(slot, MyUtil::SaturatingAdd(GetScore(slot), value)); }
 
 int MainManager::GetScore(int slot) const { return IsIndexOf(slot, user_->score.size()) ? user_->score[slot] : 0; }
 
@@ -144,7 +147,7 @@ bool MainManager::GetCanGetTresureBox() const {
 bool MainManager::GetTresureBox() {
     if (!GetCanGetTresureBox()) return false;
     user_->lastAccessEventTime = GameClock::NowUnixSeconds();
-    user_->gold = SaturatedAdd(user_->gold, MetaInfo::GetInstance()->treasureBoxRubies);
+    user_->gold = MyUtil::SaturatingAdd(user_->gold, MetaInfo::GetInstance()->treasureBoxRubies);
     Save();
     return true;
 }
@@ -152,25 +155,34 @@ bool MainManager::GetTresureBox() {
 // ---- Reward presents ----
 
 // One present for every multiple of presentScoreStep that the new points reach, in ascending
-// order; the k-th multiple grants row (k - 1) of the present table, cycling.
+// order; the k-th multiple grants row (k - 1) of the present table, cycling. The points kept
+// never reach a full cycle of the table, so a stored value beyond it (a damaged save) is first
+// brought back into the cycle; the sums are counted in 64 bits, and whole cycles of the table are
+// granted at once, so even the largest points end at once.
 void MainManager::AddRewardPresentScore(int points) {
     if (points < 0) {
         engine::Log::debug(kMainManagerLogTag, "AddRewardPresentScore(%d): negative points ignored", points);
         return;
     }
     const MetaInfo* meta = MetaInfo::GetInstance();
-    const int step = meta->presentScoreStep;
-    const int rows = static_cast<int>(meta->presentRewards.size());
-    // Counted wide, so that a huge award cannot wrap the score before it turns into presents.
-    const int64_t oldScore = user_->rewardScore;
+    const int64_t step = meta->presentScoreStep;
+    const int64_t rows = static_cast<int64_t>(meta->presentRewards.size());
+    const int64_t cycle = step * rows;
+    const int64_t oldScore = std::max<int64_t>(user_->rewardScore, 0) % cycle;
     const int64_t newScore = oldScore + points;
-    for (int64_t multiple = (oldScore / step + 1) * step; multiple <= newScore; multiple += step)
-        AddRewardPresent(static_cast<int>((multiple / step - 1) % rows));
-    user_->rewardScore = static_cast<int>(newScore % (step * rows));
+    const int64_t firstMultiple = oldScore / step + 1;
+    const int64_t lastMultiple = newScore / step;
+    const int64_t wholeCycles = std::max<int64_t>(lastMultiple - firstMultiple + 1, 0) / rows;
+    for (int64_t row = 0; row < rows && wholeCycles > 0; ++row) GrantPresentRow(static_cast<int>(row), wholeCycles);
+    for (int64_t multiple = firstMultiple + wholeCycles * rows; multiple <= lastMultiple; ++multiple)
+        AddRewardPresent(static_cast<int>((multiple - 1) % rows));
+    user_->rewardScore = static_cast<int32_t>(newScore % cycle);
     WriteUserInfo(true, true, true);
 }
 
-void MainManager::AddRewardPresent(int row) {
+void MainManager::AddRewardPresent(int row) { GrantPresentRow(row, 1); }
+
+void MainManager::GrantPresentRow(int row, int64_t times) {
     const std::vector<std::vector<int>>& presents = MetaInfo::GetInstance()->presentRewards;
     if (!IsIndexOf(row, presents.size())) {
         engine::Log::debug(kMainManagerLogTag, "AddRewardPresent: no present row %d", row);
@@ -178,9 +190,12 @@ void MainManager::AddRewardPresent(int row) {
     }
     const std::vector<int>& present = presents[row];
     if (present.empty()) return;
-    user_->gold = SaturatedAdd(user_->gold, present[0]);
+    const auto total = [times](int amount) {
+        return static_cast<int32_t>(std::clamp<int64_t>(amount * times, INT32_MIN, INT32_MAX));
+    };
+    AddGold(total(present[0]));
     for (size_t column = 1; column < present.size() && column - 1 < user_->itemList.size(); ++column)
-        user_->itemList[column - 1] = SaturatedAdd(user_->itemList[column - 1], present[column]);
+        user_->itemList[column - 1] = MyUtil::SaturatingAdd(user_->itemList[column - 1], total(present[column]));
 }
 
 int MainManager::GetRewardPresentScore() const { return user_->rewardScore; }

@@ -17,4 +17,11 @@ std::vector<std::string> SplitText(const std::string& text, char separator) {
     return pieces;
 }
 
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
 }  // namespace MyUtil

@@ -68,7 +68,7 @@ bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
     const GameFlags& flags = scene.GetFlags();
     const GamePauseState& pause = scene.GetPauseState();
     return flags.started && flags.ready && !flags.playActive && !flags.aiming && !flags.resultShown &&
-           pause.pausedActionTargets.empty() && pause.pausedSchedulerTargets.empty();
+           !pause.Holds();
 }
 
 // The scene aims from the launcher towards the finger in world coordinates.

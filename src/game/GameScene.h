@@ -182,6 +182,8 @@ public:
 private:
     GameScene();
     void Build();
+    // The scene itself or a node above it (held by the pause without a reference).
+    bool IsSelfOrAncestor(const engine::Node* node) const;
 
     // Assembly
     void BuildLayers();
@@ -361,6 +363,8 @@ private:
     void OpenPausePopup();
     // "Leave the game?": yes resumes and runs the action, no resumes the game.
     void AskBeforeLeaving(GameAction action, const std::vector<int>& parameters);
+    // The stage's map is missing or damaged: the player is told and sent home; nothing counts.
+    void TellStageUnplayable();
     // The continue offer of GameAction::GameOver at continuesUsed's price; nothing once the
     // game has ended.
     void OpenContinuePopup();

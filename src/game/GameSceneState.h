@@ -79,6 +79,7 @@ struct GameFlags {
     bool resultShown = false;  // the game has ended
     bool reviewAsked = false;
     bool opponentEnded = false;  // the versus opponent's message ended the match
+    bool mapUnplayable = false;  // the stage's map is missing or damaged
 };
 
 struct GameLists {
@@ -89,8 +90,16 @@ struct GameLists {
     std::vector<int> resultNumbers;          // what the game end hands to the result popup
 };
 
-// What OnPause froze, so that OnResume resumes exactly that.
+// What OnPause froze, so that OnResume resumes exactly that. The scene itself and the nodes
+// above it are held without a reference: holding them would keep a scene torn down while
+// paused alive for ever. They outlive every other node of the scene, so the plain pointers
+// stay valid while the scene can resume.
 struct GamePauseState {
     std::vector<engine::RefPtr<engine::Node>> pausedActionTargets;
+    std::vector<engine::Node*> pausedOwnActionTargets;
+    // OnPause froze something that OnResume has not resumed yet.
+    bool Holds() const {
+        return !pausedActionTargets.empty() || !pausedOwnActionTargets.empty() || !pausedSchedulerTargets.empty();
+    }
     std::set<void*> pausedSchedulerTargets;
 };

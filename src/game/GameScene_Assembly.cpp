@@ -181,17 +181,29 @@ void GameScene::OnPause() {
     HideGuideLine();
     CentreControlKnob();
     Director()->getEventDispatcher()->pauseEventListenersForTarget(this, true);
-    for (auto& target : Director()->getActionManager()->pauseAllRunningActions())
-        pause_.pausedActionTargets.push_back(target);
+    for (auto& target : Director()->getActionManager()->pauseAllRunningActions()) {
+        if (IsSelfOrAncestor(target.get()))
+            pause_.pausedOwnActionTargets.push_back(target.get());
+        else
+            pause_.pausedActionTargets.push_back(target);
+    }
     pause_.pausedSchedulerTargets.merge(
         Director()->getScheduler()->pauseAllTargetsWithMinPriority(engine::Scheduler::PRIORITY_NON_SYSTEM_MIN));
+}
+
+bool GameScene::IsSelfOrAncestor(const engine::Node* node) const {
+    for (const engine::Node* self = this; self; self = self->getParent())
+        if (self == node) return true;
+    return false;
 }
 
 void GameScene::OnResume() {
     Director()->getEventDispatcher()->resumeEventListenersForTarget(this, true);
     Director()->getActionManager()->resumeTargets(pause_.pausedActionTargets);
+    for (engine::Node* target : pause_.pausedOwnActionTargets) Director()->getActionManager()->resumeTarget(target);
     Director()->getScheduler()->resumeTargets(pause_.pausedSchedulerTargets);
     pause_.pausedActionTargets.clear();
+    pause_.pausedOwnActionTargets.clear();
     pause_.pausedSchedulerTargets.clear();
 }
 

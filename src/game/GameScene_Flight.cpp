@@ -175,7 +175,11 @@ bool GameScene::UpdateReadyFlag() {
 // The first time the scene is ready the countdown plays; the game starts when it ends. While it
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
-    if (flags_.started || !flags_.ready) return;
+    if (flags_.started || !flags_.ready || flags_.resultShown) return;
+    if (flags_.mapUnplayable) {
+        TellStageUnplayable();
+        return;
+    }
     auto countdown = engine::SkeletonAnimation::createWithJsonFile("spine/count.json", "spine/count.atlas");
     countdown->setVisible(false);
     countdown->setPosition(ScreenCentre());

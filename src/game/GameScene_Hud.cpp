@@ -275,7 +275,7 @@ void GameScene::Refresh_Tutorial() {
 
 // The pause popup opens only over a running game that is not already under a popup.
 void GameScene::OnClick_Pause(engine::Ref* /*sender*/) {
-    if (!pause_.pausedActionTargets.empty() || !pause_.pausedSchedulerTargets.empty()) {
+    if (pause_.Holds()) {
         engine::Log::debug(kLogTag, "PAUSE : Already Paused");
         return;
     }

@@ -27,7 +27,6 @@ constexpr const char* kLogTag = "GameScene";
 
 enum Item { kThunder = 0, kExtraBalls = 1, kUndo = 2, kDrop = 3 };
 
-constexpr int kEffectAnimationZOrder = 100;
 constexpr int kThunderTag = 29;
 constexpr int kUndoTag = 30;
 constexpr int kGatheringPieceTag = 31;

@@ -9,6 +9,7 @@
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "core/SceneRouter.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -85,6 +86,22 @@ void GameScene::AskBeforeLeaving(GameAction action, const std::vector<int>& para
             if (stage_.mode != GameMode::Multi) Network()->SendShowBarAd();
         });
     AddPopup(this, question.get(), kInGamePopupTag);
+}
+
+// The game counts as ended (nothing else may open or score) and the scene stays paused under
+// the message until the player is sent home.
+void GameScene::TellStageUnplayable() {
+    flags_.resultShown = true;
+    OnPause();
+    auto message = MessagePopup::CreateLayer(
+        Text(TEXT_STAGE_UNPLAYABLE), MESSAGE_BTN_OK,
+        [this] {
+            ResumeSchedulerAndActions();
+            engine::Director::getInstance()->replaceScene(SceneRouter::CreateMainMenuScene(),
+                                                          SceneRouter::kSceneFadeSeconds);
+        },
+        {});
+    AddPopup(this, message.get(), kInGamePopupTag);
 }
 
 // Every continue of a game costs more than the one before, up to the last price of the ladder.

@@ -152,14 +152,16 @@ void GameScene::StoreMatch(const std::string& text, int ballIndex) {
     stage_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
 }
 
-// A missing map leaves the board empty and the start ball count in place.
+// A missing or damaged map leaves the board empty; the stage is not played (see
+// TellStageUnplayable).
 void GameScene::PrepareMapRows() {
     FileManager* files = FileManager::GetInstance();
     const std::unique_ptr<BlockHardFileData> hardBlocks = files->ReadBlockHardFile();
     std::unique_ptr<MapFileData> map = files->ReadMapFile(static_cast<int>(stage_.mode), stage_.stageNumber);
     if (!map) {
-        engine::Log::debug(kLogTag, "SetStage: no map for mode %d stage %d", static_cast<int>(stage_.mode),
-                           stage_.stageNumber);
+        engine::Log::warning(kLogTag, "SetStage: no playable map for mode %d stage %d", static_cast<int>(stage_.mode),
+                             stage_.stageNumber);
+        flags_.mapUnplayable = true;
         return;
     }
     counters_.ballCount = map->ballCount;

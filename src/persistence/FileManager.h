@@ -18,7 +18,8 @@
 class FileManager : public TemplateSingleton<FileManager> {
 public:
     // Stage maps, by game mode (0 stage and 3 versus: "mapData/mapData_N<n>.txt", 1 hundred
-    // balls: "mapData/mapData_H<n>.txt"). Null when the file cannot be read.
+    // balls: "mapData/mapData_H<n>.txt"). Null when the file is missing or damaged (not a JSON
+    // object, no positive "ballCount", no "blockKindList"): such a stage cannot be played.
     std::unique_ptr<MapFileData> ReadMapFile(int mode, int stageNumber) const;
     // "mapData/hardBlockList.txt"; never null, empty when missing or malformed.
     std::unique_ptr<BlockHardFileData> ReadBlockHardFile() const;
@@ -39,16 +40,22 @@ public:
     bool WriteUserFile(const UserInfo& user) const;
     // Replaces the save file with the given text (a restored cloud copy).
     bool WriteUserFile(const std::string& text) const;
-    // Null when the file does not exist.
+    // Null when neither the file nor its backup exists. A damaged file is moved aside and its
+    // backup (the save before) read instead; with no usable backup, the defaults.
     std::unique_ptr<UserInfo> ReadUserFile() const;
+    // Whether a save handed over from outside (a cloud copy) is a whole record: every member
+    // present with its type and a sane value. Names the first fault in *fault.
+    bool IsWholeUserRecord(const std::string& text, std::string* fault) const;
 
-    // Device settings file "hardwareInfo.json". Null when the file does not exist. When the
+    // Device settings file "hardwareInfo.json", kept with a backup like the save file. Null when
+    // neither exists. When the
     // file exists but holds no "agree_kr" (an older file, or not valid JSON), *lackedAgree is
     // set to true; otherwise it is left as it was.
     std::unique_ptr<HardwareInfo> ReadHardFile(bool* lackedAgree = nullptr) const;
     bool WriteHardFile(const HardwareInfo& device) const;
 
-    // Device identifier file "UUID": its first line, or empty when it cannot be opened.
+    // Device identifier file "UUID": its first line when it has the identifier's form (12
+    // hexadecimal digits), else empty, as when it cannot be opened.
     std::string ReadUUID() const;
     bool WriteUUID(const std::string& uuid) const;
 

@@ -1,23 +1,31 @@
 // The device settings file "hardwareInfo.json" and the device identifier file "UUID".
 
 #include <rapidjson/document.h>
-#include <rapidjson/filereadstream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "persistence/FileManager.h"
+#include "persistence/GuardedFile.h"
 #include "persistence/JsonFileSupport.h"
 
 namespace {
 
-constexpr size_t kReadBufferSize = 65536;
 constexpr size_t kMaxUuidLength = 99;
+constexpr size_t kUuidDigits = 12;
+
+// The identifier's own form: 12 hexadecimal digits. Anything else in the file (a damaged or
+// foreign file) is not sent to the host.
+bool IsIdentifier(const std::string& text) {
+    return text.size() == kUuidDigits &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
 
 void ReadBool(const rapidjson::Value& file, const char* key, bool& field) {
     if (auto value = json_file::FindBool(file, key)) field = *value;
@@ -31,18 +39,10 @@ void WriteBool(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* k
 }  // namespace
 
 std::unique_ptr<HardwareInfo> FileManager::ReadHardFile(bool* lackedAgree) const {
-    const std::string path = HardFilePath();
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return nullptr;
-
-    std::vector<char> readBuffer(kReadBufferSize);
-    rapidjson::FileReadStream stream(file.get(), readBuffer.data(), readBuffer.size());
+    const std::optional<std::string> text = guarded_file::Read(HardFilePath(), json_file::IsJsonObject);
+    if (!text) return nullptr;
     rapidjson::Document document;
-    document.ParseStream(stream);
-    if (document.HasParseError()) {
-        engine::Log::debug("FileManager", "%s is not valid JSON, using the default settings", path.c_str());
-        document.SetObject();
-    }
+    json_file::Parse(document, *text, "hardwareInfo.json");
 
     auto device = std::make_unique<HardwareInfo>();
     ReadBool(document, "agree_kr", device->agree_kr);
@@ -65,8 +65,7 @@ bool FileManager::WriteHardFile(const HardwareInfo& device) const {
     WriteBool(writer, "sound_eff", device.sound_eff);
     WriteBool(writer, "push", device.push);
     writer.EndObject();
-    return engine::FileUtils::getInstance()->writeStringToFile(std::string(buffer.GetString(), buffer.GetSize()),
-                                                               HardFilePath());
+    return guarded_file::Write(HardFilePath(), std::string(buffer.GetString(), buffer.GetSize()));
 }
 
 std::string FileManager::ReadUUID() const {
@@ -75,7 +74,9 @@ std::string FileManager::ReadUUID() const {
     std::string line;
     std::getline(file, line);
     if (line.size() > kMaxUuidLength) line.resize(kMaxUuidLength);
-    return line;
+    if (IsIdentifier(line)) return line;
+    engine::Log::warning("FileManager", "the identifier file does not hold an identifier; making a new one");
+    return "";
 }
 
 bool FileManager::WriteUUID(const std::string& uuid) const {

@@ -6,9 +6,13 @@
 #include "persistence/FileManager.h"
 #include "persistence/JsonFileSupport.h"
 
+namespace {
+constexpr size_t kGhostReadBytes = 65535;  // a recorded game is a few hundred numbers
+}
+
 std::vector<int> FileManager::ReadGhostFile(int number) const {
     const std::string path = GhostFilePath(number);
-    const std::optional<std::string> text = json_file::ReadFilePrefix(path);
+    const std::optional<std::string> text = json_file::ReadFilePrefix(path, kGhostReadBytes);
     if (!text) return {};
     rapidjson::Document document;
     json_file::Parse(document, *text, path);

@@ -1,13 +1,14 @@
 // The save file "userInfo.json": the player's progress as one compact JSON object whose
 // members keep a fixed order. Reading starts from a new player's record and takes the members
-// present, so older or damaged files still load.
+// present, so older files still load. The previous save is kept as a backup that is read when
+// the file itself is damaged.
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "engine/files/FileUtils.h"
 #include "persistence/FileManager.h"
+#include "persistence/GuardedFile.h"
 #include "persistence/JsonFileSupport.h"
 
 namespace {
@@ -95,12 +96,10 @@ std::unique_ptr<UserInfo> FileManager::ParseUserFile_ToInfo(const std::string& t
 
 bool FileManager::WriteUserFile(const UserInfo& user) const { return WriteUserFile(ParseUserFile_ToStr(user)); }
 
-bool FileManager::WriteUserFile(const std::string& text) const {
-    return engine::FileUtils::getInstance()->writeStringToFile(text, UserFilePath());
-}
+bool FileManager::WriteUserFile(const std::string& text) const { return guarded_file::Write(UserFilePath(), text); }
 
 std::unique_ptr<UserInfo> FileManager::ReadUserFile() const {
-    const std::optional<std::string> text = json_file::ReadFilePrefix(UserFilePath());
+    const std::optional<std::string> text = guarded_file::Read(UserFilePath(), json_file::IsJsonObject);
     if (!text) return nullptr;
     return ParseUserFile_ToInfo(*text);
 }

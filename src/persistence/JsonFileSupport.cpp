@@ -19,12 +19,19 @@ std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxByt
     return bytes;
 }
 
-void Parse(rapidjson::Document& document, const std::string& text, const std::string& what) {
-    document.Parse(text.c_str(), text.size());
-    if (!document.HasParseError()) return;
+bool Parse(rapidjson::Document& document, const std::string& text, const std::string& what) {
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (!document.HasParseError()) return true;
     engine::Log::debug("FileManager", "%s is not valid JSON (%s at %zu)", what.c_str(),
                        rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
     document.SetObject();
+    return false;
+}
+
+bool IsJsonObject(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    return !document.HasParseError() && document.IsObject();
 }
 
 std::string ToCompactString(const rapidjson::Value& value) {

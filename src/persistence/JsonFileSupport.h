@@ -13,15 +13,19 @@
 
 namespace json_file {
 
-// The size cap the save and ghost files are read with.
-inline constexpr size_t kMaxReadBytes = 65535;
+// The size cap the save and settings files are read with: far above the largest real
+// save (a few kilobytes with thousands of stars), small enough to refuse a runaway file.
+inline constexpr size_t kMaxReadBytes = 1 << 20;
 
 // The first maxBytes bytes of the file, or nothing when it cannot be opened.
 std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxBytes = kMaxReadBytes);
 
-// Parses text into document; on a syntax error logs one line naming what was read and leaves
-// the document as an empty object, so every lookup finds nothing.
-void Parse(rapidjson::Document& document, const std::string& text, const std::string& what);
+// Parses text into document without recursion (any nesting depth is safe); on a syntax error
+// logs one line naming what was read, leaves the document as an empty object, so every lookup
+// finds nothing, and returns false.
+bool Parse(rapidjson::Document& document, const std::string& text, const std::string& what);
+// True when the text parses as one JSON object.
+bool IsJsonObject(const std::string& text);
 
 std::string ToCompactString(const rapidjson::Value& value);
 

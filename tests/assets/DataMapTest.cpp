@@ -339,7 +339,9 @@ TEST_F(DataMapTest, BlockFamiliesArriveOneAtATime) {
         {"rotating", {400, 401, 500, 501, 550, 551}},
     };
     int previous = 1;
-    for (const auto& [name, kinds] : families) {
+    for (const auto& family : families) {
+        const char* name = family.first;
+        const std::set<int>& kinds = family.second;
         int first = kStageCount + 1;
         for (int number = kStageCount; number >= 1; --number) {
             const MapRecord& map = stage(number);

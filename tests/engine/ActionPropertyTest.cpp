@@ -180,15 +180,17 @@ TEST_F(ActionProperty, ClonesKeepTheirParameters) {
         a->setOpacity(100);
         b->setOpacity(100);
         RefPtr<Action> copy = original->clone();
-        EXPECT_EQ(typeid(*copy), typeid(*original));
+        const Action& originalAction = *original;
+        const Action& copiedAction = *copy;
+        EXPECT_EQ(typeid(copiedAction), typeid(originalAction));
         showAt(*original, a, 0.7f);
         showAt(*copy, b, 0.7f);
-        EXPECT_EQ(a->getPosition(), b->getPosition()) << typeid(*original).name();
-        EXPECT_EQ(a->getScaleX(), b->getScaleX()) << typeid(*original).name();
-        EXPECT_EQ(a->getScaleY(), b->getScaleY()) << typeid(*original).name();
-        EXPECT_EQ(a->getRotation(), b->getRotation()) << typeid(*original).name();
-        EXPECT_EQ(a->getOpacity(), b->getOpacity()) << typeid(*original).name();
-        EXPECT_EQ(a->getColor(), b->getColor()) << typeid(*original).name();
+        EXPECT_EQ(a->getPosition(), b->getPosition()) << typeid(originalAction).name();
+        EXPECT_EQ(a->getScaleX(), b->getScaleX()) << typeid(originalAction).name();
+        EXPECT_EQ(a->getScaleY(), b->getScaleY()) << typeid(originalAction).name();
+        EXPECT_EQ(a->getRotation(), b->getRotation()) << typeid(originalAction).name();
+        EXPECT_EQ(a->getOpacity(), b->getOpacity()) << typeid(originalAction).name();
+        EXPECT_EQ(a->getColor(), b->getColor()) << typeid(originalAction).name();
         original->stop();
         copy->stop();
     }

@@ -70,6 +70,24 @@ TEST_F(FontFormatTest, ReadsFilesWithExtraKeysAndWindowsLineEnds) {
     EXPECT_EQ(read.chars[0].xadvance, 15);
 }
 
+// A damaged font's huge geometry would reach the renderer; metrics are held to a page's size.
+TEST_F(FontFormatTest, HugeMetricsAreHeldToWhatAFontPageCanHold) {
+    const std::string text =
+        "common lineHeight=99999999999 base=-2147483648 scaleW=64 scaleH=64\n"
+        "page id=0 file=\"x.png\"\n"
+        "char id=65 x=2147483647 y=5 width=900000000 height=-900000000 xoffset=1 yoffset=2 xadvance=70000\n";
+    BitmapFontDef read;
+    ASSERT_TRUE(parseBitmapFont(text, read));
+    EXPECT_EQ(read.lineHeight, 16384);
+    EXPECT_EQ(read.base, -16384);
+    ASSERT_EQ(read.chars.size(), 1u);
+    EXPECT_EQ(read.chars[0].x, 16384);
+    EXPECT_EQ(read.chars[0].width, 16384);
+    EXPECT_EQ(read.chars[0].height, -16384);
+    EXPECT_EQ(read.chars[0].xadvance, 16384);
+    EXPECT_EQ(read.chars[0].y, 5) << "ordinary values stay";
+}
+
 TEST_F(FontFormatTest, TextWithoutCommonPageOrGlyphsIsRejectedWithALogLine) {
     const char* broken[] = {
         "",

@@ -259,9 +259,11 @@ TEST_F(SchedulerTest, FunctionsFromAnotherThreadRunOnTheEngineThreadInOrder) {
     std::vector<int> order;  // touched only on the engine thread
     std::vector<std::thread::id> threads;
     std::atomic<bool> producerDone{false};
+    // Looked up here: the director is created on first use, and only the engine thread may do that.
+    Scheduler& engineScheduler = scheduler();
     std::thread producer([&] {
         for (int i = 0; i < COUNT; ++i)
-            scheduler().performFunctionInEngineThread([&, i] {
+            engineScheduler.performFunctionInEngineThread([&, i] {
                 order.push_back(i);
                 threads.push_back(std::this_thread::get_id());
             });

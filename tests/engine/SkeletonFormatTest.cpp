@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FileTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/formats/AnimationFormat.h"
@@ -97,6 +99,24 @@ TEST_F(SkeletonFormatTest, OmittedKeyFieldsTakeDefaultsAndKeysAreSortedByTime) {
     EXPECT_FLOAT_EQ(keys[0].opacity, 255.f);
     EXPECT_EQ(keys[0].red, 255);
     EXPECT_FLOAT_EQ(keys[1].x, 5.f);
+}
+
+// Numbers of any size and kind where whole channels or floats are expected (found by fuzzing).
+TEST_F(SkeletonFormatTest, NumbersOutOfTheirRangeAreHeldAtItsEnds) {
+    const char* json = R"({"animations": [{"name": "a", "duration": 1, "parts": [
+        {"shape": "rect", "width": 10, "height": 10, "keys": [
+        {"time": 0, "x": 1e300, "y": -1e300, "color": [12.7, 1e20, -3000000000]}]}]}]})";
+    AnimationFileDef read;
+    ASSERT_TRUE(parseAnimationJson(json, read));
+    ASSERT_EQ(read.animations.size(), 1u);
+    ASSERT_EQ(read.animations[0].parts.size(), 1u);
+    ASSERT_EQ(read.animations[0].parts[0].keys.size(), 1u);
+    const AnimationKeyframe& key = read.animations[0].parts[0].keys[0];
+    EXPECT_EQ(key.x, std::numeric_limits<float>::max());
+    EXPECT_EQ(key.y, -std::numeric_limits<float>::max());
+    EXPECT_EQ(key.red, 12);
+    EXPECT_EQ(key.green, 255);
+    EXPECT_EQ(key.blue, 0);
 }
 
 TEST_F(SkeletonFormatTest, MalformedFilesAreRejectedWithALogLine) {

@@ -130,10 +130,15 @@ TEST_F(SpriteFrameCacheTest, MissingSheetOrPageFailsWithoutFrames) {
 TEST_F(SpriteFrameCacheTest, FramesOutsideThePageAreSkipped) {
     SpriteSheetDef sheet = sampleSheet();
     sheet.frames.push_back({"too_wide.webp", 40, 0, 30, 10});
+    // Offsets whose sum with the size passes the integer limit must not wrap back into the page.
+    sheet.frames.push_back({"wrapping_x.webp", 2, 0, 2147483647, 10});
+    sheet.frames.push_back({"wrapping_y.webp", 0, 2147483647, 10, 2});
     writeSheet("block", sheet, patternImage(64, 32));
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist("block")));
-    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("too_wide.webp"));
-    EXPECT_TRUE(Log::contains("too_wide.webp"));
+    for (const char* name : {"too_wide.webp", "wrapping_x.webp", "wrapping_y.webp"}) {
+        EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame(name)) << name;
+        EXPECT_TRUE(Log::contains(name)) << name;
+    }
 }
 
 TEST_F(SpriteFrameCacheTest, LoadingTwiceKeepsFramesAndRemovalForgetsThem) {

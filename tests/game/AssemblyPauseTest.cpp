@@ -88,6 +88,26 @@ TEST_F(AssemblyPauseTest, PausingTwiceBeforeResumingResumesEverything) {
     EXPECT_GT(second->getPositionX(), secondAt);
 }
 
+// The scene's own actions and its scene's are frozen and resumed too, but the pause must not hold
+// a reference to them: a scene torn down while paused would then never be freed.
+TEST_F(AssemblyPauseTest, PausingHoldsNoReferenceToTheSceneOrItsParent) {
+    RunScene(GameMode::Stage, 1);
+    Scene().runAction(engine::MoveBy::create(10.f, {1.f, 0.f}).get());
+    Scene().getParent()->runAction(engine::MoveBy::create(10.f, {1.f, 0.f}).get());
+    const unsigned sceneReferences = Scene().getReferenceCount();
+    const unsigned parentReferences = Scene().getParent()->getReferenceCount();
+    Scene().OnPause();
+    EXPECT_EQ(Scene().getReferenceCount(), sceneReferences);
+    EXPECT_EQ(Scene().getParent()->getReferenceCount(), parentReferences);
+
+    const float pausedAt = Scene().getPositionX();
+    Frames(3);
+    EXPECT_EQ(Scene().getPositionX(), pausedAt);
+    Scene().OnResume();
+    Frames(3);
+    EXPECT_GT(Scene().getPositionX(), pausedAt) << "its own actions resume";
+}
+
 TEST_F(AssemblyPauseTest, TheBackKeyPressesAnEnabledPauseButtonOutsideVersus) {
     const struct {
         GameMode mode;

@@ -16,8 +16,6 @@ using game_testing::IdsOf;
 using game_testing::PathsOf;
 using Call = engine::RecordingAudioBackend::CallType;
 
-constexpr float kFrame = 1.f / 60.f;
-
 class AudioManagerTest : public game_testing::GameTestFixture {
 protected:
     void SetUp() override {

@@ -47,7 +47,8 @@ TEST_F(FileManagerAtomicWriteTest, EveryFileIsReplacedByRenameNotRewrittenInPlac
         EXPECT_EQ(game_testing::ReadWholeFile(keepAlive), "old contents") << file.name;
         std::filesystem::remove(keepAlive);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 4);
+    // The four files, and the previous save and settings kept as backups.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 6);
 }
 
 TEST_F(FileManagerAtomicWriteTest, AFailedWriteKeepsTheOldFile) {
@@ -57,7 +58,8 @@ TEST_F(FileManagerAtomicWriteTest, AFailedWriteKeepsTheOldFile) {
         for (const WrittenFile& file : EveryWrittenFile()) EXPECT_FALSE(file.write()) << file.name;
     }
     for (const WrittenFile& file : EveryWrittenFile()) EXPECT_EQ(ReadData(file.name), "old contents") << file.name;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 4) << "no temporary file is left";
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "a temporary file is left";
 }
 
 TEST_F(FileManagerAtomicWriteTest, AWriteIntoAMissingFolderFailsWithoutCrashing) {

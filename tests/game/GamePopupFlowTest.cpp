@@ -202,6 +202,37 @@ TEST_F(GamePopupFlowTest, AFullScreenAdvertisementPlaysBeforeLeavingWhenOneIsDue
     EXPECT_TRUE(MainMenuAfterLeaving());
 }
 
+TEST_F(GamePopupFlowTest, AStageWhoseMapIsMissingOrDamagedIsNotPlayedAndCountsForNothing) {
+    const int kUnshippedStage = 9000;  // no map in the generated assets either
+    const struct {
+        const char* name;
+        int stage;
+        const char* map;  // null: no map file
+    } cases[] = {
+        {"missing", kUnshippedStage, nullptr},
+        {"not JSON", 7, "ballCount 10"},
+        {"truncated", 7, "{\"ballCount\":10,\"hardBlockIndex\":0,\"blockKindList\":[1,1"},
+        {"no balls", 7, "{\"ballCount\":0,\"hardBlockIndex\":0,\"blockKindList\":[1],\"blockHpList\":[5]}"},
+        {"wrong types", 7, "{\"ballCount\":\"ten\",\"blockKindList\":{}}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.map) WriteAsset("mapData/mapData_N" + std::to_string(c.stage) + ".txt", c.map);
+        Main()->GetUser()->starList.clear();
+        RunScene(GameMode::Stage, c.stage);
+        ASSERT_TRUE(RunUntil([] { return FindPopup<MessagePopup>() != nullptr; }, 3.f)) << "the player is not told";
+        MessagePopup* message = FindPopup<MessagePopup>();
+        EXPECT_TRUE(ShowsText(message, TextManager::GetInstance()->GetText(TEXT_STAGE_UNPLAYABLE)));
+        EXPECT_FALSE(Scene().GetFlags().started) << "no countdown, no play";
+        RunFor(2.f);
+        EXPECT_EQ(FindPopup<GameResultPopup>(), nullptr);
+
+        message->OnClick_Yes();
+        EXPECT_TRUE(MainMenuAfterLeaving()) << "the player is sent home";
+        EXPECT_TRUE(Main()->GetUser()->starList.empty()) << "nothing counts as cleared";
+    }
+}
+
 TEST_F(GamePopupFlowTest, ThePausePopupsMenuAsksFirstAndNoReturnsToTheGame) {
     StartGame(GameMode::Stage, 1);
     engine::TouchInjector().tap(Scene().GetHud().pauseButton->getPosition());

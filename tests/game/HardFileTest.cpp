@@ -58,12 +58,27 @@ TEST_F(HardFileTest, MembersPresentOverlayTheDefaultsAndAMissingAgreementIsRepor
     }
 }
 
-TEST_F(HardFileTest, TheIdentifierFileIsReadAsItsFirstLine) {
+TEST_F(HardFileTest, TheIdentifierFileIsReadAsItsFirstLineWhenThatIsAnIdentifier) {
     EXPECT_EQ(files().ReadUUID(), "");
-    WriteData("UUID", "not-hex at all\nsecond line");
-    EXPECT_EQ(files().ReadUUID(), "not-hex at all");
+    const struct {
+        const char* content;
+        const char* identifier;  // what the game keeps; empty: treated as missing
+    } cases[] = {
+        {"0A1B2C3D4E5F\nsecond line", "0A1B2C3D4E5F"},
+        {"0a1b2c3d4e5f", "0a1b2c3d4e5f"},
+        {"not-hex at all\nsecond line", ""},
+        {"0A1B2C3D4E5", ""},
+        {"0A1B2C3D4E5F0", ""},
+        {"0A1B2C3D4E5G", ""},
+        {"{\"uuid\":\"x\"}", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        WriteData("UUID", c.content);
+        EXPECT_EQ(files().ReadUUID(), c.identifier) << c.content;
+    }
     WriteData("UUID", std::string(150, 'A'));
-    EXPECT_EQ(files().ReadUUID(), std::string(99, 'A'));
+    EXPECT_EQ(files().ReadUUID(), "");
 }
 
 TEST_F(HardFileTest, TheIdentifierIsWrittenWithoutALineBreak) {

@@ -117,7 +117,7 @@ protected:
     }
 
     bool IsPaused() const {
-        return !scene_->GetPauseState().pausedActionTargets.empty() || !scene_->GetPauseState().pausedSchedulerTargets.empty();
+        return scene_->GetPauseState().Holds();
     }
 };
 

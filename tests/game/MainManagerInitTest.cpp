@@ -47,11 +47,20 @@ TEST_F(MainManagerTest, AFirstRunWritesTheFreshDeviceFileAndANewIdentifier) {
 }
 
 TEST_F(MainManagerTest, AnExistingIdentifierIsUsedUnchanged) {
-    WriteData("UUID", "not-twelve-hex");
+    WriteData("UUID", "0A1B2C3D4E5F");
     Main()->Init();
-    EXPECT_EQ(Main()->uuid, "not-twelve-hex");
-    EXPECT_EQ(ReadData("UUID"), "not-twelve-hex");
+    EXPECT_EQ(Main()->uuid, "0A1B2C3D4E5F");
+    EXPECT_EQ(ReadData("UUID"), "0A1B2C3D4E5F");
     EXPECT_TRUE(CreatedUuidLogText().empty());
+}
+
+TEST_F(MainManagerTest, AnIdentifierFileWithoutAnIdentifierIsReplacedBeforeTheHostSeesIt) {
+    WriteData("UUID", "not-twelve-hex\n{\"anything\":1}");
+    Main()->Init();
+    EXPECT_EQ(Main()->uuid.size(), 12u);
+    EXPECT_EQ(ReadData("UUID"), Main()->uuid);
+    EXPECT_FALSE(CreatedUuidLogText().empty());
+    EXPECT_EQ(Host().Last(kRequestUUID).text, Main()->uuid);
 }
 
 TEST_F(MainManagerTest, TheHostLearnsTheAppNameVersionAndIdentifier) {

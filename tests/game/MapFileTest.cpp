@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "GameTestFixture.h"
 
 namespace {
@@ -67,24 +69,9 @@ TEST_F(MapFileTest, HitPointsPastTheKindListAreIgnored) {
 
 TEST_F(MapFileTest, AMissingMapIsNull) { EXPECT_EQ(files().ReadMapFile(0, 9999), nullptr); }
 
-TEST_F(MapFileTest, DamagedMapsComeBackWithWhatCouldBeRead) {
-    const struct {
-        const char* json;
-        int ballCount;
-        std::vector<int> codes;
-    } cases[] = {
-        {"not json at all", 0, {}},
-        {"[1,2,3]", 0, {}},
-        {"{\"ballCount\":\"many\",\"blockKindList\":[1,\"x\",2]}", 0, {10000, 0, 20000}},
-        {"{\"ballCount\":9,\"blockHpList\":[4]}", 9, {}},
-    };
-    for (const auto& c : cases) {
-        WriteAsset("mapData/mapData_N3.txt", c.json);
-        const auto map = files().ReadMapFile(0, 3);
-        ASSERT_NE(map, nullptr) << c.json;
-        EXPECT_EQ(map->ballCount, c.ballCount) << c.json;
-        EXPECT_EQ(map->blockCodes, c.codes) << c.json;
-    }
+TEST_F(MapFileTest, KindsAndHitPointsACodeCannotHoldBecomeEmptyCellsAndCappedHitPoints) {
+    WriteAsset("mapData/mapData_N3.txt", MapJson(10, 0, {INT_MAX, 214748, 1, 2, -1}, {5, 1, INT_MAX, -7, 3}));
+    EXPECT_EQ(files().ReadMapFile(0, 3)->blockCodes, (std::vector<int>{0, 0, 19999, 20000, 0}));
 }
 
 TEST_F(MapFileTest, HardBlockListReadsEveryLayoutAsFloatTriples) {
@@ -104,7 +91,8 @@ TEST_F(MapFileTest, AMissingOrDamagedHardBlockListIsEmptyNotNull) {
     ASSERT_NE(files().ReadBlockHardFile(), nullptr);
     EXPECT_TRUE(files().ReadBlockHardFile()->blockHardList.empty());
 
-    WriteAsset("mapData/hardBlockList.txt", "{\"blockHardList\":[[[1,2],\"x\",[3,4,300]]]}");
+    WriteAsset("mapData/hardBlockList.txt",
+               "{\"blockHardList\":[[[1,2],\"x\",[1e30,4,300],[3,-2147483648,300],[3,4,1e300],[3,4,300]]]}");
     const auto hard = files().ReadBlockHardFile();
     ASSERT_EQ(hard->blockHardList.size(), 1u);
     ASSERT_EQ(hard->blockHardList[0].size(), 1u);

@@ -178,11 +178,11 @@ TEST_F(SetupStageTest, TheStarBaseScoreIsMeasuredOnTheSetUpBoard) {
     EXPECT_EQ(Scene().GetCounters().starBaseScore, 750);
 }
 
-TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndTheStartBallCount) {
+TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndMarksTheStageUnplayable) {
     RunScene(GameMode::Stage, 99);
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_EQ(Scene().GetCounters().ballCount, 50);
-    EXPECT_TRUE(engine::Log::contains("SetStage: no map for mode 0 stage 99"));
+    EXPECT_TRUE(Scene().GetFlags().mapUnplayable);
+    EXPECT_TRUE(engine::Log::contains("SetStage: no playable map for mode 0 stage 99"));
 }
 
 TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {

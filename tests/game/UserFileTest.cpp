@@ -90,11 +90,4 @@ TEST_F(UserFileTest, ARestoredTextReplacesTheFileAsItStands) {
     EXPECT_EQ(files().ReadUserFile()->saveCount, 9);
 }
 
-TEST_F(UserFileTest, OnlyTheFirst65535BytesAreParsed) {
-    std::string content = "{\"gold\":5}";
-    content.resize(65535, ' ');
-    WriteData("userInfo.json", content + "trailing bytes past the limit");
-    EXPECT_EQ(files().ReadUserFile()->gold, 5);
-}
-
 }  // namespace

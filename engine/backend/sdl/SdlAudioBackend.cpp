@@ -58,8 +58,11 @@ bool SdlAudioBackend::open(const std::string& path, const std::vector<uint8_t>& 
         chunks_[path] = nullptr;
         return true;
     }
+    // The decoder copies what it reads; the source is closed here in every case, because
+    // SDL_mixer 2.6 leaks a source it was told to free when it does not recognise the data.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source) SDL_RWclose(source);
     if (!chunk) {
         Log::debug("audio", "cannot decode %s: %s", path.c_str(), Mix_GetError());
         return false;

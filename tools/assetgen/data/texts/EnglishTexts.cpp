@@ -41,6 +41,7 @@ const TextList englishTexts = {
     "Cross laser: every ball that touches it fires beams along its row and its column.",
     "Spreader: balls that touch it fly off upwards in a random direction.",
     "Continue? Clear the three bottom rows and play on!",
+    "This stage cannot be played right now. Back to the menu.",
 };
 
 }  // namespace assetgen

@@ -39,6 +39,7 @@ const TextList frenchTexts = {
     "Laser en croix : chaque balle qui le touche frappe sa ligne et sa colonne.",
     "Diffuseur : les balles qui le touchent repartent vers le haut dans une direction au hasard.",
     "Continuer ? Videz les trois lignes du bas et rejouez !",
+    "Ce niveau ne peut pas être joué pour le moment. Retour au menu.",
 };
 
 }  // namespace assetgen

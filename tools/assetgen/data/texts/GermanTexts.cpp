@@ -39,6 +39,7 @@ const TextList germanTexts = {
     "Kreuzlaser: Jeder Ball, der ihn berührt, trifft seine Reihe und seine Spalte.",
     "Streuer: Bälle, die ihn berühren, fliegen in zufälliger Richtung nach oben.",
     "Weiterspielen? Die unteren drei Reihen werden geräumt!",
+    "Diese Stufe kann gerade nicht gespielt werden. Zurück zum Menü.",
 };
 
 }  // namespace assetgen

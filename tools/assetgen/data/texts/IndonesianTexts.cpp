@@ -39,6 +39,7 @@ const TextList indonesianTexts = {
     "Laser silang: setiap bola yang menyentuhnya menyerang baris dan kolomnya.",
     "Penyebar: bola yang menyentuhnya terpental ke atas ke arah acak.",
     "Lanjutkan? Bersihkan tiga baris terbawah dan main terus!",
+    "Tahap ini tidak dapat dimainkan saat ini. Kembali ke menu.",
 };
 
 }  // namespace assetgen

@@ -39,6 +39,7 @@ const TextList italianTexts = {
     "Laser a croce: ogni pallina che lo tocca colpisce la sua riga e la sua colonna.",
     "Diffusore: le palline che lo toccano schizzano verso l'alto in una direzione casuale.",
     "Vuoi continuare? Elimina le tre righe in basso e gioca ancora!",
+    "Questo livello non può essere giocato ora. Si torna al menu.",
 };
 
 }  // namespace assetgen

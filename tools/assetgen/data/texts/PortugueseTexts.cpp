@@ -39,6 +39,7 @@ const TextList portugueseTexts = {
     "Laser em cruz: cada bola que o toca atinge sua fileira e sua coluna.",
     "Dispersor: as bolas que o tocam saem para cima em uma direção aleatória.",
     "Continuar? Limpe as três fileiras de baixo e siga jogando!",
+    "Esta fase não pode ser jogada agora. Voltando ao menu.",
 };
 
 }  // namespace assetgen

@@ -39,6 +39,7 @@ const TextList simplifiedChineseTexts = {
     "十字激光：每有小球碰到它，就攻击所在行和列的方块。",
     "散射方块：碰到它的小球会随机向上方弹出。",
     "要继续吗？清除底部三行后继续游戏！",
+    "此关卡目前无法游玩，即将返回菜单。",
 };
 
 }  // namespace assetgen

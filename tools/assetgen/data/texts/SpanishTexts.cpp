@@ -39,6 +39,7 @@ const TextList spanishTexts = {
     "Láser en cruz: cada bola que lo toca golpea su fila y su columna.",
     "Dispersor: las bolas que lo tocan salen hacia arriba en una dirección al azar.",
     "¿Continuar? ¡Despeja las tres filas inferiores y sigue jugando!",
+    "Este nivel no se puede jugar ahora. Volviendo al menú.",
 };
 
 }  // namespace assetgen

@@ -39,6 +39,7 @@ const TextList traditionalChineseTexts = {
     "十字雷射：每有球碰到它，就攻擊所在行和列的方塊。",
     "散射方塊：碰到它的球會隨機向上方彈出。",
     "要繼續嗎？清除底部三行後繼續遊戲！",
+    "此關卡目前無法遊玩，即將返回選單。",
 };
 
 }  // namespace assetgen

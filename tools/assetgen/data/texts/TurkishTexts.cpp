@@ -39,6 +39,7 @@ const TextList turkishTexts = {
     "Artı lazer: ona dokunan her top, sırasına ve sütununa vurur.",
     "Dağıtıcı: ona dokunan toplar rastgele bir yöne, yukarı doğru fırlar.",
     "Devam edilsin mi? En alttaki üç sırayı temizle ve oynamaya devam et!",
+    "Bu bölüm şu anda oynanamıyor. Menüye dönülüyor.",
 };
 
 }  // namespace assetgen

@@ -39,6 +39,7 @@ const TextList vietnameseTexts = {
     "Tia chữ thập: mỗi quả bóng chạm vào sẽ tấn công cả hàng và cột.",
     "Khối phân tán: bóng chạm vào sẽ bật lên theo một hướng ngẫu nhiên.",
     "Chơi tiếp? Xóa ba hàng dưới cùng và tiếp tục!",
+    "Hiện không thể chơi màn này. Quay lại menu.",
 };
 
 }  // namespace assetgen
