@@ -1,7 +1,7 @@
 """Compares a screen's picture with its small reference picture.
 
-Both are brought to 180 x 320 (a box filter: one reference pixel is 4 x 4 design units), so
-anti-aliasing and sub-pixel noise average out. A pixel has changed when one of its channels
+Both are brought to 180 x 320 (a box filter: one reference pixel is 4 x 4 design units, so
+anti-aliasing and sub-pixel noise average out) with 16 levels a channel. A pixel has changed when one of its channels
 moved by more than CHANNEL_TOLERANCE; a changed pixel counts only with at least
 NEIGHBOURS_NEEDED changed neighbours, so lone noisy pixels pass. Anything that moves by 8 design
 units, disappears, overlaps or changes colour changes a band or a patch of pixels, far more
@@ -9,16 +9,18 @@ than ALLOWED_PIXELS.
 """
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageOps
 
 REFERENCE_SIZE = (180, 320)
+CHANNEL_BITS = 4  # a channel off by at most 15: well inside the tolerance, and half the file size
 CHANNEL_TOLERANCE = 40
 NEIGHBOURS_NEEDED = 2
 ALLOWED_PIXELS = 6
 
 
 def shrink(picture):
-    return picture.convert("RGB").resize(REFERENCE_SIZE, Image.BOX)
+    """The form references are kept in: 180 x 320, 16 levels a channel."""
+    return ImageOps.posterize(picture.convert("RGB").resize(REFERENCE_SIZE, Image.BOX), CHANNEL_BITS)
 
 
 def _changed_neighbours(changed):
