@@ -3,6 +3,7 @@ state dump that the run reached the screen the table names."""
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -56,7 +57,18 @@ def _fresh_data(screen, work):
     return data
 
 
-def _run(game, screen, language, work, frames, extra):
+def _input_file(screen, work, end_frame):
+    """The screen's input script; lines starting "E+N" or "E-N" happen N frames after or before
+    the game's end and are written out with the frame the first run found (while it is still
+    being found, after any frame the run can reach)."""
+    base = 2 * LONGEST_GAME if end_frame is None else end_frame
+    resolved = work / "input.txt"
+    text = (HERE / "inputs" / screen.input).read_text()
+    resolved.write_text(re.sub(r"^E([+-]\d+)", lambda m: str(base + int(m.group(1))), text, flags=re.MULTILINE))
+    return resolved
+
+
+def _run(game, screen, language, work, frames, extra, end_frame=None):
     """One run on the data folder as the previous run of this screen left it."""
     dump_file = work / "state.json"
     language_options, environment = _language_choice(language)
@@ -65,7 +77,7 @@ def _run(game, screen, language, work, frames, extra):
                "--data-dir", str(work / "data"), "--frames", str(frames), "--dump-state", str(dump_file),
                *promotion, *screen.args, *extra]
     if screen.input:
-        command += ["--input", str(HERE / "inputs" / screen.input)]
+        command += ["--input", str(_input_file(screen, work, end_frame))]
     finished = subprocess.run(command, capture_output=True, text=True, env=environment)
     if finished.returncode != 0:
         raise NotReached(f"{screen.name}-{language}: the game exited with {finished.returncode}:\n"
@@ -73,14 +85,15 @@ def _run(game, screen, language, work, frames, extra):
     return json.loads(dump_file.read_text())
 
 
-def _frames_to_run(game, screen, language, work):
+def _end_frame(game, screen, language, work):
+    """The frame the game ends in, for a screen placed relative to the end; else None."""
     if screen.after_end is None:
-        return screen.frames
+        return None
     _fresh_data(screen, work)
     dump = _run(game, screen, language, work, LONGEST_GAME, ["--stop-at-result"])
     if dump.get("result") is None:
         raise NotReached(f"{screen.name}-{language}: the game did not end within {LONGEST_GAME} frames")
-    return dump["frame"] + screen.after_end
+    return dump["frame"]
 
 
 def render(game, screen, language, picture):
@@ -89,11 +102,12 @@ def render(game, screen, language, picture):
     picture.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix=f"gallery-{screen.name}-{language}-") as folder:
         work = Path(folder)
-        frames = _frames_to_run(game, screen, language, work)
+        end_frame = _end_frame(game, screen, language, work)
+        frames = screen.frames if end_frame is None else end_frame + screen.after_end
         _fresh_data(screen, work)
         # Later attempts keep what the earlier ones left in the data folder (downloaded pictures).
         for _ in range(screen.attempts):
-            dump = _run(game, screen, language, work, frames, ["--screenshot", str(picture)])
+            dump = _run(game, screen, language, work, frames, ["--screenshot", str(picture)], end_frame)
             problems = _mismatches(dump, screen.expect)
             if not problems:
                 return dump

@@ -6,7 +6,8 @@ are copied into the fresh data folder before the run, and the build's sample cro
 set served on loopback. The more-games scene shows only once its pictures are cached, so its
 screen runs again on the same data folder until the downloads have landed. `frames` is how long the run lasts; a
 screen with `after_end` instead runs until the game has ended (found by a first run with
---stop-at-result) and then that many frames more (negative: before the end). `expect` names
+--stop-at-result) and then that many frames more (negative: before the end); its input script
+may place events relative to the end ("E+240 down 467 875"). `expect` names
 what the state dump must show, so a screen that was not reached fails instead of passing as a
 picture of something else: "scene", "popups", and dotted paths into the dump ("result.outcome").
 
@@ -79,6 +80,9 @@ SCREENS = [
     play("stage-shot", "Stage 1: mid-shot, the volley in flight", "stage:1", 290, input="shot.txt"),
     game_end("stage-clear", "Stage 1 cleared: three stars, a rewarded advertisement ready", "stage:1",
              {"result.outcome": WON, "result.stars": 3}),
+    game_end("stage-clear-treasure", "Stage 1 cleared: the treasure box opened from the result popup's gift",
+             "stage:1", {"result.outcome": WON}, popups=("GameResultPopup", "TresureBoxPopup"),
+             offset=RESULT_SETTLED + 60, input="result-treasure.txt"),
     game_end("stage-continue", "Stage 500 lost: the continue offer counting down", "stage:500", {},
              popups=("ContinuePopup",), offset=-120),
     game_end("stage-fail", "Stage 500 failed: the result without stars", "stage:500",
@@ -112,6 +116,8 @@ SCREENS = [
          input="menu-treasure.txt"),
     menu("menu-shop", "Main menu: the ruby shop", 220, ["ShopPopup"], input="menu-shop.txt"),
     menu("menu-ball-shop", "Main menu: the ball shop", 220, ["ShopPopup"], input="menu-ball-shop.txt"),
+    menu("menu-rewarded-ad", "Main menu: the host's rewarded advertisement counting down", 400,
+         input="menu-reward.txt"),
     menu("menu-versus-toast", "Main menu: versus with no relay to play through, the host's toast", 220,
          input="menu-versus.txt"),
     Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
