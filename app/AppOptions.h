@@ -54,6 +54,8 @@ struct AppOptions {
     std::vector<std::string> installed;  // games the host reports installed (repeatable)
     bool promoWide = false;              // the cross-promotion's wide layout in place of the tall one
     bool mute = false;
+    bool verbose = false;  // debug lines reach the terminal too
+    bool stats = false;    // frame time figures printed at exit
     bool help = false;
 };
 

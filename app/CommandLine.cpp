@@ -215,6 +215,8 @@ const std::vector<Flag>& flags() {
         {"--installed", true, storeInstalled},
         {"--promo-layout", true, storePromoLayout},
         {"--mute", false, setSwitch(&AppOptions::mute)},
+        {"--verbose", false, setSwitch(&AppOptions::verbose)},
+        {"--stats", false, setSwitch(&AppOptions::stats)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -315,6 +317,10 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --installed PKG          a promoted game the host reports installed (repeatable)
   --promo-layout LAYOUT    the cross-promotion's layout: tall (default, a portrait window) or wide
   --mute                   no sound
+  --verbose                debug lines on the terminal too (as does TANDRELLE_LOG=debug);
+                           by default only warnings and errors show
+  --stats                  at exit, print the frame count and the median and 99th-percentile
+                           update and draw times (F3 in the window shows them on screen)
   --help                   this text
 )";
 }

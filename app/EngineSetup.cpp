@@ -1,5 +1,9 @@
 #include "app/EngineSetup.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "app/CommandLine.h"
 #include "app/FolderChecks.h"
 #include "engine/base/Log.h"
@@ -15,7 +19,28 @@ void logGameOption(const char* option, const std::string& value) {
 
 }  // namespace
 
-std::string defaultAssetsFolder() { return TANDRELLE_DEFAULT_ASSETS_DIR; }
+std::string defaultAssetsFolder() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "tandrelle" / "assets";
+        if (std::filesystem::is_directory(installed, error)) {
+            engine::Log::debug("app", "assets installed beside the executable: %s", installed.c_str());
+            return installed.string();
+        }
+    }
+    return TANDRELLE_DEFAULT_ASSETS_DIR;
+}
+
+void configureLogging(const AppOptions& options) {
+    engine::LogLevel level = engine::LogLevel::WARNING;
+    const char* variable = std::getenv("TANDRELLE_LOG");
+    bool unknownVariable = variable && *variable && !engine::Log::parseLevel(variable, level);
+    if (options.verbose) level = engine::LogLevel::DEBUG;
+    engine::Log::setTerminalLevel(level);
+    if (unknownVariable)
+        engine::Log::warning("app", "TANDRELLE_LOG=%s is not debug, warning or error; ignored", variable);
+}
 
 std::string configureFiles(const AppOptions& options) {
     engine::FileUtils* files = engine::FileUtils::getInstance();

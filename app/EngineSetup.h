@@ -8,8 +8,12 @@
 
 namespace tandrelle {
 
-// The build's generated assets, used without --assets.
+// The assets used without --assets: those installed beside the executable
+// ("<prefix>/share/tandrelle/assets" for "<prefix>/bin/tandrelle"), else the build's.
 std::string defaultAssetsFolder();
+
+// The terminal shows warnings and errors; debug lines too with --verbose or TANDRELLE_LOG=debug.
+void configureLogging(const AppOptions& options);
 
 // An error text for a folder that cannot be used (an --assets folder that is not a generated
 // asset folder, a --data-dir that cannot be created or written); empty when all is set.

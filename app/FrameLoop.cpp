@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/GameRecording.h"
+#include "app/StatsOverlay.h"
 #include "app/StopSignals.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlEventPump.h"
@@ -31,6 +32,13 @@ ShotSearchSettings strongSearch(const AppOptions& options) {
     return {options.strongWidth, options.strongJobs > 0 ? options.strongJobs : cores};
 }
 
+void handleWindowKeys(engine::SdlEventPump& events, engine::SdlWindow& window, StatsOverlay& overlay) {
+    for (SDL_Keycode key : events.takeWindowKeys()) {
+        if (key == SDLK_F11) window.toggleFullScreen();
+        if (key == SDLK_F3) overlay.toggle();
+    }
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input)
@@ -54,6 +62,7 @@ void FrameLoop::runFrame() {
     input_.deliver(framesRun_, *director().getEventDispatcher(), engine::Application::getInstance());
     if (autoplay_) autoplay_->Update();
     director().mainLoop(director().getAnimationInterval());
+    stats_.add(director().getLastUpdateSeconds(), director().getLastDrawSeconds());
     ++framesRun_;
     takeDueScreenshots();
 }
@@ -89,10 +98,12 @@ void runHeadless(FrameLoop& loop) {
     while (!loop.isDone()) loop.runFrame();
 }
 
-void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application) {
+bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application) {
     engine::SdlEventPump events(window, application, director().getWinSize());
     engine::FramePacer pacer(director().getAnimationInterval());
+    StatsOverlay overlay;
     director().setRenderer(&window.getRenderer());
+    loop.takeScreenshotsWith(window.getRenderer());
     bool inBackground = false;
     while (!loop.isDone()) {
         events.pump(*director().getEventDispatcher());
@@ -101,15 +112,18 @@ void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application
             inBackground = events.isInBackground();
             loop.noteLifecycle(inBackground);
         }
+        handleWindowKeys(events, window, overlay);
         if (events.isInBackground()) {
             events.waitAndPump(kBackgroundWaitMs, *director().getEventDispatcher());
             pacer.restart();
             continue;
         }
         loop.runFrame();
+        overlay.refresh(loop.getStats());
         pacer.waitForNextFrame();
     }
     director().setRenderer(nullptr);
+    return events.isQuitRequested();
 }
 
 }  // namespace tandrelle

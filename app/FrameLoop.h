@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
 #include "app/Screenshots.h"
 #include "app/ScriptedInput.h"
 #include "game/AutoplayBot.h"
@@ -34,6 +35,9 @@ public:
     // --stop-at-result) the play scene's game has ended.
     bool isDone() const;
     unsigned getFramesRun() const { return framesRun_; }
+    const FrameStats& getStats() const { return stats_; }
+    // Screenshots are drawn by the window's renderer from now on (see ScreenshotTaker).
+    void takeScreenshotsWith(engine::SdlRenderer& windowRenderer) { screenshots_.drawWith(&windowRenderer); }
     // Takes the last-frame screenshot and reports screenshots that were never reached. False when
     // any screenshot failed.
     bool finish();
@@ -49,12 +53,13 @@ private:
     std::optional<AutoplayBot> autoplay_;
     ScreenshotTaker screenshots_;
     GameRecorder* recorder_ = nullptr;
+    FrameStats stats_;
     unsigned framesRun_ = 0;
     bool screenshotFailed_ = false;
 };
 
 void runHeadless(FrameLoop& loop);
-// Runs until the loop is done or the window is closed.
-void runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application);
+// Runs until the loop is done or the window is closed; true when the player closed it.
+bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application);
 
 }  // namespace tandrelle

@@ -85,6 +85,8 @@ AppDelegate& startGame(const AppOptions& options, bool windowed) {
     return *AppDelegate::NativeStart();
 }
 
+void saveAsOnExit() { MainManager::GetInstance()->WriteUserInfo(false, false, true); }
+
 void endGame() {
     AppDelegate::Release();
     StopDesktopHost();

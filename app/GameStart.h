@@ -12,6 +12,8 @@ namespace tandrelle {
 
 // The entry object, created and ready for its launch. `windowed`: the game runs in a window.
 AppDelegate& startGame(const AppOptions& options, bool windowed);
+// Writes the user file and the device settings, as answering yes to the exit question does.
+void saveAsOnExit();
 // Releases the entry object and stops the desktop host.
 void endGame();
 

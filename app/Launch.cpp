@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,9 +13,11 @@
 #include "app/FrameLoop.h"
 #include "app/GameRecording.h"
 #include "app/GameStart.h"
+#include "app/MemoryFigures.h"
 #include "app/OutputFiles.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
+#include "app/WindowPlacementFile.h"
 #include "core/AppDelegate.h"
 #include "core/GameClock.h"
 #include "engine/audio/AudioEngine.h"
@@ -39,7 +42,7 @@ int reportBadUsage(const std::string& message) {
 
 std::unique_ptr<engine::SdlWindow> openWindowUnlessHeadless(const AppOptions& options) {
     if (options.headless) return nullptr;
-    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open(kWindowTitle);
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open(kWindowTitle, loadWindowPlacement());
     if (!window) engine::Log::debug("app", "running headless");
     return window;
 }
@@ -100,12 +103,15 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
         endGame();
         return true;
     }
-    if (window)
-        runInWindow(loop, *window, application);
-    else
+    if (window) {
+        if (runInWindow(loop, *window, application)) saveAsOnExit();
+        saveWindowPlacement(window->getPlacement());
+    } else {
         runHeadless(loop);
+    }
 
     bool outputsWritten = loop.finish();
+    if (options.stats) std::cout << "stats: " << loop.getStats().summary() << "\nstats: " << memorySummary() << "\n";
     const std::string state = finalState(loop);
     if (!options.dumpStateFile.empty() && !writeStateDump(options.dumpStateFile, state)) outputsWritten = false;
     if (recorder && !recorder->finish(loop.getFramesRun(), state)) outputsWritten = false;
@@ -126,10 +132,20 @@ uint32_t clockSeed() {
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// A fixed threshold keeps every large block (decoded pictures, their uploads) in a mapping of its
+// own, so its memory goes back to the system when freed; glibc's sliding threshold would move
+// such blocks onto the heap after the first free, where they stay resident.
+void returnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 }  // namespace
 
 int launch(const AppOptions& given) {
     AppOptions options = given;
+    returnLargeBlocksToTheSystem();
+    configureLogging(options);
     std::vector<ScriptedEvent> input;
     std::optional<ReplayPlan> replay;
     if (!options.replayFile.empty()) {

@@ -2,6 +2,7 @@
 
 #include "app/OutputFiles.h"
 #include "engine/base/Log.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/director/Director.h"
 
 namespace tandrelle {
@@ -12,12 +13,27 @@ constexpr int kScreenshotHeight = 1280;
 
 }  // namespace
 
-bool ScreenshotTaker::take(const std::string& path) {
+engine::Image ScreenshotTaker::drawFrame() {
+    engine::Director* director = engine::Director::getInstance();
+    if (windowRenderer_) {
+        return windowRenderer_->drawOffscreen(kScreenshotWidth, kScreenshotHeight,
+                                              [&] { director->drawScene(*windowRenderer_); });
+    }
     if (!canvas_) canvas_ = std::make_unique<engine::SdlSurfaceCanvas>(kScreenshotWidth, kScreenshotHeight);
-    if (!canvas_->isReady()) return false;
+    if (!canvas_->isReady()) return engine::Image{};
+    director->drawScene(*canvas_->getRenderer());
+    return canvas_->capture();
+}
+
+bool ScreenshotTaker::take(const std::string& path) {
+    engine::Image picture = drawFrame();
+    std::vector<uint8_t> png;
+    if (picture.empty() || !picture.encodePng(png)) {
+        engine::Log::error("app", "cannot make the screenshot %s", path.c_str());
+        return false;
+    }
     makeParentFolder(path);
-    engine::Director::getInstance()->drawScene(*canvas_->getRenderer());
-    if (!canvas_->savePng(path)) return false;
+    if (!engine::writeFileAtomically(path, png.data(), png.size())) return false;
     engine::Log::debug("app", "screenshot %s", path.c_str());
     return true;
 }

@@ -88,7 +88,7 @@ std::string StateDump::toJson() const {
 
 bool StateDump::writeTo(const std::string& path) const {
     if (engine::writeFileAtomically(path, toJson())) return true;
-    engine::Log::debug("app", "cannot write the state dump to %s", path.c_str());
+    engine::Log::error("app", "cannot write the state dump to %s", path.c_str());
     return false;
 }
 

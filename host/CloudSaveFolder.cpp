@@ -7,7 +7,7 @@
 CloudSaveFolder::CloudSaveFolder(std::string folder) : folder_(std::move(folder)) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     if (!engine::FileUtils::getInstance()->createDirectory(folder_)) {
-        engine::Log::debug("DesktopHost", "cannot create the cloud folder %s", folder_.c_str());
+        engine::Log::warning("DesktopHost", "cannot create the cloud folder %s", folder_.c_str());
     }
 }
 

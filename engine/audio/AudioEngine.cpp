@@ -58,11 +58,11 @@ const Clip* loadClip(const std::string& path) {
     if (cached != p.clips.end()) return &cached->second;
     std::vector<uint8_t> bytes;
     if (!readAssetBytes(path, bytes)) {
-        Log::debug(kTag, "sound file not found: %s", path.c_str());
+        Log::warning(kTag, "sound file not found: %s", path.c_str());
         return nullptr;
     }
     if (!p.backend->open(path, bytes)) {
-        Log::debug(kTag, "sound file cannot be played: %s", path.c_str());
+        Log::warning(kTag, "sound file cannot be played: %s", path.c_str());
         return nullptr;
     }
     Clip clip;

@@ -3,17 +3,18 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr size_t kKeptLines = 4000;
-constexpr size_t kLineBytes = 2048;
 
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> lines;
     bool echo = true;
+    LogLevel terminalLevel = LogLevel::WARNING;
 };
 
 LogState& state() {
@@ -21,33 +22,47 @@ LogState& state() {
     return s;
 }
 
-}  // namespace
-
-void Log::debug(const char* tag, const char* format, ...) {
-    char buffer[kLineBytes];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    write(tag, buffer);
-}
-
-void Log::warning(const char* tag, const char* format, ...) {
-    char buffer[kLineBytes];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    write(tag, buffer, 'W');
-}
-
-void Log::write(const std::string& tag, const std::string& text, char level) {
+void writeAt(LogLevel level, const std::string& tag, const std::string& text) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.echo) std::fprintf(stderr, "%c/%s: %s\n", level, tag.c_str(), text.c_str());
+    if (s.echo && level >= s.terminalLevel) {
+        static constexpr char kLetters[] = {'D', 'W', 'E'};
+        std::fprintf(stderr, "%c/%s: %s\n", kLetters[static_cast<int>(level)], tag.c_str(), text.c_str());
+    }
     s.lines.push_back({tag, text, level});
     if (s.lines.size() > kKeptLines) s.lines.pop_front();
 }
+
+void writeFormatted(LogLevel level, const char* tag, const char* format, va_list args) {
+    char buffer[2048];
+    vsnprintf(buffer, sizeof buffer, format, args);
+    writeAt(level, tag, buffer);
+}
+
+}  // namespace
+
+void Log::debug(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeFormatted(LogLevel::DEBUG, tag, format, args);
+    va_end(args);
+}
+
+void Log::warning(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeFormatted(LogLevel::WARNING, tag, format, args);
+    va_end(args);
+}
+
+void Log::error(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeFormatted(LogLevel::ERROR, tag, format, args);
+    va_end(args);
+}
+
+void Log::write(const std::string& tag, const std::string& text) { writeAt(LogLevel::DEBUG, tag, text); }
 
 std::vector<LogLine> Log::recent() {
     LogState& s = state();
@@ -73,6 +88,24 @@ void Log::setEcho(bool echo) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
+}
+
+void Log::setTerminalLevel(LogLevel level) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.terminalLevel = level;
+}
+
+bool Log::parseLevel(const std::string& name, LogLevel& level) {
+    static const std::pair<const char*, LogLevel> kNames[] = {
+        {"debug", LogLevel::DEBUG}, {"warning", LogLevel::WARNING}, {"error", LogLevel::ERROR}};
+    for (const auto& [levelName, value] : kNames) {
+        if (name == levelName) {
+            level = value;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -268,10 +269,15 @@ void Director::mainLoop(float dt) {
         dt = 0.f;
     }
     ++totalFrames_;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
     if (isInTransition()) advanceTransition(dt);
     scheduler_->update(dt);
     actionManager_->update(dt * scheduler_->getTimeScale());
+    Clock::time_point updated = Clock::now();
     if (renderer_) drawScene(*renderer_);
+    lastUpdateSeconds_ = std::chrono::duration<double>(updated - start).count();
+    lastDrawSeconds_ = std::chrono::duration<double>(Clock::now() - updated).count();
 }
 
 void Director::stopAnimation() { animating_ = false; }

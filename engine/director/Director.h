@@ -93,6 +93,10 @@ public:
     bool isAnimating() const { return animating_; }
     // Frames that mainLoop ran (stopped frames do not count).
     unsigned getTotalFrames() const { return totalFrames_; }
+    // Wall-clock seconds the last mainLoop spent updating (scheduler, actions, transition) and
+    // drawing (0 without a renderer).
+    double getLastUpdateSeconds() const { return lastUpdateSeconds_; }
+    double getLastDrawSeconds() const { return lastDrawSeconds_; }
 
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
@@ -134,6 +138,8 @@ private:
     bool animating_ = true;
     bool endRequested_ = false;
     unsigned totalFrames_ = 0;
+    double lastUpdateSeconds_ = 0.0;
+    double lastDrawSeconds_ = 0.0;
     Renderer* renderer_ = nullptr;
 };
 

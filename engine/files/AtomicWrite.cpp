@@ -61,7 +61,7 @@ void syncFolder(const std::string& folder) {
 }
 
 bool reportFailure(const std::string& path, const char* step, int error) {
-    Log::debug(kTag, "cannot write %s: %s failed: %s", path.c_str(), step, std::strerror(error));
+    Log::error(kTag, "cannot write %s: %s failed: %s", path.c_str(), step, std::strerror(error));
     return false;
 }
 

@@ -109,14 +109,14 @@ bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code error;
     fs::create_directories(path, error);
     if (isDirectory(path)) return true;
-    Log::debug(kTag, "cannot create folder %s: %s", path.c_str(), error.message().c_str());
+    Log::warning(kTag, "cannot create folder %s: %s", path.c_str(), error.message().c_str());
     return false;
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
     if (!isRegularFile(path)) return false;
     if (::unlink(path.c_str()) == 0) return true;
-    Log::debug(kTag, "cannot remove %s", path.c_str());
+    Log::warning(kTag, "cannot remove %s", path.c_str());
     return false;
 }
 
@@ -128,7 +128,7 @@ bool FileUtils::readContents(const std::string& filename, Bytes& out) const {
         return false;
     }
     if (readWhole(path, out)) return true;
-    Log::debug(kTag, "cannot read %s", path.c_str());
+    Log::warning(kTag, "cannot read %s", path.c_str());
     out.clear();
     return false;
 }

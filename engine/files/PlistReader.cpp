@@ -167,11 +167,11 @@ bool parsePlistDictionary(std::string_view xml, ValueMap& out, const std::string
     PlistParser parser(xml);
     Value root;
     if (!parser.parseDocument(root)) {
-        Log::debug(kTag, "cannot read %s: %s (line %d)", source.c_str(), parser.error().c_str(), parser.errorLine());
+        Log::warning(kTag, "cannot read %s: %s (line %d)", source.c_str(), parser.error().c_str(), parser.errorLine());
         return false;
     }
     if (root.getType() != Value::Type::MAP) {
-        Log::debug(kTag, "cannot read %s: the root is not a dictionary", source.c_str());
+        Log::warning(kTag, "cannot read %s: the root is not a dictionary", source.c_str());
         return false;
     }
     out = std::move(root.asValueMap());

@@ -211,7 +211,7 @@ bool parseAnimationJson(const std::string& json, AnimationFileDef& out) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) {
-        Log::debug(kTag, "malformed animation JSON at offset %zu: %s", document.GetErrorOffset(),
+        Log::warning(kTag, "malformed animation JSON at offset %zu: %s", document.GetErrorOffset(),
                    rapidjson::GetParseError_En(document.GetParseError()));
         return false;
     }

@@ -2,6 +2,7 @@
 // A picture the renderer can draw: the decoded pixels plus whatever the drawing backend made of
 // them (created on first draw, dropped with the texture).
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -16,7 +17,17 @@ public:
     static RefPtr<Texture> create(Image image, const std::string& name);
     ~Texture() override;
 
+    // Decoded pixel bytes and count of the textures alive in the process, and the most pixel
+    // bytes alive at once so far.
+    static size_t getLivePixelBytes();
+    static size_t getLiveCount();
+    static size_t getPeakPixelBytes();
+
+    // The decoded pixels; their size stays after releasePixels(), the pixels do not.
     const Image& getImage() const { return image_; }
+    bool hasPixels() const { return !image_.pixels.empty(); }
+    // Frees the decoded pixels once the only renderer that draws the texture holds its own copy.
+    void releasePixels();
     int getPixelsWide() const { return image_.width; }
     int getPixelsHigh() const { return image_.height; }
     Size getContentSize() const { return Size(float(image_.width), float(image_.height)); }

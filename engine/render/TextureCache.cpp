@@ -28,7 +28,7 @@ RefPtr<Texture> TextureCache::getTexture(const std::string& path) {
 
     std::vector<uint8_t> bytes;
     if (!readAssetBytes(path, bytes)) {
-        Log::debug("TextureCache", "image file missing or empty: %s", path.c_str());
+        Log::warning("TextureCache", "image file missing or empty: %s", path.c_str());
         return nullptr;
     }
     Image image;

@@ -32,13 +32,13 @@ std::string folderOf(const std::string& path) {
 void loadAtlas(const std::string& atlasPath, SkeletonData& data) {
     std::string text;
     if (!readText(atlasPath, text)) {
-        Log::debug(kTag, "atlas file not found: %s", atlasPath.c_str());
+        Log::warning(kTag, "atlas file not found: %s", atlasPath.c_str());
         return;
     }
     if (parseAtlas(text, data.atlas))
         data.pagePath = folderOf(atlasPath) + data.atlas.pageFile;
     else
-        Log::debug(kTag, "unreadable atlas: %s", atlasPath.c_str());
+        Log::warning(kTag, "unreadable atlas: %s", atlasPath.c_str());
 }
 
 // Parts naming a region the atlas lacks draw nothing; say so once, when the files load.
@@ -61,12 +61,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPa
 
     std::string json;
     if (!readText(jsonPath, json)) {
-        Log::debug(kTag, "animation file not found: %s", jsonPath.c_str());
+        Log::warning(kTag, "animation file not found: %s", jsonPath.c_str());
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
     if (!parseAnimationJson(json, data->animations)) {
-        Log::debug(kTag, "unreadable animation file: %s", jsonPath.c_str());
+        Log::warning(kTag, "unreadable animation file: %s", jsonPath.c_str());
         return nullptr;
     }
     loadAtlas(atlasPath, *data);

@@ -49,7 +49,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     ValueMap plist;
     SpriteSheetDef sheet;
     if (!readPlistFile(plistPath, plist) || !readSpriteSheetPlist(plist, sheet)) {
-        Log::debug(kTag, "cannot read sprite sheet %s", plistPath.c_str());
+        Log::warning(kTag, "cannot read sprite sheet %s", plistPath.c_str());
         return false;
     }
     RefPtr<Texture> texture = TextureCache::getInstance()->getTexture(folderOf(plistPath) + sheet.textureFile);
@@ -78,7 +78,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
     if (it != frames_.end()) return it->second.get();
-    Log::debug(kTag, "unknown sprite frame: %s", name.c_str());
+    Log::warning(kTag, "unknown sprite frame: %s", name.c_str());
     return nullptr;
 }
 

@@ -5,14 +5,27 @@
 namespace engine {
 namespace {
 
-class BitmapMeasurer : public GlyphMeasurer {
+// One glyph per code point; kerning moves a glyph and counts in its advance.
+class BitmapShaper : public LineShaper {
 public:
-    BitmapMeasurer(const BitmapFont& font, float scale) : font_(font), scale_(scale) {}
-    float advance(char32_t codePoint) const override {
-        const BitmapFontChar* glyph = font_.findChar(codePoint);
-        return glyph ? glyph->xadvance * scale_ : 0.f;
+    BitmapShaper(const BitmapFont& font, float scale) : font_(font), scale_(scale) {}
+    std::vector<LaidOutGlyph> shapeLine(const std::u32string& text, size_t begin, size_t end) const override {
+        std::vector<LaidOutGlyph> glyphs;
+        float pen = 0.f;
+        for (size_t i = begin; i < end; ++i) {
+            float kerning = i > begin ? font_.kerning(text[i - 1], text[i]) * scale_ : 0.f;
+            const BitmapFontChar* glyph = font_.findChar(text[i]);
+            float advance = glyph ? glyph->xadvance * scale_ : 0.f;
+            LaidOutGlyph placed;
+            placed.codePoint = text[i];
+            placed.cluster = i;
+            placed.x = pen + kerning;
+            placed.advance = kerning + advance;
+            glyphs.push_back(placed);
+            pen += placed.advance;
+        }
+        return glyphs;
     }
-    float kerning(char32_t left, char32_t right) const override { return font_.kerning(left, right) * scale_; }
 
 private:
     const BitmapFont& font_;
@@ -29,7 +42,7 @@ BitmapFontText::BitmapFontText(const BitmapFont& font, const std::u32string& tex
     lineHeight_ = style.lineHeight > 0.f ? style.lineHeight : font.getDef().lineHeight * scale_;
 
     TextLayoutOptions options{style.wrapWidth(), style.dimensions.width, style.hAlignment};
-    layout_ = layoutText(text, BitmapMeasurer(font, scale_), options);
+    layout_ = layoutText(text, BitmapShaper(font, scale_), options);
     float textHeight = layout_.lineCount * lineHeight_;
     size_ = Size(layout_.width, style.dimensions.height > 0.f ? style.dimensions.height : textHeight);
     top_ = size_.height - verticalOffset(style, textHeight);

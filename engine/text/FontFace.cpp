@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
 
 #include <algorithm>
 
@@ -25,7 +26,10 @@ std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, std::vector<ui
 FontFace::FontFace(FT_FaceRec_* face, std::vector<uint8_t> bytes, std::string name)
     : face_(face), bytes_(std::move(bytes)), name_(std::move(name)) {}
 
-FontFace::~FontFace() { FT_Done_Face(face_); }
+FontFace::~FontFace() {
+    if (shapingFont_) hb_font_destroy(shapingFont_);
+    FT_Done_Face(face_);
+}
 
 void FontFace::useSize(int pixelSize) {
     if (pixelSize == currentSize_) return;
@@ -33,7 +37,7 @@ void FontFace::useSize(int pixelSize) {
     currentSize_ = pixelSize;
 }
 
-bool FontFace::hasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint) != 0; }
+uint32_t FontFace::glyphIndex(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint); }
 
 FontLineMetrics FontFace::lineMetrics(int pixelSize) {
     useSize(pixelSize);
@@ -61,9 +65,21 @@ float FontFace::kerning(char32_t left, char32_t right, int pixelSize) {
     return fromFixed26(delta.x);
 }
 
-bool FontFace::render(char32_t codePoint, int pixelSize, GlyphBitmap& out) {
+hb_font_t* FontFace::shapingFont(int pixelSize) {
     useSize(pixelSize);
-    if (FT_Load_Char(face_, codePoint, FT_LOAD_RENDER) != 0) return false;
+    if (!shapingFont_) {
+        shapingFont_ = hb_ft_font_create_referenced(face_);
+        hb_ft_font_set_load_flags(shapingFont_, FT_LOAD_DEFAULT);
+    } else if (shapingSize_ != pixelSize) {
+        hb_ft_font_changed(shapingFont_);
+    }
+    shapingSize_ = pixelSize;
+    return shapingFont_;
+}
+
+bool FontFace::renderGlyph(uint32_t glyphIndex, int pixelSize, GlyphBitmap& out) {
+    useSize(pixelSize);
+    if (FT_Load_Glyph(face_, glyphIndex, FT_LOAD_RENDER) != 0) return false;
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.rows > 0) return false;

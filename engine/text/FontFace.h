@@ -10,6 +10,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace engine {
 
@@ -39,12 +40,17 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const std::string& getName() const { return name_; }
-    bool hasGlyph(char32_t codePoint) const;
+    bool hasGlyph(char32_t codePoint) const { return glyphIndex(codePoint) != 0; }
+    // The face's glyph for the code point when drawn alone; 0 when the face lacks it.
+    uint32_t glyphIndex(char32_t codePoint) const;
     FontLineMetrics lineMetrics(int pixelSize);
     float advance(char32_t codePoint, int pixelSize);
     float kerning(char32_t left, char32_t right, int pixelSize);
     // False for a glyph the face cannot render; spaces give an empty bitmap and true.
-    bool render(char32_t codePoint, int pixelSize, GlyphBitmap& out);
+    bool renderGlyph(uint32_t glyphIndex, int pixelSize, GlyphBitmap& out);
+    // The face as HarfBuzz shapes with it, set to the pixel size; it reads metrics through
+    // FreeType, so shaped advances match the rendered glyphs.
+    hb_font_t* shapingFont(int pixelSize);
 
 private:
     FontFace(FT_FaceRec_* face, std::vector<uint8_t> bytes, std::string name);
@@ -54,6 +60,8 @@ private:
     std::vector<uint8_t> bytes_;  // FreeType reads the font from this memory for the face's life
     std::string name_;
     int currentSize_ = 0;
+    hb_font_t* shapingFont_ = nullptr;
+    int shapingSize_ = 0;
     std::unordered_map<uint64_t, float> advances_;  // (size << 32 | code point) -> advance
 };
 

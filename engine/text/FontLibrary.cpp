@@ -53,7 +53,7 @@ FontLibrary* FontLibrary::getInstance() {
 FontLibrary::FontLibrary() {
     if (FT_Init_FreeType(&library_) != 0) {
         library_ = nullptr;
-        Log::write(kTag, "FreeType could not start; text labels stay empty");
+        Log::error(kTag, "FreeType could not start; text labels stay empty");
     }
 }
 
@@ -75,7 +75,7 @@ FontFace* FontLibrary::load(const std::string& path, Source source) {
 }
 
 void FontLibrary::logOnce(const std::string& message) {
-    if (loggedMessages_.insert(message).second) Log::write(kTag, message);
+    if (loggedMessages_.insert(message).second) Log::warning(kTag, "%s", message.c_str());
 }
 
 FontFace* FontLibrary::orDefault(FontFace* face, const std::string& failureMessage) {

@@ -31,7 +31,7 @@ RefPtr<Label> Label::createWithBMFont(const std::string& fntFile, const std::str
         label->kind_ = Kind::BITMAP_FONT;
         label->fontSize_ = 0.f;
     } else {
-        Log::debug("Label", "bitmap font %s missing or unreadable, drawing with the system font", fntFile.c_str());
+        Log::warning("Label", "bitmap font %s missing or unreadable, drawing with the system font", fntFile.c_str());
         label->useFreeType(Kind::SYSTEM_FONT, "", DEFAULT_FONT_SIZE);
     }
     label->setString(text);

@@ -1,59 +1,100 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace engine {
 namespace {
 
-float step(const std::u32string& line, size_t index, const GlyphMeasurer& measurer) {
-    float kerning = index > 0 ? measurer.kerning(line[index - 1], line[index]) : 0.f;
-    return measurer.advance(line[index]) + kerning;
+struct Cluster {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0.f;
+    bool space = false;
+};
+
+struct LineRange {
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+bool allSpaces(const std::u32string& text, size_t begin, size_t end) {
+    return std::all_of(text.begin() + static_cast<ptrdiff_t>(begin), text.begin() + static_cast<ptrdiff_t>(end),
+                       [](char32_t codePoint) { return codePoint == U' '; });
 }
 
-float penWidth(const std::u32string& line, size_t count, const GlyphMeasurer& measurer) {
+// The clusters of text[begin, end) in text order, from one shaping of it. Code points no glyph
+// starts (a mark merged into its base, an invisible joiner) belong to the cluster before them.
+std::vector<Cluster> clustersOf(const std::u32string& text, size_t begin, size_t end, const LineShaper& shaper) {
+    std::map<size_t, float> widths;
+    for (const LaidOutGlyph& glyph : shaper.shapeLine(text, begin, end)) widths[glyph.cluster] += glyph.advance;
+    std::vector<Cluster> clusters;
+    for (auto it = widths.begin(); it != widths.end(); ++it) {
+        auto next = std::next(it);
+        size_t clusterEnd = next == widths.end() ? end : next->first;
+        clusters.push_back({it->first, clusterEnd, it->second, allSpaces(text, it->first, clusterEnd)});
+    }
+    if (!clusters.empty()) clusters.front().begin = begin;
+    return clusters;
+}
+
+float widthOf(const std::vector<Cluster>& clusters, size_t first, size_t last) {
     float width = 0.f;
-    for (size_t i = 0; i < count; ++i) width += step(line, i, measurer);
+    for (size_t i = first; i < last; ++i) width += clusters[i].width;
     return width;
 }
 
-// Width without trailing spaces.
-float visibleWidth(const std::u32string& line, const GlyphMeasurer& measurer) {
-    size_t last = line.find_last_not_of(U' ');
-    return last == std::u32string::npos ? 0.f : penWidth(line, last + 1, measurer);
+void breakParagraph(const std::u32string& text, LineRange paragraph, const LineShaper& shaper, float maxWidth,
+                    std::vector<LineRange>& lines) {
+    if (maxWidth <= 0.f) {
+        lines.push_back(paragraph);
+        return;
+    }
+    std::vector<Cluster> clusters = clustersOf(text, paragraph.begin, paragraph.end, shaper);
+    size_t lineStart = paragraph.begin;
+    size_t firstInLine = 0;
+    size_t lastSpace = clusters.size();  // none yet
+    float pen = 0.f;
+    for (size_t i = 0; i < clusters.size(); ++i) {
+        const Cluster& cluster = clusters[i];
+        if (!cluster.space && i > firstInLine && pen + cluster.width > maxWidth) {
+            bool atSpace = lastSpace < clusters.size();
+            lines.push_back({lineStart, atSpace ? clusters[lastSpace].begin : cluster.begin});
+            firstInLine = atSpace ? lastSpace + 1 : i;
+            lineStart = clusters[firstInLine].begin;
+            pen = widthOf(clusters, firstInLine, i);
+            lastSpace = clusters.size();
+        }
+        if (cluster.space) lastSpace = i;
+        pen += cluster.width;
+    }
+    lines.push_back({lineStart, paragraph.end});
 }
 
-std::vector<std::u32string> breakLines(const std::u32string& text, const GlyphMeasurer& measurer, float maxWidth) {
-    std::vector<std::u32string> lines;
-    std::u32string current;
-    float pen = 0.f;
-    bool wrapped = false;
-    for (char32_t codePoint : text) {
-        if (codePoint == U'\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            pen = 0.f;
-            wrapped = false;
-            continue;
-        }
-        if (wrapped && current.empty() && codePoint == U' ') continue;
-        current.push_back(codePoint);
-        float advance = step(current, current.size() - 1, measurer);
-        if (maxWidth > 0.f && codePoint != U' ' && current.size() > 1 && pen + advance > maxWidth) {
-            current.pop_back();
-            size_t space = current.find_last_of(U' ');
-            std::u32string rest = space == std::u32string::npos ? std::u32string() : current.substr(space + 1);
-            if (space != std::u32string::npos) current.resize(space);
-            lines.push_back(std::move(current));
-            current = std::move(rest);
-            current.push_back(codePoint);
-            wrapped = true;
-            pen = penWidth(current, current.size(), measurer);
-            continue;
-        }
-        pen += advance;
+std::vector<LineRange> breakLines(const std::u32string& text, const LineShaper& shaper, float maxWidth) {
+    std::vector<LineRange> lines;
+    if (text.empty()) return lines;
+    size_t begin = 0;
+    while (true) {
+        size_t newline = text.find(U'\n', begin);
+        size_t end = newline == std::u32string::npos ? text.size() : newline;
+        breakParagraph(text, {begin, end}, shaper, maxWidth, lines);
+        if (newline == std::u32string::npos) break;
+        begin = newline + 1;
     }
-    if (!text.empty()) lines.push_back(std::move(current));
     return lines;
+}
+
+// Width without trailing spaces.
+float visibleWidth(const std::u32string& text, LineRange line, const std::vector<LaidOutGlyph>& glyphs) {
+    size_t visibleEnd = line.end;
+    while (visibleEnd > line.begin && text[visibleEnd - 1] == U' ') --visibleEnd;
+    float width = 0.f;
+    for (const LaidOutGlyph& glyph : glyphs) {
+        if (glyph.cluster < visibleEnd) width += glyph.advance;
+    }
+    return width;
 }
 
 float alignmentFactor(TextHAlignment alignment) {
@@ -67,10 +108,14 @@ float alignmentFactor(TextHAlignment alignment) {
 
 }  // namespace
 
-TextLayout layoutText(const std::u32string& text, const GlyphMeasurer& measurer, const TextLayoutOptions& options) {
-    std::vector<std::u32string> lines = breakLines(text, measurer, options.maxLineWidth);
+TextLayout layoutText(const std::u32string& text, const LineShaper& shaper, const TextLayoutOptions& options) {
+    std::vector<LineRange> lines = breakLines(text, shaper, options.maxLineWidth);
+    std::vector<std::vector<LaidOutGlyph>> shaped;
     std::vector<float> widths;
-    for (const std::u32string& line : lines) widths.push_back(visibleWidth(line, measurer));
+    for (const LineRange& line : lines) {
+        shaped.push_back(shaper.shapeLine(text, line.begin, line.end));
+        widths.push_back(visibleWidth(text, line, shaped.back()));
+    }
 
     TextLayout layout;
     layout.lineCount = static_cast<int>(lines.size());
@@ -78,12 +123,11 @@ TextLayout layoutText(const std::u32string& text, const GlyphMeasurer& measurer,
     layout.width = options.boxWidth > 0.f ? options.boxWidth : widest;
     float factor = alignmentFactor(options.alignment);
     for (size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
-        const std::u32string& line = lines[lineIndex];
-        float x = (layout.width - widths[lineIndex]) * factor;
-        for (size_t i = 0; i < line.size(); ++i) {
-            x += i > 0 ? measurer.kerning(line[i - 1], line[i]) : 0.f;
-            layout.glyphs.push_back({line[i], static_cast<int>(lineIndex), x});
-            x += measurer.advance(line[i]);
+        float offset = (layout.width - widths[lineIndex]) * factor;
+        for (LaidOutGlyph glyph : shaped[lineIndex]) {
+            glyph.line = static_cast<int>(lineIndex);
+            glyph.x += offset;
+            layout.glyphs.push_back(glyph);
         }
     }
     return layout;

@@ -3,27 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/FontLibrary.h"
+#include "engine/text/TextShaper.h"
 
 namespace engine {
 namespace {
-
-class FreeTypeMeasurer : public GlyphMeasurer {
-public:
-    FreeTypeMeasurer(FontFace* face, int pixelSize) : face_(face), pixelSize_(pixelSize) {}
-    float advance(char32_t codePoint) const override {
-        FontFace* face = FontLibrary::getInstance()->faceFor(face_, codePoint);
-        return face ? face->advance(codePoint, pixelSize_) : 0.f;
-    }
-    float kerning(char32_t left, char32_t right) const override {
-        bool bothInPrimary = face_ && face_->hasGlyph(left) && face_->hasGlyph(right);
-        return bothInPrimary ? face_->kerning(left, right, pixelSize_) : 0.f;
-    }
-
-private:
-    FontFace* face_;
-    int pixelSize_;
-};
 
 void blitMax(const GlyphBitmap& glyph, int left, int top, int width, int height, std::vector<uint8_t>& mask) {
     for (int row = 0; row < glyph.height; ++row) {
@@ -93,7 +76,7 @@ TrueTypeText::TrueTypeText(FontFace* face, int pixelSize, const std::u32string& 
     options.maxLineWidth = style.wrapWidth() > 0.f ? std::max(1.f, style.wrapWidth() - 2.f * padding) : 0.f;
     options.boxWidth = style.dimensions.width > 0.f ? std::max(1.f, style.dimensions.width - 2.f * padding) : 0.f;
     options.alignment = style.hAlignment;
-    layout_ = face_ ? layoutText(text, FreeTypeMeasurer(face_, pixelSize_), options) : TextLayout{};
+    layout_ = face_ ? layoutText(text, TextShaper(face_, pixelSize_), options) : TextLayout{};
 
     bool empty = layout_.lineCount == 0;
     float textHeight = empty ? 0.f : layout_.lineCount * lineHeight_ + 2.f * padding;
@@ -109,12 +92,10 @@ std::vector<uint8_t> TrueTypeText::coverageMask(int width, int height) const {
     float baselineInLine = (lineHeight_ - (metrics_.ascender + metrics_.descender)) * 0.5f + metrics_.ascender;
     GlyphBitmap glyph;
     for (const LaidOutGlyph& placed : layout_.glyphs) {
-        if (placed.codePoint == U' ') continue;
-        FontFace* face = FontLibrary::getInstance()->faceFor(face_, placed.codePoint);
-        if (!face || !face->render(placed.codePoint, pixelSize_, glyph)) continue;
+        if (!placed.face->renderGlyph(placed.glyphIndex, pixelSize_, glyph)) continue;
         float baseline = firstLineTop_ + placed.line * lineHeight_ + baselineInLine;
         int left = static_cast<int>(std::lround(look_.outlineSize + placed.x)) + glyph.left;
-        int top = static_cast<int>(std::lround(baseline)) - glyph.top;
+        int top = static_cast<int>(std::lround(baseline - placed.y)) - glyph.top;
         blitMax(glyph, left, top, width, height, mask);
     }
     return mask;

@@ -1,7 +1,7 @@
 #pragma once
-// A text laid out and rasterised with FreeType: sizes from the font metrics (no rendering
-// needed), and the whole text as one RGBA image when it is drawn. Code points the primary face
-// lacks come from the fallback chain of FontLibrary.
+// A text shaped with HarfBuzz and rasterised with FreeType: sizes from the shaped advances (no
+// rendering needed), and the whole text as one RGBA image when it is drawn. Runs of a script the
+// primary face lacks are drawn with the fallback chain of FontLibrary.
 
 #include <string>
 

@@ -29,7 +29,7 @@ void NetworkManager::ReceiveDataLoad(const std::string& text) {
     std::unique_ptr<UserInfo> cloud = files->ParseUserFile_ToInfo(text);
     if (local->saveCount >= cloud->saveCount) return;
     if (!files->WriteUserFile(text)) {
-        engine::Log::debug(kTag, "cloud save ignored: the save file could not be written");
+        engine::Log::error(kTag, "cloud save ignored: the save file could not be written");
         return;
     }
     std::vector<signed char> reload = HostMessage::Make('r');

@@ -68,7 +68,7 @@ TEST_F(ConsentReviewTest, TheButtonIsOfferedOnlyWhileTheConsentRulesApply) {
 TEST_F(ConsentReviewTest, TheReviewPausesWhatLiesBelowAndClosingKeepsTheConsent) {
     StartConsent("de")->setAgree();
     ShowOptionsMenu();
-    GdprPopup* review = OpenReview();
+    engine::RefPtr<GdprPopup> review(OpenReview());  // held, so the closed popup can still be asked
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->GetMode(), GDPR_BTN_OPTION);
     EXPECT_FALSE(MenuLayerPaused()) << "the scene's first child keeps its input";

@@ -27,6 +27,7 @@ class GdprPopupTest : public game_testing::ConsentTestFixture {
 protected:
     // A fresh popup of `mode` on a fresh running scene, with a fresh store.
     void OpenPopup(GdprPopupBtnType mode) {
+        popup_ = nullptr;
         engine::Director::reset();
         engine::UserDefault::reset();
         std::filesystem::remove(DataDir() + engine::UserDefault::FILE_NAME);
@@ -35,7 +36,7 @@ protected:
         engine::Director::getInstance()->runWithScene(scene_.get());
         closes_ = 0;
         auto popup = GdprPopup::CreateLayer(mode, [this] { ++closes_; });
-        popup_ = popup.get();
+        popup_ = popup;
         scene_->addChild(popup.get());
         RunFrames(1);
     }
@@ -51,10 +52,16 @@ protected:
         RunFrames(3);  // the close button and the back key answer through one-shot calls
     }
 
+    void TearDown() override {
+        popup_ = nullptr;  // before the director goes
+        scene_ = nullptr;
+        ConsentTestFixture::TearDown();
+    }
+
     bool PopupIsOpen() const { return popup_->getParent() == scene_.get(); }
 
     engine::RefPtr<engine::Scene> scene_;
-    GdprPopup* popup_ = nullptr;
+    engine::RefPtr<GdprPopup> popup_;  // held, so a closed popup can still be asked
     int closes_ = 0;
 };
 
@@ -80,7 +87,7 @@ TEST_F(GdprPopupTest, EachModeShowsItsTitleAndButtons) {
         OpenPopup(c.mode);
         std::vector<std::string> shown;
         for (const std::string& frame : all)
-            if (ShowsFrame(popup_, frame)) shown.push_back(frame);
+            if (ShowsFrame(popup_.get(), frame)) shown.push_back(frame);
         EXPECT_EQ(shown, c.shown) << c.mode;
         const engine::Image picture = Screenshot(c.screenshot);
         EXPECT_TRUE(CloseTo(PixelAt(picture, 360.f, 100.f), {0, 0, 0, 255}, 60)) << "dimmed below the board";

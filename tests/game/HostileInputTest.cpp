@@ -200,7 +200,7 @@ protected:
 
     static bool HasWarning() {
         for (const engine::LogLine& line : engine::Log::recent())
-            if (line.level == 'W') return true;
+            if (line.level == engine::LogLevel::WARNING) return true;
         return false;
     }
 

@@ -19,18 +19,18 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::debug("audio", "no audio device (%s); playing silently", SDL_GetError());
+        Log::warning("audio", "no audio device (%s); playing silently", SDL_GetError());
         return false;
     }
     // Asking first keeps the sound libraries from printing their own errors on a machine without
     // any output device (a count of -1 means the driver cannot tell, so opening is tried).
     if (SDL_GetNumAudioDevices(0) == 0) {
-        Log::debug("audio", "no audio device; playing silently");
+        Log::warning("audio", "no audio device; playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-        Log::debug("audio", "no audio device (%s); playing silently", Mix_GetError());
+        Log::warning("audio", "no audio device (%s); playing silently", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -64,7 +64,7 @@ bool SdlAudioBackend::open(const std::string& path, const std::vector<uint8_t>& 
     Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
     if (source) SDL_RWclose(source);
     if (!chunk) {
-        Log::debug("audio", "cannot decode %s: %s", path.c_str(), Mix_GetError());
+        Log::warning("audio", "cannot decode %s: %s", path.c_str(), Mix_GetError());
         return false;
     }
     chunks_[path] = chunk;

@@ -26,7 +26,17 @@ void SdlEventPump::handle(const SDL_Event& event, EventDispatcher& dispatcher) {
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.getId())
         handleWindowEvent(event.window, dispatcher);
+    if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_F3 || event.key.keysym.sym == SDLK_F11)) {
+        if (!event.key.repeat) windowKeys_.push_back(event.key.keysym.sym);
+        return;
+    }
     input_.handle(event, window_.getSize(), dispatcher);
+}
+
+std::vector<SDL_Keycode> SdlEventPump::takeWindowKeys() {
+    std::vector<SDL_Keycode> keys;
+    keys.swap(windowKeys_);
+    return keys;
 }
 
 void SdlEventPump::handleWindowEvent(const SDL_WindowEvent& event, EventDispatcher& dispatcher) {

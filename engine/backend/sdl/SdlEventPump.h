@@ -1,7 +1,10 @@
 #pragma once
 // Drains SDL's event queue for the window: input goes to the event dispatcher, moves between
 // background and foreground (see WindowLifecycle) go to the application's hooks, and closing the
-// window asks to quit.
+// window asks to quit. F3 and F11 are the window's own keys: their presses are kept for the
+// frame loop rather than given to the game.
+
+#include <vector>
 
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/WindowLifecycle.h"
@@ -23,6 +26,8 @@ public:
 
     bool isQuitRequested() const { return quitRequested_; }
     bool isInBackground() const { return lifecycle_.isInBackground(); }
+    // The window keys pressed since the last call, in order.
+    std::vector<SDL_Keycode> takeWindowKeys();
 
 private:
     void handle(const SDL_Event& event, EventDispatcher& dispatcher);
@@ -33,6 +38,7 @@ private:
     SdlInput input_;
     WindowLifecycle lifecycle_;
     bool quitRequested_ = false;
+    std::vector<SDL_Keycode> windowKeys_;
 };
 
 }  // namespace engine

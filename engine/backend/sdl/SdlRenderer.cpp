@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlSoftwareQuirks.h"
@@ -18,9 +20,11 @@ SDL_BlendMode toSdl(BlendMode blend) { return blend == BlendMode::ADDITIVE ? SDL
 
 bool inRange(int index, int vertexCount) { return index >= 0 && index < vertexCount; }
 
+// The logical size when one is set (a letter-boxed full screen), else the pixels of the output.
 Size outputSizeOf(SDL_Renderer* renderer) {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_RenderGetLogicalSize(renderer, &width, &height);
+    if (width <= 0 || height <= 0) SDL_GetRendererOutputSize(renderer, &width, &height);
     return Size(float(width), float(height));
 }
 
@@ -41,7 +45,38 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endFrame() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::endFrame() {
+    if (offscreen_)
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+// While the target is set, the output size is the target's; a full screen's letter-box is lifted
+// for the time of the picture.
+Image SdlRenderer::drawOffscreen(int width, int height, const std::function<void()>& drawFrame) {
+    Image image;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    if (target && SDL_SetRenderTarget(renderer_, target) == 0) {
+        offscreen_ = true;
+        drawFrame();
+        offscreen_ = false;
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(static_cast<size_t>(width) * height * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0)
+            image = Image{};
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (image.empty()) Log::error("render", "cannot draw a %dx%d picture offscreen: %s", width, height, SDL_GetError());
+    if (logicalWidth > 0) SDL_RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);
+    if (target) SDL_DestroyTexture(target);
+    return image;
+}
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/backend/sdl/ExactFit.h"
@@ -29,6 +30,11 @@ public:
     void popClipRect() override;
 
     size_t getUploadedTextureCount() const { return textures_.size(); }
+    // See SdlTextureStore: set for a window, whose renderer is then the only one that can draw.
+    void setReleasesPixelsAfterUpload(bool releases) { textures_.setReleasesPixelsAfterUpload(releases); }
+    // Runs `drawFrame` (which draws one frame through this renderer) into an offscreen picture of
+    // the given size rather than the output, and returns that picture; empty when SDL cannot.
+    Image drawOffscreen(int width, int height, const std::function<void()>& drawFrame);
 
 private:
     void applyClip();
@@ -42,6 +48,7 @@ private:
     std::vector<int> sdlIndices_;
     // SDL's software renderer needs its triangles handed over one by one (see SdlSoftwareQuirks.h).
     bool software_;
+    bool offscreen_ = false;  // endFrame flushes instead of showing
 };
 
 }  // namespace engine

@@ -55,16 +55,14 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-Image withRepeatedLastColumnAndRow(const Image& image) {
-    Image padded;
-    padded.width = image.width + 1;
-    padded.height = image.height + 1;
-    padded.pixels.resize(static_cast<size_t>(padded.width) * padded.height * 4);
-    for (int y = 0; y < padded.height; ++y)
-        for (int x = 0; x < padded.width; ++x)
-            std::copy_n(image.pixel(std::min(x, image.width - 1), std::min(y, image.height - 1)), 4,
-                        padded.pixel(x, y));
-    return padded;
+void repeatLastColumnAndRow(uint8_t* texels, int pitch, int width, int height) {
+    constexpr int kTexel = 4;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = texels + static_cast<ptrdiff_t>(y) * pitch;
+        std::copy_n(row + (width - 1) * kTexel, kTexel, row + width * kTexel);
+    }
+    const uint8_t* lastRow = texels + static_cast<ptrdiff_t>(height - 1) * pitch;
+    std::copy_n(lastRow, (width + 1) * kTexel, texels + static_cast<ptrdiff_t>(height) * pitch);
 }
 
 void drawSoftwareTriangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,

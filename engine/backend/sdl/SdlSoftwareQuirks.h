@@ -12,9 +12,10 @@ bool isSoftwareRenderer(SDL_Renderer* renderer);
 
 // The software triangle filler maps texture coordinates 0..1 onto texels 0..width-1 rather than
 // onto the whole width, so it never shows the last column and row (and reads a two-texel side as
-// one texel). A copy with the last column and row repeated once more puts every texel where the
-// coordinates say.
-Image withRepeatedLastColumnAndRow(const Image& image);
+// one texel). A texture one texel wider and higher, with the last column and row repeated once
+// more, puts every texel where the coordinates say. This fills that extra column and row of 32-bit
+// texels in place, the picture's own `width` x `height` texels being written already.
+void repeatLastColumnAndRow(uint8_t* texels, int pitch, int width, int height);
 
 // Draws one triangle. The software renderer draws two triangles that form an axis-aligned
 // rectangle as a picture copy, which mirrors the texture when the rectangle is turned by 90 or

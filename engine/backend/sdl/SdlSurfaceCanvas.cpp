@@ -10,7 +10,7 @@ SdlSurfaceCanvas::SdlSurfaceCanvas(int pixelWidth, int pixelHeight, Size designS
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdlRenderer_) {
-        Log::debug("render", "cannot make a %dx%d drawing surface: %s", pixelWidth, pixelHeight, SDL_GetError());
+        Log::error("render", "cannot make a %dx%d drawing surface: %s", pixelWidth, pixelHeight, SDL_GetError());
         return;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, designSize);
@@ -38,15 +38,6 @@ Image SdlSurfaceCanvas::capture() const {
     SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
     return image;
-}
-
-bool SdlSurfaceCanvas::savePng(const std::string& path) const {
-    std::vector<uint8_t> png;
-    if (!isReady() || !capture().encodePng(png)) {
-        Log::debug("render", "cannot encode the picture for %s", path.c_str());
-        return false;
-    }
-    return writeFileAtomically(path, png.data(), png.size());
 }
 
 }  // namespace engine

@@ -31,8 +31,6 @@ public:
     void drawTree(Node* root, const Color4B& clearColor = Color4B::BLACK);
     // The pixels drawn so far, RGBA, row 0 at the top.
     Image capture() const;
-    // Writes the capture as a PNG file (atomically); false with a log line on failure.
-    bool savePng(const std::string& path) const;
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -56,6 +56,8 @@ SDL_Texture* SdlTextureStore::get(const Texture& texture) {
     SDL_Texture* sdlTexture = upload(texture);
     uploads_.emplace(&texture, sdlTexture);
     registerStore(texture, this);
+    // The store keeps the texture's only pixels from now on; the slot is the backend's to manage.
+    if (sdlTexture && releasesPixels_) const_cast<Texture&>(texture).releasePixels();
     return sdlTexture;
 }
 
@@ -67,27 +69,49 @@ void SdlTextureStore::forget(const Texture* texture) {
 }
 
 SDL_Texture* SdlTextureStore::upload(const Texture& texture) const {
-    if (texture.getImage().empty()) return nullptr;
-    if (software_) return create(withRepeatedLastColumnAndRow(texture.getImage()), texture);
-    return create(texture.getImage(), texture);
-}
-
-SDL_Texture* SdlTextureStore::create(const Image& image, const Texture& texture) const {
-    // ARGB8888 is the format of SDL's software surfaces: drawing then skips a per-pixel conversion
-    // (a third of the time of a busy frame).
-    std::vector<uint8_t> argb(image.pixels.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_Texture* sdlTexture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!sdlTexture || SDL_UpdateTexture(sdlTexture, nullptr, argb.data(), image.width * 4) != 0) {
-        Log::debug("render", "cannot upload texture %s (%dx%d): %s", texture.getName().c_str(), image.width,
+    const Image& image = texture.getImage();
+    if (image.empty()) return nullptr;
+    if (!texture.hasPixels()) {
+        Log::warning("render", "texture %s has no pixels left to upload (a window holds them)", texture.getName().c_str());
+        return nullptr;
+    }
+    SDL_Texture* sdlTexture = software_ ? createSoftware(image) : createHardware(image);
+    if (!sdlTexture) {
+        Log::error("render", "cannot upload texture %s (%dx%d): %s", texture.getName().c_str(), image.width,
                    image.height, SDL_GetError());
-        if (sdlTexture) SDL_DestroyTexture(sdlTexture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+    return sdlTexture;
+}
+
+// The pixels go up as they are: the renderer takes RGBA bytes without a copy of ours.
+SDL_Texture* SdlTextureStore::createHardware(const Image& image) const {
+    SDL_Texture* sdlTexture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (sdlTexture && SDL_UpdateTexture(sdlTexture, nullptr, image.pixels.data(), image.width * 4) == 0)
+        return sdlTexture;
+    if (sdlTexture) SDL_DestroyTexture(sdlTexture);
+    return nullptr;
+}
+
+// ARGB8888 is the format of SDL's software surfaces: drawing then skips a per-pixel conversion
+// (a third of the time of a busy frame). The pixels are converted straight into the texture's
+// own surface, with the extra column and row the software filler needs, so no copy lingers.
+SDL_Texture* SdlTextureStore::createSoftware(const Image& image) const {
+    SDL_Texture* sdlTexture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                image.width + 1, image.height + 1);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (!sdlTexture || SDL_LockTexture(sdlTexture, nullptr, &texels, &pitch) != 0) {
+        if (sdlTexture) SDL_DestroyTexture(sdlTexture);
+        return nullptr;
+    }
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, texels, pitch);
+    repeatLastColumnAndRow(static_cast<uint8_t*>(texels), pitch, image.width, image.height);
+    SDL_UnlockTexture(sdlTexture);
     return sdlTexture;
 }
 

@@ -25,16 +25,21 @@ public:
     // refuses it (logged once per texture).
     SDL_Texture* get(const Texture& texture);
     size_t size() const { return uploads_.size(); }
+    // A window's store, the only one drawing the game, frees each texture's decoded pixels once
+    // they are uploaded, so no picture is held twice.
+    void setReleasesPixelsAfterUpload(bool releases) { releasesPixels_ = releases; }
 
     // Called from the texture's release: destroys its upload here.
     void forget(const Texture* texture);
 
 private:
     SDL_Texture* upload(const Texture& texture) const;
-    SDL_Texture* create(const Image& pixels, const Texture& texture) const;
+    SDL_Texture* createHardware(const Image& image) const;
+    SDL_Texture* createSoftware(const Image& image) const;
 
     SDL_Renderer* renderer_;
     bool software_;
+    bool releasesPixels_ = false;
     std::unordered_map<const Texture*, SDL_Texture*> uploads_;
 };
 

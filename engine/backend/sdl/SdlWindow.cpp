@@ -26,10 +26,27 @@ Size usableDesktopSize() {
 SDL_Renderer* createRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
-        Log::debug("window", "no hardware renderer (%s); drawing in software", SDL_GetError());
+        Log::warning("window", "no hardware renderer (%s); drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
+}
+
+bool overlapsADisplay(const WindowPlacement& placement) {
+    SDL_Rect window{placement.x, placement.y, placement.width, placement.height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) return true;
+    }
+    return false;
+}
+
+WindowPlacement startPlacement(const std::optional<WindowPlacement>& remembered) {
+    if (remembered && remembered->width > 0 && remembered->height > 0 && overlapsADisplay(*remembered))
+        return *remembered;
+    if (remembered) Log::debug("window", "the remembered window place is off every display; centring the window");
+    Size size = fitWindowSize(kPreferredWindowSize, usableDesktopSize());
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width), int(size.height)};
 }
 
 }  // namespace
@@ -43,22 +60,22 @@ Size fitWindowSize(const Size& preferred, const Size& desktop) {
                 std::max(std::floor(preferred.height * scale), 1.f));
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size designSize) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::optional<WindowPlacement> placement,
+                                           Size designSize) {
     if (!hasDisplay()) {
-        Log::debug("window", "no display");
+        Log::warning("window", "no display");
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::debug("window", "no display: %s", SDL_GetError());
+        Log::warning("window", "no display: %s", SDL_GetError());
         return nullptr;
     }
-    Size size = fitWindowSize(kPreferredWindowSize, usableDesktopSize());
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                         int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowPlacement start = startPlacement(placement);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), start.x, start.y, start.width, start.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? createRenderer(window) : nullptr;
     if (!renderer) {
-        Log::debug("window", "cannot open a window: %s", SDL_GetError());
+        Log::warning("window", "cannot open a window: %s", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -67,7 +84,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size design
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, Size designSize)
-    : window_(window), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<SdlRenderer>(sdlRenderer, designSize)) {}
+    : window_(window),
+      sdlRenderer_(sdlRenderer),
+      renderer_(std::make_unique<SdlRenderer>(sdlRenderer, designSize)),
+      designSize_(designSize) {
+    renderer_->setReleasesPixelsAfterUpload(true);
+}
 
 SdlWindow::~SdlWindow() {
     renderer_.reset();  // its textures belong to the SDL renderer
@@ -77,9 +99,32 @@ SdlWindow::~SdlWindow() {
 }
 
 Size SdlWindow::getSize() const {
+    if (isFullScreen()) return designSize_;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     return Size(float(width), float(height));
+}
+
+bool SdlWindow::isFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+WindowPlacement SdlWindow::getPlacement() const {
+    if (isFullScreen()) return windowed_;
+    WindowPlacement placement;
+    SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+    SDL_GetWindowSize(window_, &placement.width, &placement.height);
+    return placement;
+}
+
+// SDL's logical size letter-boxes the drawing and maps mouse positions into the design area.
+void SdlWindow::toggleFullScreen() {
+    bool entering = !isFullScreen();
+    if (entering) windowed_ = getPlacement();
+    if (SDL_SetWindowFullscreen(window_, entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning("window", "cannot switch full screen: %s", SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(sdlRenderer_, entering ? int(designSize_.width) : 0,
+                             entering ? int(designSize_.height) : 0);
 }
 
 }  // namespace engine

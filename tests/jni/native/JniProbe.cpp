@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Screenshots.h"
 #include "app/StateDump.h"
 #include "bridge/HostConnection.h"
 #include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
-#include "engine/backend/sdl/SdlSurfaceCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "jni/JavaText.h"
@@ -83,10 +83,7 @@ JNIEXPORT jboolean JNICALL Java_tandrelle_jnitest_Probe_logContains(JNIEnv* env,
 JNIEXPORT void JNICALL Java_tandrelle_jnitest_Probe_clearLog(JNIEnv*, jclass) { engine::Log::clearRecent(); }
 
 JNIEXPORT jboolean JNICALL Java_tandrelle_jnitest_Probe_screenshot(JNIEnv* env, jclass, jstring path) {
-    engine::SdlSurfaceCanvas canvas;
-    if (!canvas.isReady()) return JNI_FALSE;
-    engine::Director::getInstance()->drawScene(*canvas.getRenderer());
-    return canvas.savePng(jni_seam::TextFromJava(env, path)) ? JNI_TRUE : JNI_FALSE;
+    return tandrelle::ScreenshotTaker().take(jni_seam::TextFromJava(env, path)) ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

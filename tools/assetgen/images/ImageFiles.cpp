@@ -74,6 +74,18 @@ Canvas makerLogo() {
     return c;
 }
 
+// The desktop icon: a night tile with a row of blocks and a ball rising towards them.
+Canvas desktopIcon() {
+    Canvas c(256, 256);
+    c.fill(roundRect(c.box().grown(-8), 48.f), Paint::vertical(8, rgb(84, 64, 170), 248, palette::kNight));
+    const Rgba blocks[] = {rgb(120, 200, 235), palette::kRuby, palette::kGold};
+    for (int i = 0; i < 3; ++i)
+        c.fill(roundRect(Box::sized(44.f + i * 60.f, 56.f, 52.f, 52.f), 10.f), blocks[i]);
+    c.fill(roundRect(Box{36, 204, 220, 208}, 2.f), rgb(255, 255, 255, 120));
+    icons::ball(c, Box::centred({128, 168}, 44, 44), palette::kWhite);
+    return c;
+}
+
 // The terms panel, stretched as a nine-slice to 720 x 540: corners fit in a third of each side.
 Canvas termsPanel() {
     Canvas c(120, 120);
@@ -112,6 +124,7 @@ bool writeImageFiles(const std::string& outDir) {
         {"image/bg_game.webp", gameBackground},
         {"image/bg_main.webp", menuBackground},
         {"etc/CI_vantorel720x1280.webp", makerLogo},
+        {"etc/tandrelle_icon.png", desktopIcon},
         {"res/agree/popup.png", termsPanel},
         {"res/agree/notice_check_00.png", termsCheckBox},
         {"res/agree/notice_check_01.png", termsCheckMark},

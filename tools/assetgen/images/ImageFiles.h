@@ -1,6 +1,6 @@
 #pragma once
 // The pictures the game loads as files rather than sheet frames: the two backgrounds, the
-// maker's logo and the terms-agreement pieces.
+// maker's logo, the terms-agreement pieces and the desktop icon.
 
 #include <string>
 
