@@ -1,21 +1,22 @@
 """The gallery's screens: each one a name, a caption and the way the game reaches it.
 
 A screen is reached only through the game's own command line: the arguments (`--start`,
-`--autoplay` ...), an input script from inputs/, a fixture folder from fixtures/ whose files
-are copied into the fresh data folder before the run, and the build's sample cross-promotion
-set served on loopback. The more-games scene shows only once its pictures are cached, so its
-screen runs again on the same data folder until the downloads have landed. `frames` is how long the run lasts; a
-screen with `after_end` instead runs until the game has ended (found by a first run with
---stop-at-result) and then that many frames more (negative: before the end); its input script
-may place events relative to the end ("E+240 down 467 875"). `expect` names
-what the state dump must show, so a screen that was not reached fails instead of passing as a
-picture of something else: "scene", "popups", and dotted paths into the dump ("result.outcome").
+`--autoplay` ...), an input script from inputs/, a fixture folder from fixtures/ whose files are
+copied into the fresh data folder before the run, and the build's sample cross-promotion set
+served on loopback. `frames` is how long the run lasts; a screen with `after_end` instead runs
+until the game has ended (found by a first run with --stop-at-result) and then that many frames
+more (negative: before the end), and its input script may place events relative to the end
+("E+240 down 467 875"). The more-games scene shows only once its pictures are cached, so its
+screen runs again on the same data folder until the downloads have landed (`attempts`).
+`expect` names what the state dump must show, so a screen that was not reached fails instead of
+passing as a picture of something else: "scene", "popups", and dotted paths into the dump
+("result.outcome").
 
 To add a screen, add a row here (and its input script or fixture); then
 scripts/update-references.sh draws its reference pictures.
 """
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 LANGUAGES = ["ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
              "fr", "id", "pt", "vi", "tr", "th", "ru", "hi"]
@@ -65,16 +66,12 @@ def menu(name, caption, frames, popups=(), args=(), **reach):
                   expect={"scene": "MainScene", "popups": list(popups)}, **reach)
 
 
-def consent(name, caption, frames, popups=(), **reach):
-    """A consent screen of a player in Germany, who is asked until agreeing (past the Korean terms)."""
-    return Screen(name, caption, ["--country", "de"], frames=frames, agreed=False, fixture="terms-agreed",
-                  expect={"scene": reach.pop("scene", "MainScene"), "popups": list(popups)}, **reach)
-
-
 SCREENS = [
     Screen("terms", "Terms agreement: a Korean player's first start", [], frames=20, agreed=False,
            languages=("ko",), expect={"scene": "AgreeScene", "popups": []}),
-    consent("consent", "Consent screen: a first start in Germany", 20, scene="GdprScene"),
+    # A player in Germany is asked at every start until agreeing (here past the Korean terms).
+    Screen("consent", "Consent screen: a first start in Germany", ["--country", "de"], frames=20, agreed=False,
+           fixture="terms-agreed", expect={"scene": "GdprScene", "popups": []}),
     Screen("intro", "Intro: the maker's logo", [], frames=40, expect={"scene": "IntroScene", "popups": []}),
     play("stage-aim", "Stage 1: aiming, the finger held on the board", "stage:1", 260, input="aim.txt"),
     play("stage-shot", "Stage 1: mid-shot, the volley in flight", "stage:1", 290, input="shot.txt"),
