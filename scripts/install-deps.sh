@@ -12,7 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev
   xvfb xauth
-  python3 python3-matplotlib
+  python3 python3-matplotlib python3-pil python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do
