@@ -1,6 +1,7 @@
 #pragma once
 // What the `tandrelle` command line asks for. The engine-level options act at once; the game
-// options (start mode, autoplay, language, cloud folder) are kept here for the game to read.
+// options (start mode, autoplay, language, cloud folder, versus relay) are kept here for the game
+// to read.
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,8 @@ struct AppOptions {
     bool mute = false;
     bool verbose = false;  // debug lines reach the terminal too
     bool stats = false;    // frame time figures printed at exit
+    std::string versusServer;  // HOST:PORT of the versus relay; empty = no live opponents
+    bool realtime = false;     // headless frames at 60 per second
     bool help = false;
 };
 

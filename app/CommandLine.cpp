@@ -10,6 +10,7 @@
 
 #include "game/VersusRules.h"
 #include "host/BrowserOpener.h"
+#include "host/VersusRoomClient.h"
 
 namespace tandrelle {
 namespace {
@@ -119,6 +120,12 @@ std::string storeStart(AppOptions& options, const std::string& value) {
     return "needs stage:N (N from 1), hundred, classic or versus[:MAP] (MAP from 51 to 100), got \"" + value + "\"";
 }
 
+std::string storeVersusServer(AppOptions& options, const std::string& value) {
+    if (!ParseRelayAddress(value)) return "needs HOST:PORT with a port from 1 to 65535, got \"" + value + "\"";
+    options.versusServer = value;
+    return "";
+}
+
 // A flag whose value is kept as given (a URL, a name).
 ValueHandler storeText(std::string AppOptions::*field) {
     return [field](AppOptions& options, const std::string& value) -> std::string {
@@ -217,6 +224,8 @@ const std::vector<Flag>& flags() {
         {"--mute", false, setSwitch(&AppOptions::mute)},
         {"--verbose", false, setSwitch(&AppOptions::verbose)},
         {"--stats", false, setSwitch(&AppOptions::stats)},
+        {"--versus-server", true, storeVersusServer},
+        {"--realtime", false, setSwitch(&AppOptions::realtime)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -321,6 +330,10 @@ Starts the game in a window at 60 frames per second; without a display it runs h
                            by default only warnings and errors show
   --stats                  at exit, print the frame count and the median and 99th-percentile
                            update and draw times (F3 in the window shows them on screen)
+  --versus-server HOST:PORT
+                           the versus relay (tandrelle-relay) that pairs live opponents; with
+                           --start versus the game asks it for an opponent at once
+  --realtime               headless too, run 60 frames per second (on by itself in a live match)
   --help                   this text
 )";
 }

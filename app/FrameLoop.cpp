@@ -14,6 +14,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "game/GameScene.h"
+#include "host/DesktopHostLaunch.h"
 
 namespace tandrelle {
 namespace {
@@ -44,6 +45,7 @@ void handleWindowKeys(engine::SdlEventPump& events, engine::SdlWindow& window, S
 FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input)
     : frameLimit_(options.frames),
       stopAtResult_(options.stopAtResult),
+      realtime_(options.realtime),
       finalScreenshot_(options.screenshot),
       pendingScreenshots_(options.screenshotsAt),
       input_(std::move(input)) {
@@ -78,6 +80,8 @@ void FrameLoop::takeDueScreenshots() {
     pendingScreenshots_.erase(pendingScreenshots_.begin(), due);
 }
 
+bool FrameLoop::keepsRealTime() const { return realtime_ || IsDesktopHostInLiveRoom(); }
+
 bool FrameLoop::isDone() const {
     return director().hasEnded() || isStopRequested() || (frameLimit_ && framesRun_ >= *frameLimit_) ||
            (stopAtResult_ && gameHasEnded());
@@ -95,7 +99,15 @@ bool FrameLoop::finish() {
 }
 
 void runHeadless(FrameLoop& loop) {
-    while (!loop.isDone()) loop.runFrame();
+    engine::FramePacer pacer(director().getAnimationInterval());
+    bool paced = false;
+    while (!loop.isDone()) {
+        loop.runFrame();
+        const bool pace = loop.keepsRealTime();
+        if (pace && !paced) pacer.restart();
+        paced = pace;
+        if (pace) pacer.waitForNextFrame();
+    }
 }
 
 bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application& application) {

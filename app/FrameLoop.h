@@ -2,7 +2,7 @@
 // The executable's frames. One frame is the same in a window and headless: the scripted input
 // that is due, the autoplay bot's finger (--autoplay), one Director::mainLoop with the fixed frame interval, then the screenshots due
 // after it. A window runs frames on a 60 per second beat and only while the app is in the
-// foreground; headless runs them as fast as possible.
+// foreground; headless runs them as fast as possible unless they must keep real time.
 
 #include <optional>
 #include <string>
@@ -38,6 +38,9 @@ public:
     const FrameStats& getStats() const { return stats_; }
     // Screenshots are drawn by the window's renderer from now on (see ScreenshotTaker).
     void takeScreenshotsWith(engine::SdlRenderer& windowRenderer) { screenshots_.drawWith(&windowRenderer); }
+    // Headless frames keep real time too: --realtime, or a live versus match (whose clock and
+    // reports run in real time on the other side).
+    bool keepsRealTime() const;
     // Takes the last-frame screenshot and reports screenshots that were never reached. False when
     // any screenshot failed.
     bool finish();
@@ -47,6 +50,7 @@ private:
 
     std::optional<unsigned> frameLimit_;
     bool stopAtResult_ = false;
+    bool realtime_;
     std::string finalScreenshot_;
     std::vector<ScreenshotRequest> pendingScreenshots_;  // by frame
     ScriptedInputPlayer input_;

@@ -53,10 +53,19 @@ engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
     return GameScene::createScene(playMode(start.kind), stage, "", -1);
 }
 
+// With a versus relay, --start versus asks the host for a live opponent, as the versus button
+// does: the matchmaking popup opens over an empty scene and starts the match once the relay has
+// paired the player (or plays a recorded opponent when nobody turns up).
+void askForLiveMatch() {
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    NetworkManager::GetInstance()->SendMultiplay();
+}
+
 // --start skips the intro: the play scene replaces the first scene in the first frame, once the
 // launch has read the player's files and loaded the sprite sheets.
-void openPlaySceneAtFirstFrame(const StartMode& start) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([start] {
+void openPlaySceneAtFirstFrame(const StartMode& start, bool liveVersus) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([start, liveVersus] {
+        if (liveVersus) return askForLiveMatch();
         engine::RefPtr<engine::Scene> play = createStartScene(start);
         if (play) engine::Director::getInstance()->replaceScene(play);
     });
@@ -71,6 +80,7 @@ DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
     host.installedPackages = options.installed;
     host.promoWide = options.promoWide;
     host.windowed = windowed;
+    if (!options.versusServer.empty()) host.versusServer = ParseRelayAddress(options.versusServer);
     return host;
 }
 
@@ -81,7 +91,8 @@ AppDelegate& startGame(const AppOptions& options, bool windowed) {
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
     StartDesktopHost(hostOptions(options, windowed));
     GdprManager::setConsentServer(options.consentServer);
-    if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start);
+    const bool liveVersus = options.start.kind == StartMode::Kind::VERSUS && !options.versusServer.empty();
+    if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start, liveVersus);
     return *AppDelegate::NativeStart();
 }
 

@@ -34,7 +34,11 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
           *clock_, toasts_, [] { host_replies::Message(HostMessage::Make('y')); },
           [] { host_replies::Message(HostMessage::Make('x')); }),
       records_(DataDir()),
-      cloud_(CloudDirOf(options_)) {}
+      cloud_(CloudDirOf(options_)) {
+    if (options_.versusServer)
+        versus_ = std::make_unique<VersusRooms>(*options_.versusServer, locale_.nation, records_.DisplayName(),
+                                                options_.versusTiming);
+}
 
 DesktopHost::~DesktopHost() {
     HostConnection::Uninstall(this);
@@ -53,6 +57,8 @@ void DesktopHost::Start() {
     if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
     if (records_.IsSignedIn()) host_replies::Message(HostMessage::MakeSignIn(true));
     rewardAd_.Load();
+    // The room's network is serviced on the engine thread, every frame, even while the game is frozen.
+    if (versus_) clock_->EveryFrame([this] { versus_->Service(); });
 }
 
 void DesktopHost::doJniMessage(int id, int a, int b, int c) {
@@ -62,7 +68,7 @@ void DesktopHost::doJniMessage(int id, int a, int b, int c) {
         case kRequestGooglePlayLoad: host_replies::CloudSave(cloud_.Load().value_or("")); return;
         default: break;
     }
-    if (HandleAdvertisement(id) || HandleGameServices(id, a, b) || HandleVersus(id) || HandlePageOrShare(id)) return;
+    if (HandleAdvertisement(id) || HandleGameServices(id, a, b) || HandleVersus(id, a) || HandlePageOrShare(id)) return;
     engine::Log::debug(kTag, "request %d (%d %d %d) is not one a host knows; ignored", id, a, b, c);
 }
 
@@ -107,7 +113,8 @@ bool DesktopHost::HandleGameServices(int id, int a, int b) {
     }
 }
 
-bool DesktopHost::HandleVersus(int id) {
+bool DesktopHost::HandleVersus(int id, int a) {
+    if (versus_ && versus_->HandleRequest(id, a)) return true;
     switch (id) {
         case kRequestMultiplay:
         case kRequestInviteFriends:

@@ -7,10 +7,12 @@
 // data folders may share, the cross-promotion's configuration (--promo-url, --installed), and
 // for a game in a window on a desktop with a display store pages and the consent page opened in
 // the browser (else a toast with a log line, as for sharing, help and web pages); the consent
-// class reports the device country. Versus play has no opponent on a desktop: such requests are accepted and answered
-// with "no opponent", and the game plays its recorded opponent where it falls back to one.
+// class reports the device country. Versus play goes through a relay's real-time rooms when one
+// is given (--versus-server, VersusRooms.h); without one a desktop has no opponent: such requests
+// are accepted and answered with "no opponent".
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "RecordListPanel.h"
 #include "RewardedAdvertisement.h"
 #include "ToastDisplay.h"
+#include "VersusRooms.h"
 #include "bridge/HostConnection.h"
 
 struct DesktopHostOptions {
@@ -34,6 +37,8 @@ struct DesktopHostOptions {
     std::string promoUrl;                               // --promo-url; empty = no cross-promotion
     std::vector<std::string> installedPackages;         // --installed
     bool promoWide = false;                             // --promo-layout wide
+    std::optional<RelayAddress> versusServer;  // --versus-server; none = no live opponents
+    VersusRoomClient::Timing versusTiming;
 };
 
 class DesktopHost : public HostConnection {
@@ -62,11 +67,13 @@ public:
     RecordListPanel& List() { return list_; }
     const GameServiceRecords& Records() const { return records_; }
     const CloudSaveFolder& Cloud() const { return cloud_; }
+    // Waiting for a live opponent through the relay, or paired with one.
+    bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
 
 private:
     bool HandleAdvertisement(int id);
     bool HandleGameServices(int id, int a, int b);
-    bool HandleVersus(int id);
+    bool HandleVersus(int id, int a);
     bool HandlePageOrShare(int id);
     void SetSignedIn(bool signedIn);
     // As a phone's host at start-up: the installed games, then where the configuration lies.
@@ -85,4 +92,5 @@ private:
     RecordListPanel list_;
     GameServiceRecords records_;
     CloudSaveFolder cloud_;
+    std::unique_ptr<VersusRooms> versus_;  // with a relay only; serviced every frame
 };

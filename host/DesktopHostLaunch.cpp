@@ -16,3 +16,5 @@ void StartDesktopHost(DesktopHostOptions options) {
 }
 
 void StopDesktopHost() { RunningHost().reset(); }
+
+bool IsDesktopHostInLiveRoom() { return RunningHost() && RunningHost()->InLiveRoom(); }

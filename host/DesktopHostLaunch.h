@@ -7,3 +7,5 @@
 // The engine's writable folder must be set already.
 void StartDesktopHost(DesktopHostOptions options);
 void StopDesktopHost();
+// The running host waits for a live opponent or is paired with one: frames must keep real time.
+bool IsDesktopHostInLiveRoom();

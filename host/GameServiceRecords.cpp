@@ -2,6 +2,9 @@
 
 #include <json/json.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -58,6 +61,13 @@ void GameServiceRecords::Unlock(int achievement) {
     if (achievements_.insert(achievement).second) Write();
 }
 
+std::string GameServiceRecords::DisplayName() const {
+    if (!displayName_.empty()) return displayName_;
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
+        return account->pw_name;
+    return "Player";
+}
+
 std::vector<std::string> GameServiceRecords::LeaderboardLines() const {
     std::vector<std::string> lines;
     for (const auto& [leaderboard, value] : leaderboards_) {
@@ -84,6 +94,7 @@ void GameServiceRecords::Read() {
         return;
     }
     signedIn_ = root["signedIn"].isBool() && root["signedIn"].asBool();
+    if (root["displayName"].isString()) displayName_ = root["displayName"].asString();
     const Json::Value& boards = root["leaderboards"];
     if (boards.isObject()) {
         for (const std::string& key : boards.getMemberNames()) {
@@ -105,6 +116,7 @@ void GameServiceRecords::Write() const {
     for (const auto& [leaderboard, value] : leaderboards_) root["leaderboards"][std::to_string(leaderboard)] = value;
     root["achievements"] = Json::Value(Json::arrayValue);
     for (int achievement : achievements_) root["achievements"].append(achievement);
+    if (!displayName_.empty()) root["displayName"] = displayName_;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     engine::writeFileAtomically(Path(), Json::writeString(builder, root));

@@ -23,6 +23,10 @@ public:
     void SubmitScore(int leaderboard, int value);
     void Unlock(int achievement);
 
+    // The name versus opponents see: "displayName" in the file when the player set one, else
+    // the system's login name, else "Player".
+    std::string DisplayName() const;
+
     const std::map<int, int>& Leaderboards() const { return leaderboards_; }
     const std::set<int>& Achievements() const { return achievements_; }
 
@@ -37,6 +41,7 @@ private:
 
     std::string dataDir_;
     bool signedIn_ = false;
+    std::string displayName_;  // kept as read
     std::map<int, int> leaderboards_;
     std::set<int> achievements_;
 };

@@ -37,6 +37,19 @@ void Message(std::vector<signed char> message) {
     });
 }
 
+void GameReady(const std::string& matchText) {
+    OnNextFrame([matchText] {
+        Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameReady(nullptr, nullptr, matchText.c_str());
+    });
+}
+
+void GameStart(const std::string& matchText, int mapNumber, int opponentMode) {
+    OnNextFrame([matchText, mapNumber, opponentMode] {
+        Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameStart(nullptr, nullptr, matchText.c_str(), mapNumber,
+                                                                   opponentMode);
+    });
+}
+
 void ReportLocale(int languageIndex, int countryCode, const std::string& nation) {
     Java_com_vantorel_ricobolt4_ricobolt4_doneLangageCode(nullptr, nullptr, languageIndex);
     Java_com_vantorel_ricobolt4_ricobolt4_doneCountryCode(nullptr, nullptr, countryCode);

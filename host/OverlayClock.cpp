@@ -1,6 +1,7 @@
 #include "OverlayClock.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -21,6 +22,10 @@ int OverlayClock::Countdown(float seconds, std::function<void(float)> tick, std:
     timers_.push_back({id, seconds, std::move(tick), std::move(done)});
     if (timers_.back().tick) timers_.back().tick(seconds);
     return id;
+}
+
+int OverlayClock::EveryFrame(std::function<void()> call) {
+    return Countdown(std::numeric_limits<float>::infinity(), [call = std::move(call)](float) { call(); }, nullptr);
 }
 
 void OverlayClock::Cancel(int id) {

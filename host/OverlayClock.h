@@ -18,6 +18,8 @@ public:
     // Calls `tick` every frame with the real seconds left until `seconds` have passed, then
     // `done`. The returned id cancels both.
     int Countdown(float seconds, std::function<void(float)> tick, std::function<void()> done);
+    // Calls `call` every frame until cancelled.
+    int EveryFrame(std::function<void()> call);
     void Cancel(int id);
     void CancelAll() { timers_.clear(); }
     bool IsPending(int id) const;

@@ -7,11 +7,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libwebp-dev libpng-dev libfreetype-dev libharfbuzz-dev
   fonts-dejavu-core fonts-droid-fallback fonts-noto-core fonts-wqy-microhei
+  libenet-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev
   xvfb xauth
-  python3 python3-matplotlib
+  python3 python3-matplotlib python3-pil python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -32,7 +32,9 @@ TEST(CommandLine, ReadsEveryOption) {
                                                  "--start",       "stage:7",
                                                  "--input",       "in.txt",
                                                  "--autoplay",    "--dump-state",
-                                                 "s.json",        "--mute"});
+                                                 "s.json",        "--mute",
+                                                 "--versus-server", "127.0.0.1:4000",
+                                                 "--realtime"});
     ASSERT_TRUE(result.ok()) << result.error;
     const AppOptions& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -51,6 +53,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.dumpStateFile, (std::filesystem::current_path() / "s.json").string());
     EXPECT_TRUE(o.mute);
+    EXPECT_EQ(o.versusServer, "127.0.0.1:4000");
+    EXPECT_TRUE(o.realtime);
     EXPECT_FALSE(o.help);
 }
 
@@ -146,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--mute=yes"}, "--mute takes no value"},
                       BadCommandLine{{"--promo-layout", "square"}, "--promo-layout needs tall or wide"},
                       BadCommandLine{{"--installed="}, "--installed needs a non-empty value"},
+                      BadCommandLine{{"--versus-server", "localhost"}, "--versus-server needs HOST:PORT"},
+                      BadCommandLine{{"--versus-server=localhost:0"}, "--versus-server"},
+                      BadCommandLine{{"--realtime=1"}, "--realtime takes no value"},
                       BadCommandLine{{"--headless", "--input"}, "--input needs a value"}));
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The executable's frames run headless, in process: scripted input reaching the demo button,
-// screenshots after given frames, the end request, and the state dump.
+// screenshots after given frames, the end request, the real-time beat, and the state dump.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,19 @@ TEST_F(FrameLoopTest, AScriptedTapPressesTheDemoButton) {
     EXPECT_STREQ(dump["scene"].GetString(), "DemoScene");
     EXPECT_EQ(dump["frame"].GetInt(), 30);
     EXPECT_EQ(dump["buttonPresses"].GetInt(), 1);
+}
+
+TEST_F(FrameLoopTest, RealtimeKeepsHeadlessFramesOnTheSixtyASecondBeat) {
+    AppOptions options;
+    options.frames = 13;
+    options.realtime = true;
+    FrameLoop loop(options, {});
+    EXPECT_TRUE(loop.keepsRealTime());
+    const auto start = std::chrono::steady_clock::now();
+    runHeadless(loop);
+    // A lower bound only: a busy machine may run them slower, never faster.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(12 * 1000 / 60));
+    EXPECT_FALSE(FrameLoop(AppOptions{}, {}).keepsRealTime());
 }
 
 TEST_F(FrameLoopTest, TheBackKeyEndsTheRun) {

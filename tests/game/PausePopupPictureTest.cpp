@@ -1,4 +1,6 @@
-// The pause popup drawn with the generated assets, in English and in Korean.
+// The pause popup drawn with the generated assets: the board over a dimmed screen. Its states
+// (guide line styles, sound off) in each checked language are compared with their reference
+// pictures by the visual checks (tests/visual).
 
 #include "InGamePopupTestSupport.h"
 #include "popups/GamePausePopup.h"
@@ -21,14 +23,6 @@ TEST_F(PausePopupPictureTest, DrawsTheBoardOverADimmedScreen) {
     const engine::Image picture = Screenshot("pause_popup.png");
     EXPECT_TRUE(CloseTo(PixelAt(picture, 20.f, 1260.f), kDimmedWhite));
     EXPECT_FALSE(CloseTo(PixelAt(picture, 360.f, 321.f), kDimmedWhite));
-}
-
-TEST_F(PausePopupPictureTest, KoreanWithStyle2AndTheSoundOff) {
-    UseLanguage(0);
-    MainManager::GetInstance()->SetGuideLine(1);
-    MainManager::GetInstance()->SetSound_Eff(false);
-    OpenOverWhite();
-    Screenshot("pause_popup_kr.png");
 }
 
 }  // namespace

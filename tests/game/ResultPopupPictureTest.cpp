@@ -1,5 +1,6 @@
-// The result popup drawn with the generated assets, one picture per kind of result, once the
-// stars and the reward gauge have finished moving.
+// The result popup drawn with the generated assets once the stars and the reward gauge have
+// finished moving: the dimming and the board. Every kind of result, in each checked language, is
+// compared with its reference picture by the visual checks (tests/visual).
 
 #include "InGamePopupTestSupport.h"
 #include "popups/GameResultPopup.h"
@@ -8,11 +9,10 @@ namespace {
 
 class ResultPopupPictureTest : public game_testing::InGamePopupTest {
 protected:
-    engine::Image Picture(GameMode mode, std::vector<int> results, std::vector<std::string> names,
-                          const std::string& file) {
+    engine::Image Picture(GameMode mode, std::vector<int> results, const std::string& file) {
         auto white = engine::LayerColor::create(engine::Color4B::WHITE);
         RunningScene()->addChild(white.get());
-        Attach(GameResultPopup::CreateLayer(mode, std::move(results), std::move(names), nullptr, nullptr, nullptr));
+        Attach(GameResultPopup::CreateLayer(mode, std::move(results), {}, nullptr, nullptr, nullptr));
         RunFor(3.f);
         return Screenshot(file);
     }
@@ -22,32 +22,9 @@ protected:
 };
 
 TEST_F(ResultPopupPictureTest, ClearedStage) {
-    const engine::Image picture = Picture(GameMode::Stage, {1, 0, 12, 2, 40, 65}, {}, "result_stage_clear.png");
+    const engine::Image picture = Picture(GameMode::Stage, {1, 0, 12, 2, 40, 65}, "result_stage_clear.png");
     EXPECT_TRUE(CloseTo(PixelAt(picture, 20.f, 1260.f), kResultDimmedWhite));
     EXPECT_FALSE(CloseTo(PixelAt(picture, 359.f, 525.f), kResultDimmedWhite));
-}
-
-TEST_F(ResultPopupPictureTest, ClearedStageInJapaneseWithAnAdvertisementReady) {
-    UseLanguage(2);
-    MainManager::GetInstance()->SetRewardAds(true, 1);
-    Picture(GameMode::Stage, {1, 0, 3, 3, 380, 410}, {}, "result_stage_clear_jp.png");
-}
-
-TEST_F(ResultPopupPictureTest, FailedStage) { Picture(GameMode::Stage, {0, 0, 12, 0, 40, 40}, {}, "result_stage_fail.png"); }
-
-TEST_F(ResultPopupPictureTest, HundredBalls) { Picture(GameMode::HundredBall, {4100, 10, 12}, {}, "result_hundred.png"); }
-
-TEST_F(ResultPopupPictureTest, Classic) {
-    MainManager::GetInstance()->SetScore(0, 57);
-    Picture(GameMode::Classic, {57, 30, 35}, {}, "result_classic.png");
-}
-
-TEST_F(ResultPopupPictureTest, VersusWon) {
-    Picture(GameMode::Multi, {1, 40, 31, 60}, {"kr", "Minji", "us", "Oliver417"}, "result_versus_win.png");
-}
-
-TEST_F(ResultPopupPictureTest, VersusDraw) {
-    Picture(GameMode::Multi, {2, 30, 30, 60}, {"jp", "Haruto12", "br", "Lucas"}, "result_versus_draw.png");
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+// The relay under load: 1,000 well-behaved players in 500 rooms, each sending a status every
+// 100 ms for 30 s (TANDRELLE_RELAY_LOAD_SECONDS overrides, at most 50), spread over four
+// processes, plus 50 misbehaving players in a fifth that start once the rooms are full. Checks
+// that no status reaches another room and none is lost between well-behaved opponents, and
+// reports the median and 99th-percentile delay from sender to receiver through the relay and
+// the relay's peak resident memory. Loopback only; the relay runs on a free port.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RelayLoadWorker.h"
+#include "RelayProcess.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kGoodWorkers = 4;
+constexpr int kPlayersPerWorker = 250;
+constexpr int kMisbehaving = 50;
+constexpr auto kMisbehavingStartDelay = std::chrono::seconds(3);
+constexpr const char* kWorkerFlag = "--relay-load-worker";
+
+double StatusSeconds() {
+    const char* text = std::getenv("TANDRELLE_RELAY_LOAD_SECONDS");
+    const double seconds = text ? std::atof(text) : 30;
+    return std::clamp(seconds, 1.0, 50.0);
+}
+
+pid_t StartWorker(uint16_t port, int first, int count, bool good, double seconds, const std::string& result) {
+    std::vector<std::string> arguments = {"/proc/self/exe", kWorkerFlag, std::to_string(port), std::to_string(first),
+                                          std::to_string(count), good ? "good" : "bad", std::to_string(seconds), result};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+struct Totals {
+    int players = 0, pairedWithGood = 0;
+    long sent = 0, received = 0, lost = 0, gaps = 0, crossed = 0;
+    std::vector<float> delays;
+};
+
+struct PlayerLine {
+    int opponent, sent, received, gaps, crossed;
+};
+
+void ReadResults(const std::vector<std::string>& files, Totals& totals) {
+    std::map<int, PlayerLine> players;
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        std::string word;
+        while (in >> word) {
+            if (word == "delay") {
+                float delay = 0;
+                in >> delay;
+                totals.delays.push_back(delay);
+            } else if (word == "player") {
+                int number = 0;
+                PlayerLine line{};
+                in >> number >> line.opponent >> line.sent >> line.received >> line.gaps >> line.crossed;
+                players[number] = line;
+            }
+        }
+    }
+    for (const auto& [number, line] : players) {
+        ++totals.players;
+        totals.sent += line.sent;
+        totals.received += line.received;
+        totals.gaps += line.gaps;
+        totals.crossed += line.crossed;
+        auto opponent = players.find(line.opponent);
+        if (opponent == players.end()) continue;
+        ++totals.pairedWithGood;
+        totals.lost += std::max(0, opponent->second.sent - line.received);
+    }
+}
+
+double Percentile(std::vector<float>& values, double fraction) {
+    if (values.empty()) return 0;
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()));
+    std::nth_element(values.begin(), values.begin() + at, values.end());
+    return values[at];
+}
+
+void BM_RelayUnderLoad(benchmark::State& state) {
+    const double seconds = StatusSeconds();
+    for (auto _ : state) {
+        relay::RelayProcess relay({"--max-clients", "1200"});
+        if (relay.Port() == 0) {
+            state.SkipWithError("the relay did not start");
+            return;
+        }
+        const std::string folder = "/tmp/tandrelle-relay-load-" + std::to_string(getpid());
+        std::system(("mkdir -p " + folder).c_str());
+        std::vector<pid_t> workers;
+        std::vector<std::string> results;
+        for (int w = 0; w < kGoodWorkers; ++w) {
+            results.push_back(folder + "/good" + std::to_string(w) + ".txt");
+            workers.push_back(StartWorker(relay.Port(), w * kPlayersPerWorker, kPlayersPerWorker, true, seconds, results.back()));
+        }
+        std::this_thread::sleep_for(kMisbehavingStartDelay);
+        workers.push_back(StartWorker(relay.Port(), kGoodWorkers * kPlayersPerWorker, kMisbehaving, false, seconds,
+                                      folder + "/bad.txt"));
+        int failedWorkers = 0;
+        for (pid_t worker : workers) {
+            int status = 0;
+            if (worker < 0 || waitpid(worker, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                ++failedWorkers;
+        }
+        const long peakKiB = relay.PeakMemoryKiB();
+        const std::vector<std::string> lines = relay.Lines();
+        Totals totals;
+        ReadResults(results, totals);
+        std::system(("rm -rf " + folder).c_str());
+
+        const long dropped = std::count_if(lines.begin(), lines.end(),
+                                           [](const std::string& line) { return line.find("dropped:") != std::string::npos; });
+        state.counters["players"] = totals.players;
+        state.counters["paired_good"] = totals.pairedWithGood;
+        state.counters["statuses"] = static_cast<double>(totals.received);
+        state.counters["lost"] = static_cast<double>(totals.lost + totals.gaps);
+        state.counters["crossed"] = static_cast<double>(totals.crossed);
+        state.counters["bad_dropped"] = static_cast<double>(dropped);
+        state.counters["delay_median_ms"] = Percentile(totals.delays, 0.5);
+        state.counters["delay_p99_ms"] = Percentile(totals.delays, 0.99);
+        state.counters["relay_peak_MiB"] = peakKiB / 1024.0;
+        if (failedWorkers) state.SkipWithError("a worker process failed");
+        else if (totals.crossed || totals.lost || totals.gaps) state.SkipWithError("statuses crossed rooms or were lost");
+    }
+}
+
+BENCHMARK(BM_RelayUnderLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 8 && std::string(argv[1]) == kWorkerFlag) {
+        const bool good = std::string(argv[5]) == "good";
+        return relay_load::RunWorker(static_cast<uint16_t>(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]),
+                                     good ? relay_load::Behaviour::Good : relay_load::Behaviour::Garbage,
+                                     std::atof(argv[6]), argv[7]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

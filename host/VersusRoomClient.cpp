@@ -1,0 +1,204 @@
+#include "VersusRoomClient.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+
+#include "EnetLibrary.h"
+#include "engine/base/Log.h"
+
+using relay_protocol::Kind;
+using relay_protocol::Message;
+using relay_protocol::MakeMessage;
+
+namespace {
+
+constexpr const char* kTag = "VersusRoom";
+// Room connections and the one being closed.
+constexpr size_t kPeerSlots = 4;
+constexpr double kClosingWaitSeconds = 0.3;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::optional<RelayAddress> ParseRelayAddress(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const std::string port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int number = std::stoi(port);
+    if (number < 1 || number > 65535) return std::nullopt;
+    return RelayAddress{text.substr(0, colon), static_cast<uint16_t>(number)};
+}
+
+VersusRoomClient::VersusRoomClient(RelayAddress relay, VersusRoomListener& listener, Timing timing)
+    : relay_(std::move(relay)), listener_(listener), timing_(timing) {}
+
+VersusRoomClient::~VersusRoomClient() {
+    if (!host_) return;
+    // A game that ends leaves its room at once rather than letting the relay wait for it. A
+    // disconnection arriving with the leave would make the relay drop the leave unread, so the
+    // connection closes only once the relay has it (waiting a moment at most).
+    if (peer_ && (state_ == State::Waiting || state_ == State::InRoom)) {
+        Send(MakeMessage(Kind::Leave));
+        enet_peer_disconnect_later(peer_, 0);
+        ENetEvent event;
+        const double until = SteadySeconds() + kClosingWaitSeconds;
+        while (SteadySeconds() < until && enet_host_service(host_, &event, 10) >= 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer == peer_) break;
+        }
+    }
+    enet_host_destroy(host_);
+}
+
+void VersusRoomClient::RequestMatch(const std::string& nation, const std::string& name) {
+    if (state_ != State::Idle) return;
+    join_ = MakeMessage(Kind::Join);
+    join_.nation = relay_protocol::IsValidNation(nation) ? nation : "us";
+    join_.name = relay_protocol::ToValidName(name);
+    if (!Connect()) return listener_.OnUnreachable();
+    state_ = State::Connecting;
+}
+
+bool VersusRoomClient::Connect() {
+    if (!relay_protocol::EnsureEnet()) return false;
+    if (!host_) host_ = enet_host_create(nullptr, kPeerSlots, 1, 0, 0);
+    ENetAddress address{};
+    if (!host_ || enet_address_set_host(&address, relay_.host.c_str()) != 0) {
+        engine::Log::debug(kTag, "cannot reach the relay %s:%u", relay_.host.c_str(), relay_.port);
+        return false;
+    }
+    address.port = relay_.port;
+    peer_ = enet_host_connect(host_, &address, 1, 0);
+    if (!peer_) return false;
+    const auto limitMs = static_cast<enet_uint32>(timing_.connectSeconds * 1000);
+    enet_peer_timeout(peer_, 0, limitMs / 2, limitMs);
+    return true;
+}
+
+void VersusRoomClient::ChooseMap(int map) {
+    if (state_ == State::InRoom && relay_protocol::IsMatchMap(map)) Send(MakeMessage(Kind::MapChoice, map));
+}
+
+void VersusRoomClient::SendStatus(int32_t status) {
+    if (state_ == State::InRoom) Send(MakeMessage(Kind::Status, status));
+}
+
+void VersusRoomClient::AskRematch() {
+    if (state_ == State::InRoom) Send(MakeMessage(Kind::Rematch));
+}
+
+void VersusRoomClient::StartRematch() {
+    if (state_ == State::InRoom) Send(MakeMessage(Kind::StartRematch));
+}
+
+void VersusRoomClient::Leave() {
+    if (state_ == State::Waiting || state_ == State::InRoom) Send(MakeMessage(Kind::Leave));
+    CloseConnection();
+}
+
+void VersusRoomClient::Send(const Message& message) {
+    if (!peer_) return;
+    const std::vector<uint8_t> bytes = relay_protocol::Encode(message);
+    enet_peer_send(peer_, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+}
+
+void VersusRoomClient::CloseConnection() {
+    // The connection closes once the last packets are through; its events are ignored.
+    if (peer_) enet_peer_disconnect_later(peer_, 0);
+    peer_ = nullptr;
+    state_ = State::Idle;
+    seatToken_ = 0;
+}
+
+void VersusRoomClient::Service() {
+    if (!host_) return;
+    ENetEvent event;
+    while (host_ && enet_host_service(host_, &event, 0) > 0) {
+        const bool current = peer_ && event.peer == peer_;
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                if (current) OnConnected();
+                break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                if (current) Receive(event.packet->data, event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                if (current) OnConnectionEnded();
+                break;
+            default: break;
+        }
+    }
+}
+
+void VersusRoomClient::OnConnected() {
+    if (state_ == State::Connecting) {
+        Send(join_);
+        state_ = State::Waiting;
+    } else if (state_ == State::Reconnecting) {
+        Message resume = MakeMessage(Kind::Resume);
+        resume.token = seatToken_;
+        Send(resume);
+    }
+}
+
+void VersusRoomClient::OnConnectionEnded() {
+    peer_ = nullptr;
+    switch (state_) {
+        case State::InRoom:
+            engine::Log::debug(kTag, "connection to the relay lost in a room; trying to take the seat back");
+            state_ = State::Reconnecting;
+            reconnectUntil_ = SteadySeconds() + timing_.reconnectSeconds;
+            if (Connect()) return;
+            break;
+        case State::Reconnecting:
+            if (SteadySeconds() < reconnectUntil_ && Connect()) return;
+            break;
+        case State::Connecting:
+        case State::Waiting:
+            engine::Log::debug(kTag, "the relay %s:%u cannot be reached", relay_.host.c_str(), relay_.port);
+            state_ = State::Idle;
+            return listener_.OnUnreachable();
+        case State::Idle: return;
+    }
+    engine::Log::debug(kTag, "the seat in the room is lost");
+    CloseConnection();
+    listener_.OnConnectionLost();
+}
+
+void VersusRoomClient::Receive(const uint8_t* data, size_t size) {
+    std::optional<Message> message = relay_protocol::Decode(data, size);
+    if (!message) {
+        engine::Log::debug(kTag, "a packet from the relay did not decode (%zu bytes); ignored", size);
+        return;
+    }
+    switch (message->kind) {
+        case Kind::Paired:
+            if (state_ != State::Waiting) return;
+            state_ = State::InRoom;
+            seatToken_ = message->token;
+            return listener_.OnPaired(message->nation, message->name);
+        case Kind::MapRequest: return listener_.OnMapRequest();
+        case Kind::MatchStart: return listener_.OnMatchStart(message->value);
+        case Kind::OpponentStatus: return listener_.OnOpponentStatus(message->value);
+        case Kind::OpponentRematch: return listener_.OnOpponentRematch();
+        case Kind::OpponentBack: return listener_.OnOpponentBack();
+        case Kind::Resumed:
+            engine::Log::debug(kTag, "seat taken back");
+            state_ = State::InRoom;
+            return;
+        case Kind::OpponentLeft:
+            CloseConnection();
+            return listener_.OnOpponentLeft();
+        case Kind::RoomGone:
+            CloseConnection();
+            return listener_.OnConnectionLost();
+        default: engine::Log::debug(kTag, "unexpected packet kind %d from the relay; ignored", static_cast<int>(message->kind));
+    }
+}

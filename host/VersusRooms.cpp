@@ -1,0 +1,89 @@
+#include "VersusRooms.h"
+
+#include "HostReplies.h"
+#include "bridge/HostMessage.h"
+#include "bridge/HostRequestId.h"
+#include "engine/base/Log.h"
+
+namespace {
+constexpr const char* kTag = "VersusRoom";
+constexpr int kLiveOpponent = 0;
+}  // namespace
+
+VersusRooms::VersusRooms(RelayAddress relay, std::string ownNation, std::string ownName,
+                         VersusRoomClient::Timing timing)
+    : nation_(relay_protocol::IsValidNation(ownNation) ? std::move(ownNation) : "us"),
+      name_(relay_protocol::ToValidName(ownName)),
+      client_(std::move(relay), *this, timing) {}
+
+bool VersusRooms::HandleRequest(int id, int a) {
+    switch (id) {
+        case kRequestMultiplay:
+            // A new request replaces whatever room the previous one left behind.
+            if (!client_.IsIdle()) client_.Leave();
+            engine::Log::debug(kTag, "matchmaking as \"%s\"", OwnFields().c_str());
+            host_replies::GameReady(OwnFields());
+            client_.RequestMatch(nation_, name_);
+            return true;
+        case kRequestMultiplayMapIndex: client_.ChooseMap(a); return true;
+        case kRequestGameRemainBlock:
+            lastSent_ = a;
+            client_.SendStatus(a);
+            return true;
+        case kRequestGameRematch: client_.AskRematch(); return true;
+        case kRequestGameStartRematch: client_.StartRematch(); return true;
+        case kRequestGameExit:
+            LogLastReports();
+            client_.Leave();
+            return true;
+        case kRequestGameStandby: return true;
+        default: return false;
+    }
+}
+
+void VersusRooms::OnPaired(const std::string& nation, const std::string& name) {
+    engine::Log::debug(kTag, "opponent found: %s (%s)", name.c_str(), nation.c_str());
+    opponentFields_ = nation + "|" + name;
+    host_replies::Message(HostMessage::Make('a'));
+}
+
+void VersusRooms::OnMapRequest() { host_replies::Message(HostMessage::Make('b')); }
+
+void VersusRooms::LogLastReports() {
+    if (!matchRunning_) return;
+    matchRunning_ = false;
+    engine::Log::debug(kTag, "match over: last status sent %d, last heard %d", lastSent_, lastHeard_);
+}
+
+void VersusRooms::OnMatchStart(int map) {
+    LogLastReports();
+    matchRunning_ = true;
+    lastSent_ = lastHeard_ = 0;
+    engine::Log::debug(kTag, "match on map %d", map);
+    host_replies::GameStart(OwnFields() + "|" + opponentFields_, map, kLiveOpponent);
+}
+
+void VersusRooms::OnOpponentStatus(int32_t status) {
+    lastHeard_ = status;
+    host_replies::Message(HostMessage::MakeInt32('e', status));
+}
+
+void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make('i')); }
+
+void VersusRooms::OnOpponentLeft() {
+    LogLastReports();
+    engine::Log::debug(kTag, "the opponent left the room");
+    host_replies::Message(HostMessage::Make('u'));
+}
+
+void VersusRooms::OnOpponentBack() { host_replies::Message(HostMessage::Make('j')); }
+
+void VersusRooms::OnConnectionLost() {
+    LogLastReports();
+    engine::Log::debug(kTag, "the connection to the room is lost");
+    host_replies::Message(HostMessage::Make('t'));
+}
+
+void VersusRooms::OnUnreachable() {
+    engine::Log::debug(kTag, "no relay: the matchmaking popup will play a recorded opponent");
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The relay's rooms, apart from the network: waiting players are paired two by two in the order
+// they asked; the first of a pair picks the map; a room then passes each side's status values
+// and rematch requests to the other side only. Clients are known by the id the network layer
+// gave their connection, never by anything they say. A client that sends a packet that does not
+// decode, a relay-side kind, an oversized packet or packets faster than the flood limit is
+// dropped; its room, and only its room, is torn down. A side whose connection is lost keeps its
+// seat for a grace period and can take it back with the token it was given (also before the
+// relay has noticed the loss: the old connection is then closed).
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "RelayProtocol.h"
+
+namespace relay {
+
+using ClientId = uint32_t;
+
+struct RelaySettings {
+    double reconnectGraceSeconds = 8;
+    // Token bucket per client: up to `floodBurst` packets at once, `floodRatePerSecond` after.
+    double floodBurst = 40;
+    double floodRatePerSecond = 20;
+};
+
+// What the rooms ask of the network layer.
+class RelayTransport {
+public:
+    virtual ~RelayTransport() = default;
+    virtual void Send(ClientId client, const relay_protocol::Message& message) = 0;
+    // Ends the connection at once; the rooms have already forgotten the client.
+    virtual void Disconnect(ClientId client) = 0;
+    virtual void Log(const std::string& line) = 0;
+};
+
+class RelayRooms {
+public:
+    // `now` arguments are seconds since the epoch (the match log shows them as UTC times).
+    RelayRooms(RelayTransport& transport, RelaySettings settings, uint64_t seed);
+
+    void OnConnect(ClientId client, double now);
+    void OnPacket(ClientId client, const uint8_t* data, size_t size, double now);
+    void OnDisconnect(ClientId client, double now);
+    // Ends the rooms whose absent side did not come back in time.
+    void Tick(double now);
+
+    size_t RoomCount() const { return rooms_.size(); }
+    size_t WaitingCount() const { return waiting_.size(); }
+
+private:
+    using RoomId = uint32_t;
+    enum class Phase { ChoosingMap, Playing };
+
+    struct Client {
+        double floodTokens = 0;
+        double lastPacket = 0;
+        RoomId room = 0;  // 0: in no room
+        int seat = 0;
+        bool waiting = false;
+        std::string nation, name;
+    };
+    struct Seat {
+        std::optional<ClientId> client;  // empty while the connection is lost
+        uint64_t token = 0;
+        std::string nation, name;
+        bool rematch = false;
+        double absentUntil = 0;
+    };
+    struct Room {
+        Seat seats[2];
+        Phase phase = Phase::ChoosingMap;
+        int map = 0;
+        int match = 0;  // the relay's match number while playing
+        double matchStart = 0;
+    };
+
+    bool AdmitPacket(ClientId id, Client& client, size_t size, double now);
+    void Dispatch(ClientId id, Client& client, const relay_protocol::Message& message, double now);
+    void Join(ClientId id, Client& client, const relay_protocol::Message& message);
+    void PairWaiting();
+    void ChooseMap(Client& client, int map, double now);
+    void StartRematch(Client& client);
+    void Resume(ClientId id, Client& client, uint64_t token);
+    void SendToOpponent(const Client& client, relay_protocol::Kind kind, int32_t value = 0);
+    void SendToSeat(const Seat& seat, const relay_protocol::Message& message);
+    void Drop(ClientId id, const std::string& reason);
+    void LeaveWaiting(ClientId id, Client& client);
+    // Tells the sides still present (but `leaver`) that the opponent left, logs the match and
+    // forgets the room.
+    void TearDown(RoomId roomId, const std::string& reason, std::optional<ClientId> leaver = std::nullopt);
+    void LogMatchEnd(const Room& room, double now, const std::string& reason);
+    uint64_t NewToken();
+
+    RelayTransport& transport_;
+    RelaySettings settings_;
+    std::mt19937_64 random_;
+    std::unordered_map<ClientId, Client> clients_;
+    std::map<RoomId, Room> rooms_;
+    std::unordered_map<uint64_t, RoomId> seatTokens_;
+    std::deque<ClientId> waiting_;
+    RoomId lastRoom_ = 0;
+    int lastMatch_ = 0;
+    double now_ = 0;
+};
+
+}  // namespace relay

@@ -1,0 +1,113 @@
+#include "RelayServer.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "EnetLibrary.h"
+
+namespace relay {
+namespace {
+
+// Packets up to this size reach the rooms, which drop a client whose packet is too long; ENet
+// itself refuses longer ones.
+constexpr size_t kLargestPacketRead = 4096;
+constexpr size_t kMostQueuedBytesPerPeer = 64 * 1024;
+// A connection is lost after 2 s without an answer when ENet has tried enough, 4 s at most.
+constexpr enet_uint32 kTimeoutMinimumMs = 2000;
+constexpr enet_uint32 kTimeoutMaximumMs = 4000;
+constexpr int kServiceWaitMs = 50;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+ClientId IdOf(const ENetPeer* peer) { return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data)); }
+
+}  // namespace
+
+std::unique_ptr<RelayServer> RelayServer::Open(const RelayServerOptions& options, std::string& error) {
+    if (!relay_protocol::EnsureEnet()) {
+        error = "the network library could not start";
+        return nullptr;
+    }
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, options.bindAddress.c_str()) != 0) {
+        error = "\"" + options.bindAddress + "\" is not an IPv4 address";
+        return nullptr;
+    }
+    address.port = options.port;
+    ENetHost* host = enet_host_create(&address, options.maxClients, 1, 0, 0);
+    if (!host) {
+        error = "cannot listen on " + options.bindAddress + ":" + std::to_string(options.port);
+        return nullptr;
+    }
+    return std::unique_ptr<RelayServer>(new RelayServer(host, options));
+}
+
+RelayServer::RelayServer(ENetHost* host, const RelayServerOptions& options)
+    : host_(host), rooms_(*this, options.rooms, std::random_device{}()) {
+    host_->maximumPacketSize = kLargestPacketRead;
+    host_->maximumWaitingData = kMostQueuedBytesPerPeer;
+    ENetAddress bound{};
+    enet_socket_get_address(host_->socket, &bound);
+    port_ = bound.port;
+}
+
+RelayServer::~RelayServer() { enet_host_destroy(host_); }
+
+void RelayServer::Run(const std::atomic<bool>& stop) {
+    while (!stop) {
+        ServiceEvents(kServiceWaitMs);
+        rooms_.Tick(Now());
+    }
+}
+
+void RelayServer::ServiceEvents(int timeoutMs) {
+    ENetEvent event;
+    while (enet_host_service(host_, &event, timeoutMs) > 0) {
+        timeoutMs = 0;
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: {
+                const ClientId id = ++lastClient_;
+                event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+                enet_peer_timeout(event.peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
+                peers_[id] = event.peer;
+                rooms_.OnConnect(id, Now());
+                break;
+            }
+            case ENET_EVENT_TYPE_RECEIVE:
+                rooms_.OnPacket(IdOf(event.peer), event.packet->data, event.packet->dataLength, Now());
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                peers_.erase(IdOf(event.peer));
+                rooms_.OnDisconnect(IdOf(event.peer), Now());
+                break;
+            default: break;
+        }
+    }
+}
+
+void RelayServer::Send(ClientId client, const relay_protocol::Message& message) {
+    auto peer = peers_.find(client);
+    if (peer == peers_.end()) return;
+    const std::vector<uint8_t> bytes = relay_protocol::Encode(message);
+    enet_peer_send(peer->second, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+}
+
+void RelayServer::Disconnect(ClientId client) {
+    auto peer = peers_.find(client);
+    if (peer == peers_.end()) return;
+    enet_peer_disconnect_now(peer->second, 0);
+    peers_.erase(peer);
+}
+
+void RelayServer::Log(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace relay
