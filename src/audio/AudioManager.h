@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TemplateSingleton.h"
+#include "common/TemplateSingleton.h"
 
 namespace engine {
 class Node;

@@ -2,10 +2,11 @@
 
 #include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
+#include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "core/SceneRouter.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
@@ -16,8 +17,6 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
-#include "game/GameScene.h"
-#include "popups/PopupParts.h"
 
 namespace {
 
@@ -172,7 +171,7 @@ void MultiMatchPopup::OnSetData(const std::string& text, int mapNumber) {
         runAction(wait.get());
         return;
     }
-    if (!GameScene::IsVersusMapPlayable(mapNumber)) {
+    if (!SceneRouter::IsVersusMapPlayable(mapNumber)) {
         // A number from the other device that names no map would reach the set-up unguarded.
         engine::Log::debug(kTag, "match on map %d refused: the game has no such map", mapNumber);
         runAction(engine::CallFunc::create([this] { LeaveRoomAndClose(Text(TEXT_NETWORK_CHECK)); }).get());
@@ -217,7 +216,7 @@ void MultiMatchPopup::StartRecordedMatch(int mapNumber) {
 }
 
 void MultiMatchPopup::StartVersusGame(int mapNumber, const std::string& text) {
-    engine::RefPtr<engine::Scene> game = GameScene::createScene(GameMode::Multi, mapNumber, text, -1);
+    engine::RefPtr<engine::Scene> game = SceneRouter::CreateGameScene(GameMode::Multi, mapNumber, text, -1);
     if (!game) {
         engine::Log::debug(kTag, "the versus game on map %d could not be built", mapNumber);
         LeaveRoomAndClose(Text(TEXT_NETWORK_CHECK));

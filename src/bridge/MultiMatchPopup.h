@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "popups/InGamePopup.h"
+#include "common/InGamePopup.h"
 
 namespace engine {
 class ClippingNode;

@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "core/TemplateSingleton.h"
+#include "common/TemplateSingleton.h"
 
 namespace engine {
 class Ref;

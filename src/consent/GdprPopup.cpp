@@ -1,5 +1,6 @@
 #include "consent/GdprPopup.h"
 
+#include "common/PopupParts.h"
 #include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
 #include "engine/actions/DelayTime.h"
@@ -11,7 +12,6 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "popups/PopupParts.h"
 
 namespace {
 constexpr const char* kSheet = "pList/gdpr.plist";

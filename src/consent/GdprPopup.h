@@ -4,7 +4,7 @@
 // before consent is withdrawn (yes withdraws and ends the game, no keeps the consent). "Learn
 // more" opens the consent information page in every mode.
 
-#include "popups/InGamePopup.h"
+#include "common/InGamePopup.h"
 
 enum GdprPopupBtnType {
     GDPR_BTN_FIRST = 0,

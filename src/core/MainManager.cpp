@@ -7,10 +7,10 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
 #include "core/GameClock.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

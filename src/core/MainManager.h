@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TemplateSingleton.h"
+#include "common/TemplateSingleton.h"
 #include "engine/base/Geometry.h"
 #include "persistence/HardwareInfo.h"
 #include "persistence/UserInfo.h"

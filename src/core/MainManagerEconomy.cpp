@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "common/MyUtil.h"
 #include "core/MainManager.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "bridge/HostRequestId.h"
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
 #include "core/GameClock.h"
 #include "core/MainManager.h"
 #include "core/MainManagerSupport.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TemplateSingleton.h"
+#include "common/TemplateSingleton.h"
 #include "engine/base/Geometry.h"
 
 // One row of the shop's item packages: how many of each in-game item it gives, for how much.

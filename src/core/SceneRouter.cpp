@@ -28,7 +28,7 @@ engine::RefPtr<engine::Scene> CreateIntroExitScene(IntroExit exit) {
     switch (exit) {
         case IntroExit::FirstStage:
             engine::Log::debug(kTag, "the intro leads to the play scene at stage 1 (first launch)");
-            return GameScene::createScene(GameMode::Stage, kFirstStage, "", -1);
+            return SceneRouter::CreateGameScene(GameMode::Stage, kFirstStage, "", -1);
         case IntroExit::CrossPromotion:
             if (engine::RefPtr<engine::Scene> more = CrossPromotion::CreateMoreScene()) {
                 engine::Log::debug(kTag, "the intro leads to the cross-promotion scene");
@@ -73,6 +73,13 @@ engine::RefPtr<engine::Scene> SceneRouter::CreateStartScene() {
     }
     return CreateIntro("no agreement or consent is due");
 }
+
+engine::RefPtr<engine::Scene> SceneRouter::CreateGameScene(GameMode mode, int number, const std::string& matchText,
+                                                           int ballIndex) {
+    return GameScene::createScene(mode, number, matchText, ballIndex);
+}
+
+bool SceneRouter::IsVersusMapPlayable(int mapNumber) { return GameScene::IsVersusMapPlayable(mapNumber); }
 
 // The main menu, once it runs, tries the cross-promotion popup over itself.
 void SceneRouter::LeaveIntro() {

@@ -4,6 +4,9 @@
 // have yet falls back to what its flow leads to. Every choice writes a log line naming the scene
 // that runs and why.
 
+#include <string>
+
+#include "common/GameMode.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -34,6 +37,12 @@ public:
 
     // The main menu scene, where every "home" leads.
     static engine::RefPtr<engine::Scene> CreateMainMenuScene();
+    // The play scene of one game (the arguments of GameScene::createScene). The screens that start
+    // a game ask here, so that no screen folder includes another's scene.
+    static engine::RefPtr<engine::Scene> CreateGameScene(GameMode mode, int number, const std::string& matchText,
+                                                         int ballIndex);
+    // A map a versus match can be played on (GameScene::IsVersusMapPlayable).
+    static bool IsVersusMapPlayable(int mapNumber);
 
     // The first scene of the launch, chosen from the game state manager's state.
     static engine::RefPtr<engine::Scene> CreateStartScene();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/TemplateSingleton.h"
 #include "core/GlobalTextList.h"
-#include "core/TemplateSingleton.h"
 
 class TextManager : public TemplateSingleton<TextManager> {
 public:

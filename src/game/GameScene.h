@@ -30,16 +30,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/GameMode.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "game/BlockKind.h"
 #include "game/BallStatus.h"
+#include "game/BlockKind.h"
 #include "game/BlockStatus.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
-#include "game/GameMode.h"
 #include "game/GameSceneNodes.h"
 #include "game/GameSceneState.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/GameMode.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
-#include "game/GameMode.h"
 
 inline constexpr int kBoardColumns = 13;
 inline constexpr int kBoardRows = 15;  // rows 0 to 13 are visible; row 14 is where blocks enter

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/sprites/PhysicsScale.h"

@@ -1,9 +1,9 @@
 #include "menus/DialogPopup.h"
 
 #include "bridge/NetworkManager.h"
+#include "common/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Scale9Sprite.h"
-#include "popups/PopupParts.h"
 
 namespace {
 const engine::Size kPanelSize(673.f, 414.f);

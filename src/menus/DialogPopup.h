@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "common/InGamePopup.h"
 #include "engine/base/Geometry.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "popups/InGamePopup.h"
 
 class DialogPopup : public InGamePopup {
 protected:

@@ -1,7 +1,7 @@
 #include "menus/ExitGamePopup.h"
 
+#include "common/PopupParts.h"
 #include "core/TextManager.h"
-#include "popups/PopupParts.h"
 
 namespace {
 const engine::Vec2 kNoButtonPosition(132.f, 90.f);

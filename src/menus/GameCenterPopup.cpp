@@ -1,7 +1,7 @@
 #include "menus/GameCenterPopup.h"
 
 #include "bridge/NetworkManager.h"
-#include "popups/LocalisedFrameName.h"
+#include "common/LocalisedFrameName.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "menus/GameOptionPopup.h"
 
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "consent/ConsentReview.h"
 #include "core/MainManager.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Log.h"
 #include "menus/PopupStack.h"
-#include "popups/LocalisedFrameName.h"
 
 namespace {
 

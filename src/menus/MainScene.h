@@ -10,12 +10,12 @@
 #include <set>
 #include <vector>
 
+#include "common/GameMode.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
-#include "game/GameMode.h"
 #include "menus/ButtonKind.h"
 
 class ListItemDelegate;

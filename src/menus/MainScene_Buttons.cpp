@@ -12,7 +12,6 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "game/GameScene.h"
 #include "menus/ExitGamePopup.h"
 #include "menus/GameCenterPopup.h"
 #include "menus/GameOptionPopup.h"
@@ -81,7 +80,7 @@ void MainScene::OnClick_Stage(engine::Ref* /*sender*/, int stage) {
 void MainScene::StartGame(GameMode mode, int number) {
     OnPause();
     engine::Log::debug("MainScene", "starting mode %d, number %d", static_cast<int>(mode), number);
-    Director()->replaceScene(GameScene::createScene(mode, number, "", -1).get(), SceneRouter::kSceneFadeSeconds);
+    Director()->replaceScene(SceneRouter::CreateGameScene(mode, number, "", -1).get(), SceneRouter::kSceneFadeSeconds);
 }
 
 void MainScene::OpenPopup(engine::Node* popup) {

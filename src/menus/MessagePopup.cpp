@@ -1,7 +1,7 @@
 #include "menus/MessagePopup.h"
 
+#include "common/PopupParts.h"
 #include "engine/base/Log.h"
-#include "popups/PopupParts.h"
 
 namespace {
 const engine::Vec2 kNoButtonPosition(180.f, 106.f);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "core/MyUtil.h"
+#include "common/MyUtil.h"
+#include "common/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "menus/DragDropSprite.h"
-#include "popups/PopupParts.h"
 
 namespace {
 

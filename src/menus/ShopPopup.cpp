@@ -4,10 +4,11 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
+#include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "core/TextManager.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -15,7 +16,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
-#include "popups/PopupParts.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "menus/SlideMenuPopup.h"
 
 #include "audio/AudioManager.h"
+#include "common/PopupParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
-#include "popups/PopupParts.h"
 
 namespace {
 engine::EventDispatcher* Dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }

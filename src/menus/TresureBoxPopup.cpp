@@ -1,6 +1,7 @@
 #include "menus/TresureBoxPopup.h"
 
 #include "audio/AudioManager.h"
+#include "common/PopupParts.h"
 #include "core/MetaInfo.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
@@ -9,7 +10,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
-#include "popups/PopupParts.h"
 
 namespace {
 constexpr float kBoardY = 379.f;

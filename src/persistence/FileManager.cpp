@@ -1,6 +1,6 @@
 #include "persistence/FileManager.h"
 
-#include "core/MyUtil.h"
+#include "common/MyUtil.h"
 #include "engine/files/FileUtils.h"
 
 namespace {

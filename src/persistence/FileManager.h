@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TemplateSingleton.h"
+#include "common/TemplateSingleton.h"
 #include "persistence/BlockHardFileData.h"
 #include "persistence/HardwareInfo.h"
 #include "persistence/MapFileData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MyUtil.h"
+#include "common/MyUtil.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "persistence/FileManager.h"

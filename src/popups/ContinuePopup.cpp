@@ -1,17 +1,17 @@
 #include "popups/ContinuePopup.h"
 
 #include "audio/AudioManager.h"
+#include "common/LocalisedFrameName.h"
+#include "common/MyUtil.h"
+#include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/widgets/Menu.h"
-#include "popups/LocalisedFrameName.h"
 #include "popups/PopupMotion.h"
-#include "popups/PopupParts.h"
 
 namespace {
 const engine::Vec2 kBoardPosition(359.f, 525.f);

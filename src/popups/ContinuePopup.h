@@ -4,9 +4,9 @@
 // player's rubies and a countdown, and reports the choice. When the countdown runs out it gives
 // up on the player's behalf.
 
+#include "common/InGamePopup.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/text/Label.h"
-#include "popups/InGamePopup.h"
 
 class ContinuePopup : public InGamePopup {
 public:

@@ -1,10 +1,10 @@
 #include "popups/GamePausePopup.h"
 
+#include "common/LocalisedFrameName.h"
+#include "common/PopupParts.h"
 #include "core/MainManager.h"
 #include "engine/sprites/Sprite.h"
 #include "popups/HelpPopup.h"
-#include "popups/LocalisedFrameName.h"
-#include "popups/PopupParts.h"
 
 namespace {
 const engine::Vec2 kBoardPosition(360.f, 321.f);

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "common/InGamePopup.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "popups/InGamePopup.h"
 
 class GamePausePopup : public InGamePopup {
 public:

@@ -2,16 +2,16 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
+#include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "menus/TresureBoxPopup.h"
 #include "popups/PopupMotion.h"
-#include "popups/PopupParts.h"
 
 namespace {
 constexpr const char* kTag = "GameResultPopup";

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "common/GameMode.h"
+#include "common/InGamePopup.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "game/GameMode.h"
-#include "popups/InGamePopup.h"
 
 class GameResultPopup : public InGamePopup {
 public:

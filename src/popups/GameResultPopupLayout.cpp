@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "common/LocalisedFrameName.h"
+#include "common/PopupParts.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "popups/GameResultPopup.h"
-#include "popups/LocalisedFrameName.h"
 #include "popups/PopupMotion.h"
-#include "popups/PopupParts.h"
 
 namespace {
 constexpr int kResultDimOpacity = 235;

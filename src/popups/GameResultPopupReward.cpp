@@ -1,8 +1,8 @@
 // GameResultPopup's reward gauge: segment by segment from the points before the game to those
 // after it, lighting one present for every step completed on the way.
 
+#include "common/MyUtil.h"
 #include "core/MetaInfo.h"
-#include "core/MyUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "popups/GameResultPopup.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
+#include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
-#include "core/MyUtil.h"
 #include "core/TextManager.h"
 #include "engine/widgets/Menu.h"
-#include "popups/PopupParts.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <array>
 
+#include "common/InGamePopup.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "popups/InGamePopup.h"
 
 class HelpPopup : public InGamePopup {
 public:

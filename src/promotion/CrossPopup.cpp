@@ -1,9 +1,9 @@
 #include "promotion/CrossPopup.h"
 
 #include "audio/AudioManager.h"
+#include "common/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "popups/PopupParts.h"
 
 namespace {
 constexpr float kDesignWidth = 720.f;

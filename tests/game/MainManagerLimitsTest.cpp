@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "MainManagerTestSupport.h"
-#include "core/MyUtil.h"
+#include "common/MyUtil.h"
 
 namespace {
 

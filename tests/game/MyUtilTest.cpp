@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/MyUtil.h"
+#include "common/MyUtil.h"
 
 TEST(MyUtil, IntToStringAndContainInt) {
     EXPECT_EQ(MyUtil::IntToString(-42), "-42");

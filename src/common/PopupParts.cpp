@@ -1,4 +1,4 @@
-#include "popups/PopupParts.h"
+#include "common/PopupParts.h"
 
 #include "core/MainManager.h"
 #include "engine/actions/InstantActions.h"

@@ -1,4 +1,4 @@
-#include "popups/LocalisedFrameName.h"
+#include "common/LocalisedFrameName.h"
 
 #include "core/MainManager.h"
 

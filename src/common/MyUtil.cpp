@@ -1,4 +1,4 @@
-#include "core/MyUtil.h"
+#include "common/MyUtil.h"
 
 namespace MyUtil {
 

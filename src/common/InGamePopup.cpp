@@ -1,10 +1,10 @@
-#include "popups/InGamePopup.h"
+#include "common/InGamePopup.h"
 
 #include "audio/AudioManager.h"
+#include "common/PopupParts.h"
 #include "engine/base/Color.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "popups/PopupParts.h"
 
 namespace {
 engine::EventDispatcher* Dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
