@@ -54,7 +54,9 @@ public:
                                   {"mapData/hardBlockList.txt", "{\"blockHardList\":[[]]}"}}),
           game_(&PlaySceneSetup::Game()) {}
 
-    bool Started() const { return game_ && game_->GetPhaseState().started && game_->GetBlockList({}).size() == 13u * kFullRows; }
+    bool Started() const {
+        return game_ && game_->GetPhaseState().started && game_->GetBlockList({}).size() == 13u * kFullRows;
+    }
     static void Frame() { bench_play::Frame(); }
 
     // A shot of 100 balls spread over the free rows above the blocks, in random directions. The

@@ -115,7 +115,8 @@ using enum StrikeArea;
 // In the order the play scene's kind table lists them.
 inline constexpr BlockKindFacts kRows[] = {
     {.kind = None, .name = "None", .frame = "block"},
-    {.kind = Normal, .name = "Normal", .frame = "block_normal", .family = Plain, .coloured = true, .breaksByDamage = true},
+    {.kind = Normal, .name = "Normal", .frame = "block_normal", .family = Plain, .coloured = true,
+     .breaksByDamage = true},
     {.kind = NormalDouble, .name = "NormalDouble", .frame = "block_normal", .family = Plain, .hpFactor = 2,
      .coloured = true, .breaksByDamage = true},
     {.kind = Regen, .name = "Regen", .frame = "block_regen", .family = Plain, .breaksByDamage = true},
@@ -192,7 +193,8 @@ inline constexpr int kHighestKind = 551;
 // Row index + 1 of every kind number; 0 for numbers that name no kind.
 inline constexpr auto kRowOfKind = [] {
     std::array<uint8_t, kHighestKind + 1> rows{};
-    for (std::size_t i = 0; i < std::size(kRows); ++i) rows[static_cast<std::size_t>(kRows[i].kind)] = static_cast<uint8_t>(i + 1);
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        rows[static_cast<std::size_t>(kRows[i].kind)] = static_cast<uint8_t>(i + 1);
     return rows;
 }();
 

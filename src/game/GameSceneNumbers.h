@@ -10,7 +10,8 @@ inline constexpr int kSlideMarkerTag = 10;    // stands while the blocks slide d
 inline constexpr int kFallingBallTag = 11;    // an extra ball still falling from an add-ball block
 inline constexpr int kLandedBallTag = 12;     // an extra ball that arrived; the turn end gathers it
 inline constexpr int kReturningBallTag = 13;  // a landed ball's copy gliding back to the launcher
-inline constexpr int kBallBonusTag = 16;      // the ball bonus and extra-balls animations; bonus balls last while one plays
+// The ball bonus and extra-balls animations; the bonus balls last while one plays.
+inline constexpr int kBallBonusTag = 16;
 // The continue's row clearing and the row bomb both blast a row away and share one tag.
 inline constexpr int kRowClearTag = 17;
 inline constexpr int kRowBombTag = 17;

@@ -113,8 +113,8 @@ void GameScene::StrikeThunder() {
 // Once per shot, between shots; the turn end sets the item balls back to 0.
 void GameScene::UseExtraBalls() {
     if (shot_.playActive || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
-    items_.itemBalls =
-        static_cast<int>(static_cast<float>(shot_.ballCount) * meta_->plusBallScale + static_cast<float>(meta_->plusBallAdd));
+    items_.itemBalls = static_cast<int>(static_cast<float>(shot_.ballCount) * meta_->plusBallScale +
+                                        static_cast<float>(meta_->plusBallAdd));
     Refresh();
     audio_->playEffect("08");
     PlayEffectAnimation("add", "add", hud_.launcherBall->getPosition() + kExtraBallsAnimationOffset, kBallBonusTag, {});

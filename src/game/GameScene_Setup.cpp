@@ -92,7 +92,8 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
     main_->AddAccessCount(1);
     CountAdvertisementPoints();
     if (mode == GameMode::HundredBall) stage_.stageNumber = engine::Random::intInRange(1, meta_->randomMapCount);
-    if (mode == GameMode::Multi) versus_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.stageNumber);
+    if (mode == GameMode::Multi)
+        versus_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.stageNumber);
 
     if (mode == GameMode::Classic) {
         PrepareClassicRows();

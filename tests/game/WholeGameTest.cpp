@@ -45,7 +45,8 @@ protected:
     bool RunUntilNextTurn() {
         return RunUntil(
             [this] {
-                return Scene().GetScoreState().resultShown || Scene().GetPhaseState().ready || FindPopup<ContinuePopup>() != nullptr;
+                return Scene().GetScoreState().resultShown || Scene().GetPhaseState().ready ||
+                       FindPopup<ContinuePopup>() != nullptr;
             },
             30.f);
     }

@@ -23,11 +23,13 @@ public:
     ~TempFolder() {
         if (path_.empty()) return;
         std::error_code error;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+        const auto writable = [&error](const std::filesystem::path& folder) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                         error);
+        };
+        writable(path_);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error))
-            if (entry.is_directory(error))
-                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                             std::filesystem::perm_options::add, error);
+            if (entry.is_directory(error)) writable(entry.path());
         std::filesystem::remove_all(path_, error);
     }
     TempFolder(const TempFolder&) = delete;

@@ -116,8 +116,10 @@ Canvas damageBlock(StrikeArea strike) {
     roundBase(c, cyan);
     Vec2 centre = c.centre();
     float reach = kRoundRadius - 6.f;
-    if (strike == StrikeArea::Row || strike == StrikeArea::Cross) c.fill(capsule(centre - Vec2(reach, 0), centre + Vec2(reach, 0), 6.f), palette::kWhite);
-    if (strike == StrikeArea::Column || strike == StrikeArea::Cross) c.fill(capsule(centre - Vec2(0, reach), centre + Vec2(0, reach), 6.f), palette::kWhite);
+    if (strike == StrikeArea::Row || strike == StrikeArea::Cross)
+        c.fill(capsule(centre - Vec2(reach, 0), centre + Vec2(reach, 0), 6.f), palette::kWhite);
+    if (strike == StrikeArea::Column || strike == StrikeArea::Cross)
+        c.fill(capsule(centre - Vec2(0, reach), centre + Vec2(0, reach), 6.f), palette::kWhite);
     c.fill(circle(centre, 5.f), rgb(255, 255, 200));
     return c;
 }
@@ -205,7 +207,8 @@ Canvas specialBlock(const BlockKindFacts& kind) {
         case BlockFamily::Spreader: return spreadBlock();
         case BlockFamily::Warp: return warpBlock(kind.kind == BlockKind::Warp01);
         case BlockFamily::Hard: return hardBlock(kind.rightAngle);
-        case BlockFamily::Rotating: return rotationBlock(kind.shape == BlockShape::SpinningTriangle, kind.breaksByDamage);
+        case BlockFamily::Rotating:
+            return rotationBlock(kind.shape == BlockShape::SpinningTriangle, kind.breaksByDamage);
         default:
             assert(kind.kind == BlockKind::Regen && "the regenerating block is the only plain kind without colours");
             return regenBlock();
@@ -225,7 +228,8 @@ FrameArtList blockSheetArt() {
             continue;
         }
         for (int colour = 1; colour <= kBlockColourCount; ++colour)
-            frames.push_back({blockFrameName(kind.frame, colour), [&kind, colour] { return colouredBlock(kind, colour); }});
+            frames.push_back(
+                {blockFrameName(kind.frame, colour), [&kind, colour] { return colouredBlock(kind, colour); }});
     }
     return frames;
 }

@@ -186,7 +186,8 @@ private:
         int collected = 0;
         for (int row = map_.rows - 1; row >= 0; --row) {
             balls[row] = plan_.ballCount + collected;
-            for (int column = 0; column < kBoardColumns; ++column) collected += FactsOf(map_.kindAt(row, column)).addedBalls;
+            for (int column = 0; column < kBoardColumns; ++column)
+                collected += FactsOf(map_.kindAt(row, column)).addedBalls;
         }
         return balls;
     }
