@@ -121,6 +121,9 @@ SCREENS = [
          input="menu-reward.txt"),
     menu("menu-versus-toast", "Main menu: versus with no relay to play through, the host's toast", 220,
          input="menu-versus.txt"),
+    menu("menu-versus-waiting", "Main menu: versus through a relay that does not answer yet, the matchmaking "
+         "popup waiting with its rolling flags", 260, ["MultiMatchPopup"], args=["--versus-server", "127.0.0.1:9"],
+         input="menu-versus.txt"),
     Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
            [], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
            expect={"scene": "MoreScene", "popups": [], "layout": "tall"}),
