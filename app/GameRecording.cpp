@@ -129,7 +129,6 @@ void useFrameClock(int64_t startUnixSeconds, std::function<unsigned()> framesRun
 GameRecorder::GameRecorder(const AppOptions& options, const std::string& dataFolder, int64_t clockStart,
                            std::string outputPath)
     : outputPath_(std::move(outputPath)) {
-    record_.build = currentBuildId();
     record_.seed = options.seed.value_or(0);
     record_.language = reportedLanguage(options.language);
     record_.start = describeStart(options.start);
@@ -157,6 +156,8 @@ void GameRecorder::noteLifecycle(bool toBackground, unsigned framesRun) {
 }
 
 bool GameRecorder::finish(unsigned framesRun, const std::string& finalState) {
+    // Fingerprinting reads the whole executable: done once, at exit, not before the first frame.
+    record_.build = currentBuildId();
     record_.frames = framesRun;
     record_.finalState = finalState;
     record_.input.clear();
@@ -179,9 +180,9 @@ ReplayPlan prepareReplay(const AppOptions& given) {
         return plan;
     }
     const ReplayRecord& record = parsed.record;
-    if (record.build != currentBuildId()) {
+    if (const std::string build = currentBuildId(); record.build != build) {
         plan.error = given.replayFile + " was recorded by another build (" + record.build + "; this one is " +
-                     currentBuildId() + ")";
+                     build + ")";
         return plan;
     }
     ScriptParseResult input = parseScriptedInput(record.input);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/base/Fingerprint.h"
+
 namespace tandrelle {
 namespace {
 
@@ -91,16 +93,12 @@ std::string readDataFiles(const rapidjson::Value& object, std::map<std::string, 
 std::string currentBuildId() {
     std::ifstream exe("/proc/self/exe", std::ios::binary);
     if (!exe) return "unknown";
-    uint64_t hash = 0xcbf29ce484222325ULL;
+    engine::Fingerprint fingerprint;
     std::array<char, 1 << 16> buffer;
-    while (exe.read(buffer.data(), buffer.size()) || exe.gcount() > 0) {
-        for (std::streamsize i = 0; i < exe.gcount(); ++i) {
-            hash ^= static_cast<uint8_t>(buffer[i]);
-            hash *= 0x100000001b3ULL;
-        }
-    }
+    while (exe.read(buffer.data(), buffer.size()) || exe.gcount() > 0)
+        fingerprint.add(buffer.data(), static_cast<size_t>(exe.gcount()));
     char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fingerprint.value()));
     return text;
 }
 

@@ -5,20 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/base/Fingerprint.h"
 #include "engine/files/FileUtils.h"
 
 namespace picture_cache {
 namespace {
-
-// 64-bit FNV-1a: stable across runs and builds, unlike std::hash.
-uint64_t Fingerprint(const std::string& text) {
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 bool IsPlainNameCharacter(unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; }
 
@@ -47,7 +38,7 @@ std::string Folder() { return engine::FileUtils::getInstance()->getWritablePath(
 
 std::string FileNameFor(const std::string& url) {
     char fingerprint[17];
-    std::snprintf(fingerprint, sizeof fingerprint, "%016" PRIx64, Fingerprint(url));
+    std::snprintf(fingerprint, sizeof fingerprint, "%016" PRIx64, engine::Fingerprint::of(url));
     const std::string segment = PlainSegment(LastSegment(url));
     return segment.empty() ? std::string(fingerprint) : std::string(fingerprint) + "-" + segment;
 }
