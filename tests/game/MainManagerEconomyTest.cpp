@@ -29,10 +29,10 @@ TEST_F(MainManagerTest, AddingRubiesItemsOrScoresStopsAtTheLimit) {
     User().score = {INT_MAX - 5, 0, 0};
     User().itemList = {3, INT_MAX - 1, 0, 0};
     const std::vector<Case> cases{
-        {"rubies", [this] { Main()->AddGold(INT_MAX); }, [this] { return Main()->GetGold(); }},
-        {"items", [this] { Main()->AddItem(0, INT_MAX); }, [this] { return Main()->GetItem(0); }},
-        {"package items", [this] { Main()->BuyItem(1); }, [this] { return Main()->GetItem(1); }},
-        {"score", [this] { Main()->AddScore(0, 100); }, [this] { return Main()->GetScore(0); }},
+        {"rubies", [] { Main()->AddGold(INT_MAX); }, [] { return Main()->GetGold(); }},
+        {"items", [] { Main()->AddItem(0, INT_MAX); }, [] { return Main()->GetItem(0); }},
+        {"package items", [] { Main()->BuyItem(1); }, [] { return Main()->GetItem(1); }},
+        {"score", [] { Main()->AddScore(0, 100); }, [] { return Main()->GetScore(0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
