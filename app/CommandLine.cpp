@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/MetaInfo.h"
 #include "game/VersusRules.h"
 #include "host/BrowserOpener.h"
 #include "host/VersusRoomClient.h"
@@ -23,7 +24,11 @@ struct Flag {
     bool takesValue;
     ValueHandler handle;
     bool takesOptionalValue = false;  // only after '=' ("--autoplay=strong")
+    bool givenOnce = false;           // a second one would silently replace the first: refused
 };
+
+// Short spellings a shell user types out of habit.
+const char* longNameOf(const std::string& name) { return name == "-h" ? "--help" : nullptr; }
 
 std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t max) {
     uint64_t value = 0;
@@ -34,10 +39,11 @@ std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t max) {
 }
 
 constexpr uint64_t kMaxFrames = std::numeric_limits<unsigned>::max();
+const std::string kFrameRange = "from 1 to " + std::to_string(kMaxFrames);
 
 std::string storeFrames(AppOptions& options, const std::string& value) {
     auto frames = parseUnsigned(value, kMaxFrames);
-    if (!frames || *frames == 0) return "needs a frame count of at least 1, got \"" + value + "\"";
+    if (!frames || *frames == 0) return "needs a frame count " + kFrameRange + ", got \"" + value + "\"";
     options.frames = static_cast<unsigned>(*frames);
     return "";
 }
@@ -54,7 +60,7 @@ std::string storeScreenshotAt(AppOptions& options, const std::string& value) {
     std::string frameText = value.substr(0, colon);
     auto frame = parseUnsigned(frameText, kMaxFrames);
     if (colon == std::string::npos || !frame || *frame == 0 || colon + 1 == value.size())
-        return "needs FRAME:FILE with a frame of at least 1, got \"" + value + "\"";
+        return "needs FRAME:FILE with a frame " + kFrameRange + ", got \"" + value + "\"";
     options.screenshotsAt.push_back({static_cast<unsigned>(*frame), absolutePath(value.substr(colon + 1))});
     return "";
 }
@@ -97,9 +103,10 @@ std::string storeStart(AppOptions& options, const std::string& value) {
         options.start = {value == "hundred" ? StartMode::Kind::HUNDRED : StartMode::Kind::CLASSIC, 0};
         return "";
     }
+    const int lastStage = MetaInfo::GetInstance()->StageCount;
     const std::string stagePrefix = "stage:";
     if (value.rfind(stagePrefix, 0) == 0) {
-        auto stage = parseUnsigned(value.substr(stagePrefix.size()), std::numeric_limits<int>::max());
+        auto stage = parseUnsigned(value.substr(stagePrefix.size()), static_cast<uint64_t>(lastStage));
         if (stage && *stage > 0) {
             options.start = {StartMode::Kind::STAGE, static_cast<int>(*stage)};
             return "";
@@ -117,7 +124,9 @@ std::string storeStart(AppOptions& options, const std::string& value) {
             return "";
         }
     }
-    return "needs stage:N (N from 1), hundred, classic or versus[:MAP] (MAP from 51 to 100), got \"" + value + "\"";
+    return "needs stage:N (N from 1 to " + std::to_string(lastStage) +
+           "), hundred, classic or versus[:MAP] (MAP from " + std::to_string(versus::kFirstMap) + " to " +
+           std::to_string(versus::kLastMap) + "), got \"" + value + "\"";
 }
 
 std::string storeVersusServer(AppOptions& options, const std::string& value) {
@@ -148,7 +157,9 @@ ValueHandler storePath(std::string AppOptions::*field) {
 std::string storeAutoplay(AppOptions& options, const std::string& value) {
     options.autoplay = true;
     if (value.empty()) return "";
-    const std::string problem = "takes strong, strong:WIDTH or strong:WIDTH:JOBS, got \"" + value + "\"";
+    const std::string problem =
+        "takes strong, strong:WIDTH or strong:WIDTH:JOBS (WIDTH from 1 to 360, JOBS from 0 to 256), got \"" + value +
+        "\"";
     std::vector<std::string> parts;
     for (size_t start = 0;;) {
         size_t colon = value.find(':', start);
@@ -210,7 +221,7 @@ const std::vector<Flag>& flags() {
         {"--lang", true, storeLanguage},
         {"--country", true, storeCountry},
         {"--consent-server", true, storeConsentServer},
-        {"--start", true, storeStart},
+        {.name = "--start", .takesValue = true, .handle = storeStart, .givenOnce = true},
         {"--input", true, storePath(&AppOptions::inputFile)},
         {"--autoplay", false, storeAutoplay, true},
         {"--autoplay-continues", true, storeContinues},
@@ -241,16 +252,23 @@ const Flag* findFlag(const std::string& name) {
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineResult result;
+    std::vector<const Flag*> given;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         size_t equals = argument.find('=');
         std::string name = argument.substr(0, equals);
-        const Flag* flag = argument.rfind("--", 0) == 0 ? findFlag(name) : nullptr;
+        if (const char* longName = longNameOf(name)) name = longName;
+        const Flag* flag = name.rfind("--", 0) == 0 ? findFlag(name) : nullptr;
         if (!flag) {
             result.error = argument.rfind("-", 0) == 0 ? "unknown option \"" + name + "\""
                                                        : "unexpected argument \"" + argument + "\"";
             return result;
         }
+        if (flag->givenOnce && std::find(given.begin(), given.end(), flag) != given.end()) {
+            result.error = name + " may be given only once";
+            return result;
+        }
+        given.push_back(flag);
         std::string value;
         if (equals != std::string::npos) {
             if (!flag->takesValue && !flag->takesOptionalValue) {
@@ -298,18 +316,21 @@ Starts the game in a window at 60 frames per second; without a display it runs h
 
   --headless               no window: run frames as fast as possible
   --frames N               stop after N frames
-  --screenshot FILE        PNG of the last frame (720 x 1280)
-  --screenshot-at F:FILE   PNG after frame F (repeatable)
+  --screenshot FILE        PNG of the last frame (720 x 1280); missing folders of FILE are created
+  --screenshot-at F:FILE   PNG after frame F (repeatable; folders created as for --screenshot)
   --data-dir DIR           folder for saves and settings
                            (default $XDG_DATA_HOME/tandrelle, else ~/.local/share/tandrelle)
-  --assets DIR             folder of the game's assets (default: the build's assets)
+  --assets DIR             folder of the game's assets (default: the installed assets beside the
+                           executable, ../share/tandrelle/assets from its folder; else the assets
+                           generated by the build that made it)
   --cloud-dir DIR          folder standing in for cloud saves (default: inside the data folder)
-  --seed N                 deterministic randomness
+  --seed N                 deterministic randomness (0 to 4294967295)
   --lang CODE              language the host reports (ko, en, ja, ...)
   --country CODE           device country the host reports (de, us, ...; default: the locale's region)
   --consent-server URL     server of the consent information page (default: the page in the assets)
-  --start MODE             skip the intro: stage:N, hundred, classic, or versus[:MAP] (a match
-                           against a recorded opponent on map 51 to 100, else a random one)
+  --start MODE             skip the intro: stage:N (N from 1 to )" +
+           std::to_string(MetaInfo::GetInstance()->StageCount) + R"(), hundred, classic, or versus[:MAP]
+                           (a match against a recorded opponent on map 51 to 100, else a random one)
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot
@@ -334,7 +355,7 @@ Starts the game in a window at 60 frames per second; without a display it runs h
                            the versus relay (tandrelle-relay) that pairs live opponents; with
                            --start versus the game asks it for an opponent at once
   --realtime               headless too, run 60 frames per second (on by itself in a live match)
-  --help                   this text
+  -h, --help               this text
 )";
 }
 

@@ -21,14 +21,6 @@ GameMode playMode(StartMode::Kind kind) {
     }
 }
 
-// The game has stages 1 to the stage count; a number beyond them plays the last one.
-int existingStage(int stage) {
-    const int last = MainManager::GetInstance()->GetStageSize();
-    if (stage <= last) return stage;
-    engine::Log::debug("app", "--start stage:%d: the game has %d stages, playing stage %d", stage, last, last);
-    return last;
-}
-
 // The player's side of a scripted match; the host names the player in a real one.
 constexpr const char* kScriptedPlayerName = "Player";
 
@@ -49,8 +41,8 @@ engine::RefPtr<engine::Scene> createRecordedMatch(int map) {
 
 engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
     if (start.kind == StartMode::Kind::VERSUS) return createRecordedMatch(start.stage);
-    const int stage = start.kind == StartMode::Kind::STAGE ? existingStage(start.stage) : start.stage;
-    return GameScene::createScene(playMode(start.kind), stage, "", -1);
+    // The command line admits only the game's own stages.
+    return GameScene::createScene(playMode(start.kind), start.stage, "", -1);
 }
 
 // With a versus relay, --start versus asks the host for a live opponent, as the versus button

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     tandrelle::CommandLineResult parsed = tandrelle::parseCommandLine(argc, argv);
     if (!parsed.ok()) {
-        std::cerr << "tandrelle: " << parsed.error << "\nTry 'tandrelle --help'.\n";
+        std::cerr << "tandrelle: " << parsed.error << " (see tandrelle --help)\n";
         return tandrelle::kExitBadUsage;
     }
     if (parsed.options.help) {

@@ -103,9 +103,20 @@ TEST(CommandLine, CrossPromotionOptionsAndRepeatedInstalledGames) {
     EXPECT_FALSE(parseCommandLine({"--promo-layout", "tall"}).options.promoWide);
 }
 
-TEST(CommandLine, HelpIsASwitch) {
+TEST(CommandLine, HelpIsASwitchAlsoSpelledShort) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
     EXPECT_NE(usageText().find("--screenshot-at F:FILE"), std::string::npos);
+}
+
+// What --help promises a shell user: where the assets come from once installed, that screenshot
+// folders are made, and the ranges the values are checked against.
+TEST(CommandLine, HelpTellsTheDefaultsAndRangesAsTheyAre) {
+    const std::string help = usageText();
+    for (const char* promise : {"-h, --help", "../share/tandrelle/assets", "missing folders of FILE are created",
+                                "stage:N (N from 1 to 4000)", "0 to 4294967295"})
+        EXPECT_NE(help.find(promise), std::string::npos) << promise;
+    EXPECT_EQ(help.find("the build's assets)"), std::string::npos);
 }
 
 struct BadCommandLine {
@@ -136,7 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--screenshot-at", "0:out.png"}, "--screenshot-at"},
                       BadCommandLine{{"--screenshot-at", "10:"}, "--screenshot-at"},
                       BadCommandLine{{"--start", "stage"}, "--start needs stage:N"},
-                      BadCommandLine{{"--start", "stage:0"}, "--start"},
+                      BadCommandLine{{"--start", "stage:0"}, "N from 1 to 4000"},
+                      BadCommandLine{{"--start", "stage:4001"}, "N from 1 to 4000"},
+                      BadCommandLine{{"--start", "stage:99999"}, "--start needs stage:N (N from 1 to 4000)"},
+                      BadCommandLine{{"--start", "stage:1", "--start", "classic"}, "--start may be given only once"},
+                      BadCommandLine{{"--start=hundred", "--start=hundred"}, "--start may be given only once"},
+                      BadCommandLine{{"-hx"}, "unknown option \"-hx\""},
+                      BadCommandLine{{"-h=1"}, "--help takes no value"},
+                      BadCommandLine{{"--frames", "4294967296"}, "from 1 to 4294967295"},
+                      BadCommandLine{{"--screenshot-at", "0:a.png"}, "frame from 1 to 4294967295"},
+                      BadCommandLine{{"--autoplay=strong:361"}, "WIDTH from 1 to 360"},
+                      BadCommandLine{{"--autoplay=strong:24:257"}, "JOBS from 0 to 256"},
+                      BadCommandLine{{"--autoplay-continues", "1001"}, "from 0 to 1000"},
                       BadCommandLine{{"--start", "versus:50"}, "\"versus:50\""},
                       BadCommandLine{{"--start", "versus:101"}, "--start needs"},
                       BadCommandLine{{"--start", "duel"}, "\"duel\""},

@@ -1,5 +1,6 @@
 #!/bin/sh
-# The built executable end to end, headless: bad command lines exit with code 2; on a first
+# The built executable end to end, headless: bad command lines exit with code 2 and one line;
+# -h is --help; on a first
 # launch the intro leads on to the play scene at stage 1, which the state dump shows, and the
 # screenshot is written; --start versus:MAP opens a versus game whose fields the dump shows.
 set -u
@@ -8,12 +9,17 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for bad in "--frames 0" "--no-such-flag" "--seed -1" "--start versus:50" "--input $work/missing.txt"; do
+for bad in "--frames 0" "--no-such-flag" "--seed -1" "--start versus:50" "--input $work/missing.txt" \
+    "--start stage:99999" "--start stage:1 --start classic"; do
   "$tandrelle" --headless $bad >/dev/null 2>"$work/err"
   status=$?
   [ "$status" -eq 2 ] || fail "'$bad' exited with $status, not 2"
   grep -q "tandrelle:" "$work/err" || fail "'$bad' printed no message"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "'$bad' printed more than one line: $(cat "$work/err")"
 done
+"$tandrelle" --start stage:99999 2>&1 | grep -q "N from 1 to 4000" || fail "stage:99999 does not name the range"
+"$tandrelle" -h >"$work/help" || fail "-h failed"
+grep -q -- "--start MODE" "$work/help" || fail "-h printed no help: $(cat "$work/help")"
 
 "$tandrelle" --headless --frames 180 --seed 1 --data-dir "$work/data" \
   --dump-state "$work/state.json" --screenshot "$work/shot.png" 2>/dev/null || fail "the headless run failed"
