@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/events/Touch.h"
+#include "engine/widgets/ScrollView.h"
 
 engine::RefPtr<ScrollMenu> ScrollMenu::create(engine::MenuItem* item) {
     engine::RefPtr<ScrollMenu> menu(new ScrollMenu());
@@ -18,9 +19,19 @@ bool ScrollMenu::IsTap(const engine::Vec2& moved) {
     return std::abs(moved.x) <= kTapSlop && std::abs(moved.y) <= kTapSlop;
 }
 
+bool ScrollMenu::IsInsideVisibleList(const engine::Vec2& worldPoint) const {
+    for (const engine::Node* node = getParent(); node; node = node->getParent()) {
+        const auto* view = dynamic_cast<const engine::ScrollView*>(node);
+        if (!view) continue;
+        const engine::Vec2 local = view->convertToNodeSpace(worldPoint);
+        return engine::Rect(0.f, 0.f, view->getViewSize().width, view->getViewSize().height).containsPoint(local);
+    }
+    return true;
+}
+
 bool ScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     startLocation = touch->getLocation();
-    if (!IsInsideBand(startLocation.y)) return false;
+    if (!IsInsideBand(startLocation.y) || !IsInsideVisibleList(startLocation)) return false;
     return Menu::onTouchBegan(touch, event);
 }
 

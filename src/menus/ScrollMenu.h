@@ -1,7 +1,9 @@
 #pragma once
 // A menu that lets the stage list scroll under its buttons: it never swallows a touch, refuses
-// touches that start outside the list's band of the screen, and activates its item only when the
-// finger lifts close to where it came down (a short tap, not a drag).
+// touches that start outside the list's band of the screen or outside the part of the list the
+// player can see (a button scrolled under the list's edge is clipped away and must not react),
+// and activates its item only when the finger lifts close to where it came down (a short tap,
+// not a drag).
 
 #include "engine/widgets/Menu.h"
 
@@ -25,6 +27,9 @@ protected:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
+    // Whether `worldPoint` lies in the view of the scroll view holding this menu (true outside one).
+    bool IsInsideVisibleList(const engine::Vec2& worldPoint) const;
+
     engine::Vec2 startLocation;
     engine::Vec2 endLocation;
 };

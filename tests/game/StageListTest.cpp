@@ -136,6 +136,29 @@ TEST_F(StageListTest, AShortTapStartsTheStageAndADragOnlyScrolls) {
     EXPECT_TRUE(engine::Log::contains("starting mode 0, number 1"));
 }
 
+// The list is clipped at y 178. Scrolled so that stage 8's button reaches from y 148.5 to 252.5,
+// the part of it under the list's edge is hidden and must not start the stage.
+TEST_F(StageListTest, OnlyTheVisiblePartOfAButtonStartsItsStage) {
+    for (int stage = 1; stage <= 7; ++stage) MainManager::GetInstance()->SetStar(stage - 1, 2);
+    const struct {
+        float y;
+        bool starts;
+    } taps[] = {{152.f, false}, {165.f, false}, {180.f, true}};
+    for (const auto& c : taps) {
+        OpenMenu();
+        Menu()->GetStageTable()->setContentOffset({0.f, -199.f});
+        RunFrames(1);
+        engine::MenuItem* item = ItemOf(8);
+        const Vec2 point(ScreenPointOf(8).x, c.y);
+        ASSERT_TRUE(item->getBoundingBox().containsPoint(item->getParent()->convertToNodeSpace(point))) << c.y;
+        Drag(point, point);
+        EXPECT_EQ(Menu()->IsPaused(), c.starts) << c.y;
+        EXPECT_EQ(engine::Log::contains("starting mode 0, number 8"), c.starts) << c.y;
+        engine::Log::clearRecent();
+        AdvanceSeconds(1.f);  // a started stage's scene change is over before the next menu opens
+    }
+}
+
 TEST_F(StageListTest, ScrollingThroughAllRowsReusesAHandfulOfRowViews) {
     OpenMenu();
     engine::TableView* table = Menu()->GetStageTable();
