@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "GameTestFixture.h"
 
 namespace {
@@ -22,6 +25,29 @@ TEST_F(FileManagerShippedAssetsTest, EveryLanguageHasATextForEveryIdTheGameShows
         EXPECT_FALSE(TextManager::GetInstance()->GetText(TEXT_EXIT_QUESTION).empty()) << code;
     }
     EXPECT_FALSE(engine::Log::contains("no texts for"));
+}
+
+// Text without its spaces, ordinary or no-break, which languages set differently.
+std::string WithoutSpaces(std::string text) {
+    for (const std::string space : {" ", "\u00A0"})
+        for (size_t at = text.find(space); at != std::string::npos; at = text.find(space)) text.erase(at, space.size());
+    return text;
+}
+
+// The fourth help page explains the thunder item: every language gives its factor as the item's
+// picture shows it and a worked example of the rounding down that play does.
+TEST_F(FileManagerShippedAssetsTest, TheThunderHelpTellsTheItemsRuleInEveryLanguage) {
+    constexpr auto kThunderPage = static_cast<GlobalTextList>(TEXT_HELP_PAGE_FIRST + 3);
+    const float scale = MetaInfo::GetInstance()->thunderHpScale;
+    char factor[16];
+    std::snprintf(factor, sizeof factor, "\u00D7%.2f", scale);
+    const std::string example = "3\u2192" + std::to_string(static_cast<int>(std::floor(3 * scale)));
+    for (const std::string& code : MetaInfo::GetInstance()->languageCodes) {
+        TextManager::GetInstance()->ReadTextData(code);
+        const std::string text = WithoutSpaces(TextManager::GetInstance()->GetText(kThunderPage));
+        EXPECT_NE(text.find(factor), std::string::npos) << code << ": " << text;
+        EXPECT_NE(text.find(example), std::string::npos) << code << ": " << text;
+    }
 }
 
 TEST_F(FileManagerShippedAssetsTest, StageAndHundredBallMapsSelectAnExistingHardLayout) {

@@ -25,7 +25,7 @@ const TextList englishTexts = {
     "Drag across the board or slide the bar at the bottom to aim, then lift your finger to fire. The dotted line shows the path.",
     "Every hit takes one point from a block, and it breaks at zero. Break many blocks in one shot for a bigger combo!",
     "When the last ball has landed, all blocks move down one row. If a block reaches the bottom line, the game is over.",
-    "Thunder strikes every block on the board and cuts its number to two thirds.",
+    "Thunder strikes every block on the board: its number ×\u00A0" "0.65, rounded down (3\u00A0→\u00A0" "1).",
     "Extra balls: your next shot gets half as many balls again as you have, plus ten.",
     "Undo takes back the shot in flight and sets the board back to how it was before it.",
     "Drop ends a long shot at once: the balls come back and the blocks move down.",

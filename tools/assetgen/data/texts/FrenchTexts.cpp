@@ -24,7 +24,7 @@ const TextList frenchTexts = {
     "Faites glisser le doigt sur le plateau ou la barre du bas pour viser, puis levez-le pour tirer. La ligne pointillée montre la trajectoire.",
     "Chaque coup retire un point à un bloc, qui se brise à zéro. Cassez-en beaucoup d'un seul tir pour un gros combo !",
     "Quand la dernière balle est tombée, tous les blocs descendent d'une ligne. Si un bloc atteint la ligne du bas, la partie est perdue.",
-    "Foudre : frappe tous les blocs du plateau et réduit leur nombre aux deux tiers.",
+    "Foudre : frappe tous les blocs du plateau, leur nombre ×\u00A0" "0.65, arrondi vers le bas (3\u00A0→\u00A0" "1).",
     "Balles bonus : votre prochain tir reçoit la moitié de vos balles en plus, plus dix.",
     "Annuler : reprend le tir en cours et remet le plateau comme avant.",
     "Stop : termine aussitôt un long tir. Les balles reviennent et les blocs descendent.",

@@ -24,7 +24,7 @@ const TextList germanTexts = {
     "Zum Zielen übers Spielfeld ziehen oder den Regler unten verschieben, dann loslassen zum Abfeuern. Die gepunktete Linie zeigt die Bahn.",
     "Jeder Treffer zieht einem Block einen Punkt ab, bei null zerbricht er. Viele Blöcke in einem Schuss ergeben eine große Kombo!",
     "Ist der letzte Ball gelandet, rücken alle Blöcke eine Reihe nach unten. Erreicht ein Block die untere Linie, ist das Spiel vorbei.",
-    "Blitz: trifft jeden Block auf dem Feld und senkt seine Zahl auf zwei Drittel.",
+    "Blitz: trifft jeden Block auf dem Feld, seine Zahl ×\u00A0" "0.65, abgerundet (3\u00A0→\u00A0" "1).",
     "Extrabälle: Dein nächster Schuss bekommt halb so viele Bälle dazu, wie du hast, plus zehn.",
     "Zurück: nimmt den laufenden Schuss zurück und stellt das Feld wie vor dem Schuss wieder her.",
     "Abbruch: beendet einen langen Schuss sofort. Die Bälle kehren zurück und die Blöcke rücken nach.",

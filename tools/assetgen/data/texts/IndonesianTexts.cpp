@@ -24,7 +24,7 @@ const TextList indonesianTexts = {
     "Seret di papan atau geser bilah di bawah untuk membidik, lalu angkat jari untuk menembak. Garis titik-titik menunjukkan lintasannya.",
     "Setiap pukulan mengurangi satu poin dari balok, dan balok pecah di angka nol. Pecahkan banyak sekaligus untuk kombo besar!",
     "Setelah bola terakhir mendarat, semua balok turun satu baris. Jika balok mencapai garis bawah, permainan berakhir.",
-    "Petir: menyambar semua balok di papan dan mengurangi angkanya menjadi dua pertiga.",
+    "Petir: menyambar semua balok di papan, angkanya ×\u00A0" "0.65, dibulatkan ke bawah (3\u00A0→\u00A0" "1).",
     "Bola tambahan: tembakan berikutnya mendapat setengah jumlah bolamu, ditambah sepuluh.",
     "Urung: membatalkan tembakan yang sedang berjalan dan mengembalikan papan seperti sebelumnya.",
     "Jatuhkan: langsung mengakhiri tembakan yang lama. Bola kembali dan balok turun.",

@@ -24,7 +24,7 @@ const TextList italianTexts = {
     "Trascina sul tabellone o fai scorrere la barra in basso per mirare, poi solleva il dito per tirare. La linea tratteggiata mostra la traiettoria.",
     "Ogni colpo toglie un punto a un blocco, che si rompe a zero. Rompi tanti blocchi in un tiro per una combo più grande!",
     "Quando l'ultima pallina atterra, tutti i blocchi scendono di una riga. Se un blocco tocca la linea in basso, la partita finisce.",
-    "Fulmine: colpisce ogni blocco del tabellone e riduce il suo numero a due terzi.",
+    "Fulmine: colpisce ogni blocco del tabellone, il suo numero ×\u00A0" "0.65, arrotondato per difetto (3\u00A0→\u00A0" "1).",
     "Palline extra: il prossimo tiro riceve metà delle palline che hai, più dieci.",
     "Annulla: ritira il tiro in corso e riporta il tabellone com'era prima.",
     "Stop: termina subito un tiro lungo. Le palline tornano e i blocchi scendono.",

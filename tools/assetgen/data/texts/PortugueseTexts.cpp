@@ -24,7 +24,7 @@ const TextList portugueseTexts = {
     "Arraste pelo tabuleiro ou deslize a barra inferior para mirar e solte o dedo para atirar. A linha pontilhada mostra a trajetória.",
     "Cada acerto tira um ponto de um bloco, que se quebra no zero. Quebre muitos de uma vez para um combo maior!",
     "Quando a última bola cai, todos os blocos descem uma fileira. Se um bloco alcançar a linha de baixo, o jogo acaba.",
-    "Raio: atinge todos os blocos do tabuleiro e reduz o número deles a dois terços.",
+    "Raio: atinge todos os blocos do tabuleiro, o número deles ×\u00A0" "0.65, arredondado para baixo (3\u00A0→\u00A0" "1).",
     "Bolas extras: seu próximo tiro ganha metade das suas bolas, mais dez.",
     "Desfazer: anula o tiro em andamento e deixa o tabuleiro como estava antes.",
     "Soltar: encerra na hora um tiro longo. As bolas voltam e os blocos descem.",

@@ -24,7 +24,7 @@ const TextList spanishTexts = {
     "Arrastra por el tablero o desliza la barra inferior para apuntar y levanta el dedo para disparar. La línea de puntos muestra la trayectoria.",
     "Cada golpe resta un punto a un bloque, que se rompe al llegar a cero. ¡Rompe muchos de un disparo para un combo mayor!",
     "Cuando cae la última bola, todos los bloques bajan una fila. Si un bloque llega a la línea inferior, se acaba la partida.",
-    "Rayo: golpea todos los bloques del tablero y reduce su número a dos tercios.",
+    "Rayo: golpea todos los bloques del tablero, su número ×\u00A0" "0.65, redondeado hacia abajo (3\u00A0→\u00A0" "1).",
     "Bolas extra: tu siguiente disparo suma la mitad de tus bolas, más diez.",
     "Deshacer: anula el disparo en curso y deja el tablero como estaba antes.",
     "Soltar: termina al instante un disparo largo. Las bolas vuelven y los bloques bajan.",

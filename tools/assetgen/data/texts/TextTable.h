@@ -9,6 +9,9 @@
 // 27-34 the special-block explanations (row, column, area and cross bomb; row, column and cross
 // laser; spreader), 35 continue question, 36 a stage that cannot be played. The other ids hold
 // short general texts.
+//
+// Lines break only at ordinary spaces: a no-break space (\u00A0) keeps a sign with its number
+// ("×\u00A00.65", "3\u00A0→\u00A01").
 
 #include <array>
 #include <vector>

@@ -24,7 +24,7 @@ const TextList turkishTexts = {
     "Nişan almak için tahtada sürükle ya da alttaki çubuğu kaydır, atış için parmağını kaldır. Noktalı çizgi yolu gösterir.",
     "Her vuruş bloktan bir puan düşer, sıfırda blok kırılır. Tek atışta çok blok kırarak büyük kombo yap!",
     "Son top yere düşünce tüm bloklar bir sıra aşağı iner. Bir blok alt çizgiye ulaşırsa oyun biter.",
-    "Şimşek: tahtadaki tüm bloklara çarpar ve sayılarını üçte ikiye düşürür.",
+    "Şimşek: tahtadaki tüm bloklara çarpar, sayıları ×\u00A0" "0.65, aşağı yuvarlanır (3\u00A0→\u00A0" "1).",
     "Ek toplar: sonraki atışına, topların yarısı kadar artı on top eklenir.",
     "Geri al: uçuştaki atışı iptal eder ve tahtayı atıştan önceki hâline getirir.",
     "Bırak: uzun bir atışı hemen bitirir. Toplar döner ve bloklar aşağı iner.",

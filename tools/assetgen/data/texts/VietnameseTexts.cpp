@@ -24,7 +24,7 @@ const TextList vietnameseTexts = {
     "Kéo trên bàn chơi hoặc trượt thanh bên dưới để ngắm, rồi nhấc ngón tay để bắn. Đường chấm chấm cho thấy đường bay.",
     "Mỗi lần trúng, số trên khối giảm một và khối vỡ khi về không. Phá nhiều khối trong một lượt để có combo lớn!",
     "Khi quả bóng cuối cùng rơi xuống, mọi khối hạ xuống một hàng. Nếu một khối chạm vạch đáy, trò chơi kết thúc.",
-    "Sấm sét: đánh vào mọi khối trên bàn và giảm số của chúng còn hai phần ba.",
+    "Sấm sét: đánh vào mọi khối trên bàn, số của chúng ×\u00A0" "0.65, làm tròn xuống (3\u00A0→\u00A0" "1).",
     "Bóng thêm: lượt bắn sau được thêm một nửa số bóng bạn có, cộng mười.",
     "Hoàn tác: hủy lượt bắn đang bay và đưa bàn chơi về như trước khi bắn.",
     "Thả bóng: kết thúc ngay một lượt bắn dài. Bóng quay về và các khối hạ xuống.",
