@@ -236,7 +236,7 @@ void MainScene::Refresh(bool scrollToProgress) {
     treasureButton->setVisible(treasureReady);
     treasureOffSprite->setVisible(!treasureReady);
     MainManager* main = MainManager::GetInstance();
-    rubyLabel->setString(std::to_string(main->GetGold()));
+    rubyLabel->setString(std::to_string(main->GetGold() - rubiesNotTaken));
     starLabel->setString(std::to_string(main->GetTotalStar()));
     ShowRewardAdReady(main->GetReadyRewardAds());
     if (!scrollToProgress) return;

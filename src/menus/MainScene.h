@@ -75,9 +75,13 @@ private:
     void OnMoreGames();
     void StartGame(GameMode mode, int number);
     void OnRubiesGranted(int amount);
+    void OnRewardAdLoaded();
 
     bool paused = false;
     bool treasureReady = false;
+    // Rubies already granted whose popup the player has not taken yet: the counter leaves them
+    // out, so it moves when the player takes them.
+    int rubiesNotTaken = 0;
     std::vector<engine::RefPtr<engine::Node>> pausedActionTargets;
     std::set<void*> pausedSchedulerTargets;
     engine::Button* rewardAdButton = nullptr;

@@ -110,12 +110,16 @@ void MainScene::OpenExitDialog() {
     OpenPopup(ExitGamePopup::CreateLayer(yes, [this] { ResumeListeners(); }, more).get());
 }
 
-// The box opens only once its waiting time has passed; before that the button only clicks.
+// The box opens only once its waiting time has passed; before that the button only clicks. The
+// counter takes the box's rubies in when the player takes them from its popup.
 void MainScene::OpenTreasureBox() {
     if (!MainManager::GetInstance()->GetTresureBox()) return;
+    const int rubies = MetaInfo::GetInstance()->treasureBoxRubies;
     treasureReady = false;
+    rubiesNotTaken += rubies;
     Refresh(false);
-    OpenPopup(TresureBoxPopup::CreateLayer([this] {
+    OpenPopup(TresureBoxPopup::CreateLayer([this, rubies] {
+                  rubiesNotTaken -= rubies;
                   ResumeListeners();
                   Refresh(false);
               }).get());

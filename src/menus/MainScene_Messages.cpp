@@ -3,6 +3,8 @@
 
 #include "bridge/HostMessage.h"
 #include "core/CrossPromotion.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
 #include "core/TextManager.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/director/Director.h"
@@ -27,20 +29,24 @@ void MainScene::ReceiveMessage(signed char* message) {
                 Refresh(true);
             };
             break;
-        case 'y': reaction = [this] { Refresh(true); }; break;
+        case 'x': reaction = [this] { OnRewardAdLoaded(); }; break;
+        case 'y': reaction = [this] { OnRubiesGranted(MetaInfo::GetInstance()->rewardAdRubies); }; break;
         case 'w': reaction = [this, amount = HostMessage::ReadInt32(message)] { OnRubiesGranted(amount); }; break;
         default: return;
     }
     runAction(engine::CallFunc::create(reaction).get());
 }
 
-// The rubies are already granted by the bridge; this only tells the player.
+// The rubies are already granted by the bridge (a host grant or a watched advertisement); this
+// only tells the player, and the counter takes them in when the player takes them.
 void MainScene::OnRubiesGranted(int amount) {
     engine::Node* scene = getParent();
     if (!scene) return;
     popup_stack::PauseAllButFirstChild(scene);
     if (amount >= 1) {
-        scene->addChild(RewardPopup::CreateLayer(amount, [this, scene] {
+        rubiesNotTaken += amount;
+        scene->addChild(RewardPopup::CreateLayer(amount, [this, scene, amount] {
+                            rubiesNotTaken -= amount;
                             popup_stack::ResumeSecondToLastChild(scene);
                             Refresh(true);
                         }).get());
@@ -49,6 +55,14 @@ void MainScene::OnRubiesGranted(int amount) {
     const std::string text = TextManager::GetInstance()->GetText(TEXT_NO_RUBY_GRANTED);
     scene->addChild(
         MessagePopup::CreateLayer(text, MESSAGE_BTN_OK, [scene] { popup_stack::ResumeSecondToLastChild(scene); }, [] {}).get());
+}
+
+// The menu withdrew its permission when the player started the last advertisement; a new one
+// loaded is offered at once, for as long as the menu stays.
+void MainScene::OnRewardAdLoaded() {
+    MainManager* main = MainManager::GetInstance();
+    main->SetRewardAds(true, 0);
+    ShowRewardAdReady(main->GetReadyRewardAds());
 }
 
 // Another popup still open over the menu keeps it blocked when this one closes.

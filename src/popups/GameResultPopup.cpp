@@ -10,6 +10,7 @@
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "menus/RewardPopup.h"
 #include "menus/TresureBoxPopup.h"
 #include "popups/PopupMotion.h"
 
@@ -123,7 +124,7 @@ void GameResultPopup::OnRefresh() {
         case GameMode::Multi: RefreshVersus(); break;
     }
 
-    rubyLabel->setString(Number(MainManager::GetInstance()->GetGold()));
+    rubyLabel->setString(Number(MainManager::GetInstance()->GetGold() - rubiesNotTaken));
     refreshed = true;
 }
 
@@ -279,16 +280,27 @@ void GameResultPopup::OnClick_Present() {
     PlayClick();
     if (!MainManager::GetInstance()->GetTresureBox()) return;
     presentReady = false;
-    OnRefresh();
+    AnnounceRubies(MetaInfo::GetInstance()->treasureBoxRubies,
+                   [](Callback taken) { return engine::RefPtr<engine::Node>(TresureBoxPopup::CreateLayer(taken)); });
+}
+
+void GameResultPopup::AnnounceRubies(int rubies,
+                                     const std::function<engine::RefPtr<engine::Node>(Callback)>& makePopup) {
     engine::Node* parent = getParent();
-    if (!parent) return;  // not on a screen: nothing to show the box over
+    if (!parent) {  // not on a screen: nothing to show the popup over
+        OnRefresh();
+        return;
+    }
+    rubiesNotTaken += rubies;
+    OnRefresh();
     PauseInput();
     engine::RefPtr<GameResultPopup> keepAlive(this);
-    auto box = TresureBoxPopup::CreateLayer([keepAlive] {
+    engine::RefPtr<engine::Node> popup = makePopup([keepAlive, rubies] {
+        keepAlive->rubiesNotTaken -= rubies;
         keepAlive->ResumeInput();
         keepAlive->OnRefresh();
     });
-    parent->addChild(box.get(), getLocalZOrder());  // arrives last, so it lies over this popup
+    parent->addChild(popup.get(), getLocalZOrder());  // arrives last, so it lies over this popup
 }
 
 // ---- Host messages ----
@@ -302,7 +314,12 @@ void GameResultPopup::OnReceiveMessage(signed char* message) {
             NetworkManager::GetInstance()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_VERSUS_NOTICE));
             OnRefresh();
         }).get());
-    } else if (!versus && kind == 'y') {
-        runAction(engine::CallFunc::create([this] { OnRefresh(); }).get());
+    } else if (!versus && kind == 'y') {  // the bridge has granted the advertisement's rubies
+        runAction(engine::CallFunc::create([this] {
+            const int rubies = MetaInfo::GetInstance()->rewardAdRubies;
+            AnnounceRubies(rubies, [rubies](Callback taken) {
+                return engine::RefPtr<engine::Node>(RewardPopup::CreateLayer(rubies, taken));
+            });
+        }).get());
     }
 }

@@ -5,9 +5,12 @@
 // gauge from the points held before the game to those held after it, and offers the next step:
 // next stage, retry or rematch, close, share, a rewarded advertisement and the play-time
 // present. Everything shown was recorded before the popup opened; it grants rubies itself only
-// through the play-time present.
+// through the play-time present. Rubies granted while it is open (the present, a watched
+// advertisement) are announced by a popup over it, and its counter takes them in when the
+// player takes them.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,12 +82,16 @@ private:
     // Reward gauge
     void LightPresent(int kind, int end, int to, float remaining, bool more);
 
+    // Opens the popup `makePopup` builds over this one to announce `rubies` already granted.
+    void AnnounceRubies(int rubies, const std::function<engine::RefPtr<engine::Node>(Callback)>& makePopup);
+
     Callback onRetry;
     Callback onNext;
     Callback onClose;
     bool refreshed = false;
     GameMode mode = GameMode::Stage;
     bool presentReady = false;
+    int rubiesNotTaken = 0;  // granted, announced and not yet taken: left out of the counter
     std::vector<int> results;
     std::vector<std::string> versusNames;
     engine::Sprite* background = nullptr;

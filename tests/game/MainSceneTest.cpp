@@ -38,6 +38,10 @@ protected:
         RunFrames(1);
         return answered;
     }
+    bool ShowsRubies(int rubies) const {
+        const std::vector<std::string> texts = VisibleTexts(Menu());
+        return std::find(texts.begin(), texts.end(), std::to_string(rubies)) != texts.end();
+    }
     // The exit button sits at (660, 79) in the title picture, which is centred on (360, 1201).
     static engine::Vec2 ExitButtonPoint() {
         const engine::Size title = FrameSize("title_en.webp");
@@ -178,22 +182,27 @@ TEST_F(MainSceneTest, TheTreasureBoxOpensOnlyOnceItsWaitingTimeHasPassed) {
     Menu()->OnClick_Btn(nullptr, BUTTON_TREASURE_BOX);
     EXPECT_FALSE(Menu()->IsTreasureReady());
     EXPECT_EQ(MainManager::GetInstance()->GetGold(), rubies + 30);
+    EXPECT_TRUE(ShowsRubies(rubies)) << "the counter waits for the box to be taken";
     ASSERT_NE(FrontPopup<TresureBoxPopup>(), nullptr);
     FrontPopup<TresureBoxPopup>()->OnClick_Get();
     AdvanceSeconds(0.5f);
     EXPECT_EQ(PopupCount(), 0u);
+    EXPECT_TRUE(ShowsRubies(rubies + 30));
     EXPECT_TRUE(MenuAnswersTaps());
 }
 
 TEST_F(MainSceneTest, ARubyGrantShowsTheRewardOrTheNoRubyMessage) {
+    const int rubies = MainManager::GetInstance()->GetGold();
     Receive(HostMessage::MakeInt32('w', 300));
     EXPECT_EQ(PopupCount(), 0u) << "the reaction waits for the next frame";
     RunFrames(1);
     RewardPopup* reward = FrontPopup<RewardPopup>();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(VisibleTexts(reward).back(), "x 300");
+    EXPECT_TRUE(ShowsRubies(rubies));
     reward->OnClick_Ok();
     EXPECT_EQ(PopupCount(), 0u);
+    EXPECT_TRUE(ShowsRubies(rubies + 300));
 
     for (int amount : {0, -5}) {
         Receive(HostMessage::MakeInt32('w', amount));
@@ -205,19 +214,11 @@ TEST_F(MainSceneTest, ARubyGrantShowsTheRewardOrTheNoRubyMessage) {
     }
 }
 
-TEST_F(MainSceneTest, ReloadedAndWatchedMessagesRefreshTheMenuDuringTheNextFrame) {
+TEST_F(MainSceneTest, AReloadedRecordRefreshesTheMenuDuringTheNextFrame) {
     MainManager* main = MainManager::GetInstance();
-    auto showsRubies = [this, main] {
-        const std::vector<std::string> texts = VisibleTexts(Menu());
-        return std::find(texts.begin(), texts.end(), std::to_string(main->GetGold())) != texts.end();
-    };
-    Receive(HostMessage::Make('y'));  // the bridge grants the advertisement's rubies
-    EXPECT_FALSE(showsRubies());
-    RunFrames(1);
-    EXPECT_TRUE(showsRubies());
-
     for (int stage = 0; stage < 10; ++stage) main->SetStar(stage, 3);
     Receive(HostMessage::Make('r'));  // the record was reloaded
+    EXPECT_FLOAT_EQ(Menu()->GetStageTable()->getContentOffset().y, 0.f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(Menu()->GetStageTable()->getContentOffset().y, -298.f);
 }

@@ -5,6 +5,7 @@
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "core/GameClock.h"
+#include "menus/RewardPopup.h"
 #include "menus/TresureBoxPopup.h"
 #include "popups/GameResultPopup.h"
 
@@ -42,6 +43,12 @@ protected:
     static bool HasText(const engine::Node* root, const std::string& text) {
         const std::vector<std::string> texts = VisibleTexts(root);
         return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    template <typename Popup>
+    int PopupsOf() const {
+        const auto& children = RunningScene()->getChildren();
+        return static_cast<int>(std::count_if(children.begin(), children.end(),
+                                              [](const auto& child) { return dynamic_cast<Popup*>(child.get()); }));
     }
     static MainManager* Main() { return MainManager::GetInstance(); }
     static NetworkManager* Network() { return NetworkManager::GetInstance(); }
@@ -105,17 +112,27 @@ TEST_F(ResultPopupButtonTest, TheRewardedAdvertisementIsOfferedOnlyWhenOneIsLoad
     EXPECT_EQ(Host().Count(kRequestRewardAd), 1) << "the button stays disabled until a refresh";
 }
 
-TEST_F(ResultPopupButtonTest, AWatchedAdvertisementUpdatesTheRubiesDuringTheNextFrame) {
+// A grant is announced once, by a popup over the result, and the counter moves when the player
+// takes it.
+TEST_F(ResultPopupButtonTest, AWatchedAdvertisementIsAnnouncedOnceAndCountedWhenTaken) {
     auto popup = OpenResult(GameMode::Stage, kClearedStage);
     const int before = Main()->GetGold();
-    HostSends('y');
-    const std::string after = std::to_string(before + MetaInfo::GetInstance()->rewardAdRubies);
-    EXPECT_FALSE(HasText(popup.get(), after));
-    RunFrames(1);
-    EXPECT_TRUE(HasText(popup.get(), after));
+    HostSends('y');  // the bridge grants the rubies at once
+    const int after = before + MetaInfo::GetInstance()->rewardAdRubies;
+    EXPECT_EQ(Main()->GetGold(), after);
+    RunFrames(2);
+    ASSERT_EQ(PopupsOf<RewardPopup>(), 1);
+    EXPECT_TRUE(HasText(RunningScene(), "x " + std::to_string(MetaInfo::GetInstance()->rewardAdRubies)));
+    EXPECT_TRUE(HasText(popup.get(), std::to_string(before)));
+
+    Tap(OnBoard("common_popup.webp", {360.f, 591.f}, 336.f, 100.f));  // its OK button
+    EXPECT_EQ(PopupsOf<RewardPopup>(), 0);
+    EXPECT_TRUE(HasText(popup.get(), std::to_string(after)));
+    RunFrames(2);
+    EXPECT_EQ(PopupsOf<RewardPopup>(), 0);
 }
 
-TEST_F(ResultPopupButtonTest, TheReadyPresentGrantsTheBoxAndWaitsForItsPopup) {
+TEST_F(ResultPopupButtonTest, TheReadyPresentGrantsTheBoxAndCountsItWhenTaken) {
     auto popup = OpenResult(GameMode::Stage, kClearedStage);
     ASSERT_TRUE(ShowsFrame(popup.get(), "playtime_on.webp"));
     const int before = Main()->GetGold();
@@ -123,7 +140,7 @@ TEST_F(ResultPopupButtonTest, TheReadyPresentGrantsTheBoxAndWaitsForItsPopup) {
     Tap(PresentButton());
     EXPECT_EQ(Main()->GetGold(), before + MetaInfo::GetInstance()->treasureBoxRubies);
     EXPECT_TRUE(ShowsFrame(popup.get(), "playtime_off.webp"));
-    EXPECT_TRUE(HasText(popup.get(), std::to_string(Main()->GetGold())));
+    EXPECT_TRUE(HasText(popup.get(), std::to_string(before))) << "the counter waits for the box to be taken";
     const TresureBoxPopup* box = FindVisible<TresureBoxPopup>(RunningScene());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getParent(), popup->getParent());
@@ -131,6 +148,7 @@ TEST_F(ResultPopupButtonTest, TheReadyPresentGrantsTheBoxAndWaitsForItsPopup) {
     Back();  // answered by the box, not by the result popup
     RunFor(MetaInfo::GetInstance()->popupActionDelay + 0.1f);
     EXPECT_EQ(FindVisible<TresureBoxPopup>(RunningScene()), nullptr);
+    EXPECT_TRUE(HasText(popup.get(), std::to_string(Main()->GetGold())));
     EXPECT_EQ(close_, 0);
 
     Back();
