@@ -1,5 +1,8 @@
 #include "common/MyUtil.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace MyUtil {
 
 std::string IntToString(int value) { return std::to_string(value); }
@@ -22,6 +25,23 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
     if (sum > INT32_MAX) return INT32_MAX;
     if (sum < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(sum);
+}
+
+std::string ClockText(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    const long long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    char text[32];
+    if (hours > 0)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, rest);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", minutes, rest);
+    return text;
+}
+
+std::string FillIn(std::string text, const std::string& marker, const std::string& value) {
+    const size_t at = text.find(marker);
+    if (at != std::string::npos) text.replace(at, marker.size(), value);
+    return text;
 }
 
 }  // namespace MyUtil

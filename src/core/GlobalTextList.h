@@ -17,4 +17,5 @@ enum GlobalTextList : int {
     TEXT_HELP_BLOCK_LAST = 34,
     TEXT_CONTINUE_QUESTION = 35,  // the continue popup
     TEXT_STAGE_UNPLAYABLE = 36,   // the stage's map is missing or damaged
+    TEXT_TREASURE_WAIT = 37,      // toast: the treasure box opens in "{time}"
 };

@@ -87,6 +87,8 @@ public:
 
     // ---- Treasure box and reward presents ----
     bool GetCanGetTresureBox() const;
+    // Seconds until GetCanGetTresureBox turns true; 0 once it is.
+    int64_t GetTresureBoxSecondsLeft() const;
     bool GetTresureBox();
     void AddRewardPresentScore(int points);
     void AddRewardPresent(int row);

@@ -144,6 +144,11 @@ bool MainManager::GetCanGetTresureBox() const {
     return user_->lastAccessEventTime + MetaInfo::GetInstance()->treasureBoxInterval < GameClock::NowUnixSeconds();
 }
 
+int64_t MainManager::GetTresureBoxSecondsLeft() const {
+    const int64_t opensAt = user_->lastAccessEventTime + MetaInfo::GetInstance()->treasureBoxInterval + 1;
+    return std::max<int64_t>(opensAt - GameClock::NowUnixSeconds(), 0);
+}
+
 bool MainManager::GetTresureBox() {
     if (!GetCanGetTresureBox()) return false;
     user_->lastAccessEventTime = GameClock::NowUnixSeconds();

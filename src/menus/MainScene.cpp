@@ -166,9 +166,11 @@ void MainScene::AddTreasureBox() {
     addChild(box.get(), kCounterZOrder);
     treasureButton = box.get();
 
-    auto off = FrameSprite("playtime_off.webp", position);
+    // The closed box answers a tap too: with its time left, or by opening once the time is up.
+    auto off = CreateKindButton("playtime_off.webp", BUTTON_TREASURE_BOX);
+    off->setPosition(position);
     addChild(off.get(), kCounterZOrder);
-    treasureOffSprite = off.get();
+    treasureOffButton = off.get();
 }
 
 void MainScene::AddStarCounter() {
@@ -234,7 +236,7 @@ void MainScene::Refresh(bool scrollToProgress) {
     OnPause();
     OnResume();
     treasureButton->setVisible(treasureReady);
-    treasureOffSprite->setVisible(!treasureReady);
+    treasureOffButton->setVisible(!treasureReady);
     MainManager* main = MainManager::GetInstance();
     rubyLabel->setString(std::to_string(main->GetGold() - rubiesNotTaken));
     starLabel->setString(std::to_string(main->GetTotalStar()));

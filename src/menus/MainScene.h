@@ -51,6 +51,7 @@ public:
     engine::TableView* GetStageTable() const { return stageTable; }
     const ListItemDelegate* GetListItemDelegate() const { return listItemDelegate_.get(); }
     engine::Button* GetRewardAdButton() const { return rewardAdButton; }
+    engine::Button* GetTreasureButton() const { return treasureReady ? treasureButton : treasureOffButton; }
 
 private:
     MainScene();
@@ -72,6 +73,7 @@ private:
     void ResumeListeners();
     void OpenExitDialog();
     void OpenTreasureBox();
+    void ShowTreasureTimeLeft();
     void OnMoreGames();
     void StartGame(GameMode mode, int number);
     void OnRubiesGranted(int amount);
@@ -90,7 +92,7 @@ private:
     engine::Label* rubyLabel = nullptr;
     engine::Label* starLabel = nullptr;
     engine::Button* treasureButton = nullptr;
-    engine::Sprite* treasureOffSprite = nullptr;
+    engine::Button* treasureOffButton = nullptr;
 
     engine::RefPtr<ListItemDelegate> listItemDelegate_;
 };

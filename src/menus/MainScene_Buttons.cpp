@@ -3,10 +3,12 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/MyUtil.h"
 #include "core/CrossPromotion.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "core/SceneRouter.h"
+#include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -110,10 +112,14 @@ void MainScene::OpenExitDialog() {
     OpenPopup(ExitGamePopup::CreateLayer(yes, [this] { ResumeListeners(); }, more).get());
 }
 
-// The box opens only once its waiting time has passed; before that the button only clicks. The
-// counter takes the box's rubies in when the player takes them from its popup.
+// The box opens only once its waiting time has passed; before that a toast tells how long the
+// player still has to wait. The counter takes the box's rubies in when the player takes them
+// from its popup.
 void MainScene::OpenTreasureBox() {
-    if (!MainManager::GetInstance()->GetTresureBox()) return;
+    if (!MainManager::GetInstance()->GetTresureBox()) {
+        ShowTreasureTimeLeft();
+        return;
+    }
     const int rubies = MetaInfo::GetInstance()->treasureBoxRubies;
     treasureReady = false;
     rubiesNotTaken += rubies;
@@ -123,6 +129,12 @@ void MainScene::OpenTreasureBox() {
                   ResumeListeners();
                   Refresh(false);
               }).get());
+}
+
+void MainScene::ShowTreasureTimeLeft() {
+    const std::string clock = MyUtil::ClockText(MainManager::GetInstance()->GetTresureBoxSecondsLeft());
+    Bridge()->SendToastMessage(
+        MyUtil::FillIn(TextManager::GetInstance()->GetText(TEXT_TREASURE_WAIT), "{time}", clock));
 }
 
 void MainScene::OnMoreGames() {

@@ -38,6 +38,10 @@ protected:
         RunFrames(1);
         return answered;
     }
+    engine::Vec2 TreasurePoint() const {
+        engine::Button* box = Menu()->GetTreasureButton();
+        return box->convertToWorldSpace(box->getAnchorPointInPoints());
+    }
     bool ShowsRubies(int rubies) const {
         const std::vector<std::string> texts = VisibleTexts(Menu());
         return std::find(texts.begin(), texts.end(), std::to_string(rubies)) != texts.end();
@@ -189,6 +193,31 @@ TEST_F(MainSceneTest, TheTreasureBoxOpensOnlyOnceItsWaitingTimeHasPassed) {
     EXPECT_EQ(PopupCount(), 0u);
     EXPECT_TRUE(ShowsRubies(rubies + 30));
     EXPECT_TRUE(MenuAnswersTaps());
+}
+
+// The closed box tells the time left in a toast, in the player's language; once the time is up
+// the same tap opens it, even with the menu opened before.
+TEST_F(MainSceneTest, TheClosedTreasureBoxTellsItsTimeLeftOnATap) {
+    const struct {
+        int64_t secondsSinceTaken;
+        const char* language;
+        std::string toast;
+    } cases[] = {{0, "en", "The treasure box opens in 30:01."},
+                 {1735, "en", "The treasure box opens in 1:06."},
+                 {1000, "ja", "宝箱は13:21後に開きます。"},
+                 {1800, "de", "Die Schatztruhe öffnet sich in 0:01."}};
+    for (const auto& c : cases) {
+        TextManager::GetInstance()->ReadTextData(c.language);
+        SetNow(kNow + c.secondsSinceTaken);
+        const size_t first = Host().Sent().size();
+        Tap(TreasurePoint());
+        EXPECT_EQ(SentIdsSince(first), std::vector<int>{kRequestToastMessage}) << c.toast;
+        EXPECT_EQ(Host().Last(kRequestToastMessage).text, c.toast);
+        EXPECT_EQ(PopupCount(), 0u);
+    }
+    SetNow(kNow + 1801);
+    Tap(TreasurePoint());
+    EXPECT_NE(FrontPopup<TresureBoxPopup>(), nullptr);
 }
 
 TEST_F(MainSceneTest, ARubyGrantShowsTheRewardOrTheNoRubyMessage) {

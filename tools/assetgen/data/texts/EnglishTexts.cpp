@@ -42,6 +42,7 @@ const TextList englishTexts = {
     "Spreader: balls that touch it fly off upwards in a random direction.",
     "Continue? Clear the three bottom rows and play on!",
     "This stage cannot be played right now. Back to the menu.",
+    "The treasure box opens in {time}.",
 };
 
 }  // namespace assetgen

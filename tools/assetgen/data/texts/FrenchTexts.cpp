@@ -40,6 +40,7 @@ const TextList frenchTexts = {
     "Diffuseur : les balles qui le touchent repartent vers le haut dans une direction au hasard.",
     "Continuer ? Videz les trois lignes du bas et rejouez !",
     "Ce niveau ne peut pas être joué pour le moment. Retour au menu.",
+    "Le coffre s'ouvre dans {time}.",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,7 @@ const TextList germanTexts = {
     "Streuer: Bälle, die ihn berühren, fliegen in zufälliger Richtung nach oben.",
     "Weiterspielen? Die unteren drei Reihen werden geräumt!",
     "Diese Stufe kann gerade nicht gespielt werden. Zurück zum Menü.",
+    "Die Schatztruhe öffnet sich in {time}.",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,7 @@ const TextList indonesianTexts = {
     "Penyebar: bola yang menyentuhnya terpental ke atas ke arah acak.",
     "Lanjutkan? Bersihkan tiga baris terbawah dan main terus!",
     "Tahap ini tidak dapat dimainkan saat ini. Kembali ke menu.",
+    "Peti harta terbuka dalam {time}.",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,7 @@ const TextList italianTexts = {
     "Diffusore: le palline che lo toccano schizzano verso l'alto in una direzione casuale.",
     "Vuoi continuare? Elimina le tre righe in basso e gioca ancora!",
     "Questo livello non può essere giocato ora. Si torna al menu.",
+    "Lo scrigno si apre tra {time}.",
 };
 
 }  // namespace assetgen

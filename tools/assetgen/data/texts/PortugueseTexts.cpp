@@ -40,6 +40,7 @@ const TextList portugueseTexts = {
     "Dispersor: as bolas que o tocam saem para cima em uma direção aleatória.",
     "Continuar? Limpe as três fileiras de baixo e siga jogando!",
     "Esta fase não pode ser jogada agora. Voltando ao menu.",
+    "O baú abre em {time}.",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,7 @@ const TextList simplifiedChineseTexts = {
     "散射方块：碰到它的小球会随机向上方弹出。",
     "要继续吗？清除底部三行后继续游戏！",
     "此关卡目前无法游玩，即将返回菜单。",
+    "宝箱将在{time}后开启。",
 };
 
 }  // namespace assetgen

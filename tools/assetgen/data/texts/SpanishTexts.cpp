@@ -40,6 +40,7 @@ const TextList spanishTexts = {
     "Dispersor: las bolas que lo tocan salen hacia arriba en una dirección al azar.",
     "¿Continuar? ¡Despeja las tres filas inferiores y sigue jugando!",
     "Este nivel no se puede jugar ahora. Volviendo al menú.",
+    "El cofre se abre en {time}.",
 };
 
 }  // namespace assetgen

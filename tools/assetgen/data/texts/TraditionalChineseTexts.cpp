@@ -40,6 +40,7 @@ const TextList traditionalChineseTexts = {
     "散射方塊：碰到它的球會隨機向上方彈出。",
     "要繼續嗎？清除底部三行後繼續遊戲！",
     "此關卡目前無法遊玩，即將返回選單。",
+    "寶箱將在{time}後開啟。",
 };
 
 }  // namespace assetgen

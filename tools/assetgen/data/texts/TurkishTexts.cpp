@@ -40,6 +40,7 @@ const TextList turkishTexts = {
     "Dağıtıcı: ona dokunan toplar rastgele bir yöne, yukarı doğru fırlar.",
     "Devam edilsin mi? En alttaki üç sırayı temizle ve oynamaya devam et!",
     "Bu bölüm şu anda oynanamıyor. Menüye dönülüyor.",
+    "Hazine sandığı {time} sonra açılır.",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,7 @@ const TextList vietnameseTexts = {
     "Khối phân tán: bóng chạm vào sẽ bật lên theo một hướng ngẫu nhiên.",
     "Chơi tiếp? Xóa ba hàng dưới cùng và tiếp tục!",
     "Hiện không thể chơi màn này. Quay lại menu.",
+    "Rương báu sẽ mở sau {time}.",
 };
 
 }  // namespace assetgen
