@@ -28,17 +28,18 @@ constexpr const char* kHitSound = "01";
 constexpr const char* kBombSound = "03";
 
 constexpr int kBreakScoreUnit = 10;  // the n-th break of a shot scores n * 10
-// The rising score of a break is a light effect: about half a block number's height, pale gold
-// and see-through, gone within 0.6 s, and never more than a handful at once, so a big volley
-// does not pile its labels into a smear over the numbers of the blocks still standing.
+// The rising score of a break is a short effect: about half a block number's height, gone within
+// 0.6 s, and never more than a handful at once, so a big volley does not pile its labels into a
+// smear over the numbers of the blocks still standing. It is strong gold and opaque for most of
+// its life, so it reads over the dark board and over busy rows of blocks alike.
 constexpr const char* kScoreFont = "fonts/block.fnt";
 constexpr float kScoreFontSize = 32.f;
 const engine::Vec2 kScoreLabelStartScale{1.4f, 0.6f};
 constexpr float kScoreLabelRise = 36.f;
 constexpr float kScoreLabelFadeRate = 2.f;
+constexpr float kScoreLabelOpaqueShare = 0.6f;
 constexpr float kScoreLabelLifeShare = 0.6f;  // of the tuning's score label time
-const engine::Color3B kScoreLabelColour{255, 232, 150};
-constexpr uint8_t kScoreLabelOpacity = 200;
+const engine::Color3B kScoreLabelColour{255, 214, 64};
 constexpr size_t kScoreLabelLimit = 6;  // the oldest goes when a newer one needs room
 
 constexpr float kDebrisSizeFactor = 0.4f;  // of a cell
@@ -155,12 +156,12 @@ void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
     auto label = engine::Label::createWithBMFont(kScoreFont, std::to_string(gain), engine::TextHAlignment::LEFT);
     label->setBMFontSize(kScoreFontSize);
     label->setColor(kScoreLabelColour);
-    label->setOpacity(kScoreLabelOpacity);
     label->setPosition(blockCentre);
     RunRisingLabelMotion(*label, {.time = meta_->scoreLabelTime * kScoreLabelLifeShare,
                                   .startScale = kScoreLabelStartScale,
                                   .rise = {0.f, kScoreLabelRise},
-                                  .fadeRate = kScoreLabelFadeRate});
+                                  .fadeRate = kScoreLabelFadeRate,
+                                  .opaqueShare = kScoreLabelOpaqueShare});
     layers_.floatLayer->addChild(label.get(), kScoreLabelZOrder, kFloatingTag);
 }
 

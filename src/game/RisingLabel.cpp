@@ -17,7 +17,10 @@ void RunRisingLabelMotion(engine::Node& label, const RisingLabelMotion& motion) 
         engine::Spawn::create({
             engine::EaseElasticOut::create(engine::ScaleTo::create(time, 1.f), kSpringPeriod),
             engine::EaseOut::create(engine::MoveBy::create(time, motion.rise), kRiseRate),
-            engine::EaseOut::create(engine::FadeOut::create(time), motion.fadeRate),
+            engine::Sequence::create({
+                engine::DelayTime::create(time * motion.opaqueShare),
+                engine::EaseOut::create(engine::FadeOut::create(time * (1.f - motion.opaqueShare)), motion.fadeRate),
+            }),
         }),
         engine::RemoveSelf::create(),
     }));

@@ -138,7 +138,7 @@ void GameResultPopup::HideModePieces() {
 void GameResultPopup::RefreshStage() {
     const bool cleared = results[kCleared] != 0;
     const bool last = results[kLastStage] != 0;
-    background->setSpriteFrame("stage_popup.webp");
+    ShowBoard("stage_popup.webp");
     for (engine::Node* piece : std::initializer_list<engine::Node*>{stageLabel, shareButton, starNode,
                                                                     resultTextHolder, rewardGauge})
         piece->setVisible(true);
@@ -154,7 +154,7 @@ void GameResultPopup::RefreshStage() {
 
 void GameResultPopup::RefreshHundredBall() {
     hundredScoreLabel->setVisible(true);
-    background->setSpriteFrame("100balls_popup.webp");
+    ShowBoard("100balls_popup.webp");
     shareButton->setVisible(true);
     retryButton->setVisible(true);
     rewardGauge->setVisible(true);
@@ -169,7 +169,7 @@ void GameResultPopup::RefreshClassic() {
     bestScoreLabel->setVisible(true);
     scoreLabel->setVisible(true);
     rewardGauge->setVisible(true);
-    background->setSpriteFrame("classic_popup.webp");
+    ShowBoard("classic_popup.webp");
     shareButton->setVisible(true);
     retryButton->setVisible(true);
     bestScoreLabel->setString(Number(MainManager::GetInstance()->GetScore(0)));
@@ -180,7 +180,7 @@ void GameResultPopup::RefreshClassic() {
 }
 
 void GameResultPopup::RefreshVersus() {
-    background->setSpriteFrame("multi_popup.webp");
+    ShowBoard("multi_popup.webp");
     versusGroup_->setVisible(true);
     retryButton->setVisible(true);
     rubyIcon_->setPosition(kVersusRubyIconPosition);

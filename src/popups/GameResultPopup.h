@@ -71,6 +71,9 @@ private:
 
     // Refresh by mode
     void HideModePieces();
+    // Shows the mode's board picture. Boards differ in height below their content (room for the
+    // rewarded-advertisement button): each keeps its top edge, and its content keeps its place.
+    void ShowBoard(const std::string& frameName);
     void RefreshStage();
     void RefreshHundredBall();
     void RefreshClassic();
@@ -95,6 +98,7 @@ private:
     std::vector<int> results;
     std::vector<std::string> versusNames;
     engine::Sprite* background = nullptr;
+    engine::Node* boardContent = nullptr;  // the background's pieces, from its content's bottom-left
     engine::Label* stageLabel = nullptr;
     engine::Node* starNode = nullptr;
     std::array<engine::SkeletonAnimation*, kStarCount> stars{};

@@ -16,7 +16,11 @@ constexpr int kResultDimOpacity = 235;
 constexpr int kFrontZ = 10;
 constexpr int kButtonZ = 1;
 
+// The board's pieces stand in the space of a 760 high board centred on (359, 525); a taller
+// board reaches further down and keeps that top edge.
 const engine::Vec2 kBoardPosition(359.f, 525.f);
+constexpr float kBoardContentHeight = 760.f;
+constexpr float kBoardTop = 525.f + kBoardContentHeight / 2.f;
 const engine::Vec2 kBestScorePosition(360.f, 670.f);
 constexpr float kBestScoreFontSize = 22.f;
 const engine::Vec2 kScorePosition(360.f, 553.f);
@@ -111,18 +115,29 @@ void GameResultPopup::OnSetNodes() {
     BuildRoot(kResultDimOpacity);
     auto board = AddSprite(rootNode, "stage_popup.webp", kBoardPosition, -1);
     background = board.get();
+    auto content = engine::Node::create();
+    background->addChild(content.get());
+    boardContent = content.get();
 
     bestScoreLabel = AddNumberLabel(rootNode, "fonts/num_ingame2.fnt", kBestScorePosition);
     bestScoreLabel->setBMFontSize(kBestScoreFontSize);
     scoreLabel = AddNumberLabel(rootNode, "fonts/num_ingame5.fnt", kScorePosition);
     hundredScoreLabel = AddNumberLabel(rootNode, "fonts/num_ingame5.fnt", kHundredScorePosition);
 
-    AddRubyCounter(background);
-    AddPresent(background);
-    AddStageResult(background);
-    AddRewardGauge(background);
-    AddVersusGroup(background);
+    AddRubyCounter(boardContent);
+    AddPresent(boardContent);
+    AddStageResult(boardContent);
+    AddRewardGauge(boardContent);
+    AddVersusGroup(boardContent);
     AddButtons();
+    ShowBoard("stage_popup.webp");
+}
+
+void GameResultPopup::ShowBoard(const std::string& frameName) {
+    background->setSpriteFrame(frameName);
+    const float height = background->getContentSize().height;
+    background->setPosition(kBoardPosition.x, kBoardTop - height / 2.f);
+    boardContent->setPosition(0.f, height - kBoardContentHeight);
 }
 
 void GameResultPopup::AddRubyCounter(engine::Node* board) {

@@ -83,9 +83,9 @@ TEST_F(BlockHitResolutionTest, ABallsHitBreaksTheBlockAtTheStartOfTheNextFrame) 
     EXPECT_EQ(Scene().GetScoreState().score, 10);
 }
 
-// The score label is a light touch over the board: small, pale, quick, and never a crowd that
-// would hide the blocks' numbers.
-TEST_F(BlockHitResolutionTest, TheScoreLabelSpringsUpAndGoes) {
+// The score label is small and quick, never a crowd that would hide the blocks' numbers, and
+// readable while it rises: strong gold, opaque until late in its short life.
+TEST_F(BlockHitResolutionTest, TheScoreLabelSpringsUpReadablyAndGoes) {
     Place(6, 6, BlockKind::Normal, 1);
     Hit(6, 6, 1);
     Resolve();
@@ -93,10 +93,14 @@ TEST_F(BlockHitResolutionTest, TheScoreLabelSpringsUpAndGoes) {
     engine::Label* label = ScoreLabels()[0];
     EXPECT_EQ(label->getLocalZOrder(), 10);
     EXPECT_LE(label->getBMFontSize(), 36.f);
-    EXPECT_LT(label->getOpacity(), 255);
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_GE(label->getColor().r, 240);
+    EXPECT_GE(label->getColor().g, 180);
+    EXPECT_LE(label->getColor().b, 100) << "gold, not the pale tint of the board's lines";
 
     RunFrames(20);
     EXPECT_GT(label->getPosition().y, CellCentre(6, 6).y);
+    EXPECT_EQ(label->getOpacity(), 255) << "still opaque a third of a second in";
     RunFrames(22);  // 0.7 s in all
     EXPECT_TRUE(ScoreLabels().empty());
 }

@@ -35,7 +35,11 @@ protected:
             [this] { ++close_; }));
     }
 
-    static engine::Vec2 PresentButton() { return OnBoard("stage_popup.webp", {359.f, 525.f}, 420.f, 730.f); }
+    // The present stands at (420, 730) in the space of a 760 high board centred on (359, 525); a
+    // taller board only reaches further down.
+    static engine::Vec2 PresentButton() {
+        return {359.f - FrameSize("stage_popup.webp").width / 2.f + 420.f, 525.f - 760.f / 2.f + 730.f};
+    }
     static void HostSends(char kind) {
         const std::vector<signed char> message = HostMessage::Make(kind);
         NetworkManager::GetInstance()->ReceiveInterMsg(message.data(), message.size());

@@ -24,6 +24,19 @@ protected:
         return shown;
     }
 
+    static const engine::Sprite* SpriteShowing(const engine::Node* root, const std::string& frameName) {
+        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        for (const engine::Sprite* sprite : AllOf<engine::Sprite>(root))
+            if (frame && sprite->getSpriteFrame() == frame) return sprite;
+        return nullptr;
+    }
+    static engine::Rect WorldRect(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
     template <typename T>
     static std::vector<const T*> AllOf(const engine::Node* root) {
         std::vector<const T*> found;
@@ -94,6 +107,35 @@ TEST_F(ResultPopupModeTest, HundredBallsAndClassicShowTheirScores) {
     EXPECT_TRUE(HasText(classic.get(), "57"));
     EXPECT_TRUE(HasText(classic.get(), "91")) << "the best classic score";
     EXPECT_FALSE(HasText(classic.get(), "4100"));
+}
+
+// The rewarded-advertisement button lies wholly inside the board of every mode that offers it,
+// in every language's picture; the board's top edge, with the counters on it, stays in place.
+TEST_F(ResultPopupModeTest, TheWatchAdButtonSitsInsideTheBoard) {
+    const struct {
+        GameMode mode;
+        std::vector<int> results;
+        const char* board;
+    } modes[] = {{GameMode::Stage, {1, 0, 5, 3, 0, 0}, "stage_popup.webp"},
+                 {GameMode::HundredBall, {4100, 0, 2}, "100balls_popup.webp"},
+                 {GameMode::Classic, {57, 0, 5}, "classic_popup.webp"}};
+    const auto& codes = MetaInfo::GetInstance()->languageCodes;
+    for (int language = 0; language < static_cast<int>(codes.size()); ++language) {
+        UseLanguage(language);
+        for (const auto& m : modes) {
+            auto popup = OpenResult(m.mode, m.results);
+            const engine::Sprite* board = SpriteShowing(popup.get(), m.board);
+            const engine::Sprite* button = SpriteShowing(popup.get(), "ad_reward_result_" + codes[language] + ".webp");
+            ASSERT_TRUE(board && button) << m.board << " " << codes[language];
+            const engine::Rect boardRect = WorldRect(board), buttonRect = WorldRect(button);
+            EXPECT_TRUE(boardRect.containsPoint(buttonRect.origin) &&
+                        boardRect.containsPoint(buttonRect.origin +
+                                                engine::Vec2(buttonRect.size.width, buttonRect.size.height)))
+                << m.board << " " << codes[language];
+            EXPECT_FLOAT_EQ(boardRect.getMaxY(), 525.f + 760.f / 2.f) << m.board;
+            popup->removeFromParent();
+        }
+    }
 }
 
 TEST_F(ResultPopupModeTest, VersusShowsBothPlayersAndMarksTheWinner) {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kBoardWidth = 620;
 constexpr int kBoardHeight = 760;
+// Below the content of the stage, classic and hundred-balls boards: room for the rewarded-
+// advertisement button (104 high, centred 100 above the screen's bottom), so it sits inside.
+constexpr int kAdvertisementRowHeight = 120;
 
 TextStyle inkCaption(float size) {
     TextStyle style;
@@ -19,16 +22,16 @@ TextStyle inkCaption(float size) {
     return style;
 }
 
-// The shared frame: the board below the row of top icons.
-Canvas plainResultBoard() {
-    Canvas c(kBoardWidth, kBoardHeight);
-    drawBoard(c, Box{0, 24, kBoardWidth, kBoardHeight}, 40.f);
+// The shared frame: the board below the row of top icons, `extraHeight` taller at the bottom.
+Canvas plainResultBoard(int extraHeight = 0) {
+    Canvas c(kBoardWidth, kBoardHeight + extraHeight);
+    drawBoard(c, Box{0, 24, kBoardWidth, static_cast<float>(kBoardHeight + extraHeight)}, 40.f);
     return c;
 }
 
-// The frame with its title ribbon.
+// The frame with its title ribbon and the rewarded-advertisement row.
 Canvas resultBoard(Tone tone, const std::string& title) {
-    Canvas c = plainResultBoard();
+    Canvas c = plainResultBoard(kAdvertisementRowHeight);
     drawRibbon(c, Box{90, 96, 530, 168}, tone, title);
     return c;
 }
