@@ -4,6 +4,7 @@
 #include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
+#include "core/MetaInfo.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -84,6 +85,14 @@ DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
     return host;
 }
 
+// The tuning table is read at launch; a test's match length replaces its value afterwards.
+void setMatchLength(int seconds) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([seconds] {
+        MetaInfo::GetInstance()->versusTime = static_cast<float>(seconds);
+        engine::Log::debug("app", "--versus-seconds: matches last %d s", seconds);
+    });
+}
+
 }  // namespace
 
 AppDelegate& startGame(const AppOptions& options, bool windowed) {
@@ -92,6 +101,7 @@ AppDelegate& startGame(const AppOptions& options, bool windowed) {
     StartDesktopHost(hostOptions(options, windowed));
     GdprManager::setConsentServer(options.consentServer);
     const bool liveVersus = options.start.kind == StartMode::Kind::VERSUS && !options.versusServer.empty();
+    if (options.versusSeconds) setMatchLength(*options.versusSeconds);
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start, liveVersus);
     return *AppDelegate::NativeStart();
 }

@@ -30,6 +30,10 @@ bool VersusRooms::HandleRequest(int id, int a) {
             lastSent_ = a;
             client_.SendStatus(a);
             return true;
+        case kRequestGameFinish:
+            lastSent_ = a;
+            client_.Finish(a);
+            return true;
         case kRequestGameRematch: client_.AskRematch(); return true;
         case kRequestGameStartRematch: client_.StartRematch(); return true;
         case kRequestGameExit:
@@ -68,6 +72,11 @@ void VersusRooms::OnOpponentStatus(int32_t status) {
     host_replies::Message(HostMessage::MakeInt32('e', status));
 }
 
+void VersusRooms::OnVerdict(int ownCount, int opponentCount) {
+    engine::Log::debug(kTag, "verdict: %d blocks left here, %d there", ownCount, opponentCount);
+    host_replies::Message(HostMessage::MakeVerdict(ownCount, opponentCount));
+}
+
 void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make('i')); }
 
 void VersusRooms::OnOpponentLeft() {
@@ -76,7 +85,9 @@ void VersusRooms::OnOpponentLeft() {
     host_replies::Message(HostMessage::Make('u'));
 }
 
-void VersusRooms::OnOpponentBack() { host_replies::Message(HostMessage::Make('j')); }
+// A returning opponent changes nothing for the game: the match goes on, and the relay hands
+// over its latest status at once.
+void VersusRooms::OnOpponentBack() { engine::Log::debug(kTag, "the opponent's connection is back"); }
 
 void VersusRooms::OnConnectionLost() {
     LogLastReports();

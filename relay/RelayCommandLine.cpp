@@ -32,6 +32,24 @@ std::string Store(RelayServerOptions& options, const std::string& name, const st
         options.rooms.reconnectGraceSeconds = *seconds;
         return "";
     }
+    if (name == "--join-deadline") {
+        auto seconds = ParseNumber(value, 0.5, 600);
+        if (!seconds) return "--join-deadline needs seconds from 0.5 to 600";
+        options.rooms.joinDeadlineSeconds = *seconds;
+        return "";
+    }
+    if (name == "--max-per-address") {
+        auto count = ParseNumber(value, 1, 4000);
+        if (!count || *count != static_cast<int>(*count)) return "--max-per-address needs a whole number from 1 to 4000";
+        options.maxPerAddress = static_cast<size_t>(*count);
+        return "";
+    }
+    if (name == "--metrics-port") {
+        auto port = ParseNumber(value, 0, 65535);
+        if (!port || *port != static_cast<int>(*port)) return "--metrics-port needs a whole number from 0 to 65535";
+        options.metricsPort = static_cast<uint16_t>(*port);
+        return "";
+    }
     if (name == "--max-clients") {
         auto count = ParseNumber(value, 2, 4000);
         if (!count || *count != static_cast<int>(*count)) return "--max-clients needs a whole number from 2 to 4000";
@@ -77,7 +95,13 @@ Pairs the versus players of running games into rooms and relays their matches.
   --port N                 UDP port to listen on (0: a free port, printed at start)
   --bind ADDRESS           IPv4 address to listen on (default 127.0.0.1)
   --reconnect-grace SECS   how long a lost player's seat is kept for a reconnect (default 8)
+  --join-deadline SECS     a connection that has not asked for a match (or its seat back)
+                           this long after connecting is dropped (default 5)
   --max-clients N          connections served at once (default 4000)
+  --max-per-address N      connections from one IP address at once, half-open ones included
+                           (default 8)
+  --metrics-port N         serve the relay's figures in the Prometheus text format on
+                           http://127.0.0.1:N/metrics (0: a free port, printed at start)
   --help                   this text
 )";
 }

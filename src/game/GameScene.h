@@ -430,12 +430,16 @@ private:
     void ReportToOpponent();
     // Without a live opponent: the next recorded count, else the pace rule.
     void MoveSimulatedOpponent();
-    // Ends the match when a count has run out or the clock has; fewer blocks left wins.
+    // Ends the match when a count has run out or the clock has; fewer blocks left wins. In a
+    // live match the host referees: this side reports its final status and waits for the verdict.
     void EndMatchIfDecided();
+    void WaitForVerdict(float seconds);
+    void EndMatchOnCounts();
     void ReceiveVersusMessage(signed char* message);
     void StoreOpponentStatus(int32_t status);
+    void AcceptVerdict(int ownRemaining, int opponentRemaining);
     // The opponent's side ended the match: no final report, no ghost file.
-    void EndMatchByOpponent(int result);
+    void EndMatchByOpponent(int result, versus::MatchEnd how);
     void StartRematch(int mapNumber, const std::string& matchText);
 
     // HUD (private)

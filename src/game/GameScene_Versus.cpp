@@ -40,7 +40,8 @@ bool GameScene::IsVersusMapPlayable(int mapNumber) {
 bool GameScene::RunVersusStep(float dt) {
     if (stage_.mode != GameMode::Multi) return false;
     RecordOwnGhost();
-    if (versus_.remainingVersusTime <= 0.f) return false;
+    if (versus_.awaitingVerdict) WaitForVerdict(dt / shot_.timeScale);
+    if (versus_.remainingVersusTime <= 0.f || versus_.awaitingVerdict) return false;
 
     versus_.remainingVersusTime -= dt / shot_.timeScale;
     const float elapsed = meta_->versusTime - versus_.remainingVersusTime;
@@ -78,7 +79,10 @@ void GameScene::MoveSimulatedOpponent() {
     versus_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
 }
 
-// The game end runs once: a second end in the same frame changes nothing.
+// The game end runs once: a second end in the same frame changes nothing. Each side of a live
+// match ends on its own clock against a report up to a second old, so two sides that clear
+// within the same second would both win: the host (the relay) hears both final statuses in one
+// order and hands both sides the same verdict.
 void GameScene::EndMatchIfDecided() {
     int& own = stage_.remainingBlockCount;
     int& opponent = versus_.opponentRemainingBlockCount;
@@ -88,8 +92,32 @@ void GameScene::EndMatchIfDecided() {
         opponent = std::max(opponent, 0);
     }
     // A clock that lands on exactly 0 has run out too: the step stops counting there.
-    if (countRanOut || versus_.remainingVersusTime <= 0.f)
-        RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
+    if (!countRanOut && versus_.remainingVersusTime > 0.f) return;
+    if (Network()->disconnected) return EndMatchOnCounts();
+    versus_.awaitingVerdict = true;
+    Network()->SendGameFinish(GetVersusStatus());
+}
+
+void GameScene::WaitForVerdict(float seconds) {
+    versus_.verdictWaited += seconds;
+    if (versus_.verdictWaited < versus::kVerdictWaitSeconds) return;
+    engine::Log::debug(kLogTag, "no verdict from the host after %.0f s: the match ends on this side's counts",
+                       versus_.verdictWaited);
+    EndMatchOnCounts();
+}
+
+void GameScene::EndMatchOnCounts() {
+    const int own = stage_.remainingBlockCount, opponent = versus_.opponentRemainingBlockCount;
+    versus_.ended = versus::EndOfCounts(own, opponent);
+    RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
+}
+
+// The host's verdict stands over this side's view: its counts are the ones both sides show.
+void GameScene::AcceptVerdict(int ownRemaining, int opponentRemaining) {
+    if (score_.resultShown) return;
+    stage_.remainingBlockCount = std::max(ownRemaining, 0);
+    versus_.opponentRemainingBlockCount = std::max(opponentRemaining, 0);
+    EndMatchOnCounts();
 }
 
 // ---- Host messages ----
@@ -107,11 +135,18 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
             runAction(engine::CallFunc::create([this, status] { StoreOpponentStatus(status); }));
             break;
         }
+        case 'v': {
+            const int own = HostMessage::ReadInt32(message), opponent = HostMessage::ReadSecondInt32(message);
+            runAction(engine::CallFunc::create([this, own, opponent] { AcceptVerdict(own, opponent); }));
+            break;
+        }
         case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
-        case 't': runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost); })); break;
+        case 't':
+            runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost, versus::MatchEnd::ConnectionLost); }));
+            break;
         case 'u':
             runAction(engine::CallFunc::create([this] {
-                EndMatchByOpponent(kWon);
+                EndMatchByOpponent(kWon, versus::MatchEnd::OpponentLeft);
                 ToastVersusNotice();
             }));
             break;
@@ -124,9 +159,10 @@ void GameScene::StoreOpponentStatus(int32_t status) {
     versus_.opponentBallSkin = versus::SkinOfStatus(status);
 }
 
-void GameScene::EndMatchByOpponent(int result) {
+void GameScene::EndMatchByOpponent(int result, versus::MatchEnd how) {
     if (score_.resultShown) return;  // the match is over already: its record stands
     versus_.opponentEnded = true;
+    versus_.ended = how;
     RunGameAction(GameAction::GameEnd, {result});
 }
 
