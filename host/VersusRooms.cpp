@@ -16,6 +16,10 @@ VersusRooms::VersusRooms(RelayAddress relay, std::string ownNation, std::string 
       name_(relay_protocol::ToValidName(ownName)),
       client_(std::move(relay), *this, timing) {}
 
+std::string VersusRooms::PlayerFields(const std::string& nation, const std::string& name) {
+    return (relay_protocol::IsValidNation(nation) ? nation : "us") + "|" + relay_protocol::ToValidName(name);
+}
+
 bool VersusRooms::HandleRequest(int id, int a) {
     switch (id) {
         case kRequestMultiplay:

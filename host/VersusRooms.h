@@ -19,6 +19,9 @@ public:
                 VersusRoomClient::Timing timing = {});
     ~VersusRooms() override { LogLastReports(); }
 
+    // The player's own "nation|name" fields of a match text, made valid for the room.
+    static std::string PlayerFields(const std::string& nation, const std::string& name);
+
     // A versus request of the game (HostRequestId.h); false for ids that are not about rooms.
     bool HandleRequest(int id, int a);
     void Service() { client_.Service(); }
