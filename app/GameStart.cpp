@@ -5,6 +5,7 @@
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "core/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -55,10 +56,11 @@ engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
 }
 
 // With a versus relay, --start versus asks the host for a live opponent, as the versus button
-// does: the matchmaking popup opens over an empty scene and starts the match once the relay has
-// paired the player (or plays a recorded opponent when nobody turns up).
+// does: the matchmaking popup opens over the main menu and starts the match once the relay has
+// paired the player (or plays a recorded opponent when nobody turns up). Closing it leaves the
+// player on the menu, as the versus button would.
 void askForLiveMatch() {
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::Director::getInstance()->replaceScene(SceneRouter::CreateMainMenuScene());
     NetworkManager::GetInstance()->SendMultiplay();
 }
 
