@@ -61,7 +61,7 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
         match.setNull("outcome");
     else
         match.set("outcome", int64_t(gameOutcome));
-    if (const char* ended = versus::MatchEndName(versus.ended))
+    if (const char* ended = MatchEndName(versus.ended))
         match.set("ended", std::string(ended));
     else
         match.setNull("ended");

@@ -439,7 +439,7 @@ private:
     void StoreOpponentStatus(int32_t status);
     void AcceptVerdict(int ownRemaining, int opponentRemaining);
     // The opponent's side ended the match: no final report, no ghost file.
-    void EndMatchByOpponent(int result, versus::MatchEnd how);
+    void EndMatchByOpponent(int result, MatchEnd how);
     void StartRematch(int mapNumber, const std::string& matchText);
 
     // HUD (private)

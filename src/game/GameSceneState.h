@@ -121,7 +121,7 @@ struct GameVersusState {
     float versusReportTick = 1.f;  // match time after which the next versus report is due
     bool opponentEnded = false;    // the versus opponent's message ended the match
     bool liveOpponent = false;     // a live opponent at the start, not a recorded one
-    versus::MatchEnd ended = versus::MatchEnd::Running;
+    MatchEnd ended = MatchEnd::Running;
     bool awaitingVerdict = false;  // a live match ended here; the host's verdict decides it
     float verdictWaited = 0.f;     // seconds since this side finished
     std::vector<int> opponentGhostList;  // recorded opponent counts still to replay

@@ -142,11 +142,11 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
         }
         case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
         case 't':
-            runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost, versus::MatchEnd::ConnectionLost); }));
+            runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost, MatchEnd::ConnectionLost); }));
             break;
         case 'u':
             runAction(engine::CallFunc::create([this] {
-                EndMatchByOpponent(kWon, versus::MatchEnd::OpponentLeft);
+                EndMatchByOpponent(kWon, MatchEnd::OpponentLeft);
                 ToastVersusNotice();
             }));
             break;
@@ -159,7 +159,7 @@ void GameScene::StoreOpponentStatus(int32_t status) {
     versus_.opponentBallSkin = versus::SkinOfStatus(status);
 }
 
-void GameScene::EndMatchByOpponent(int result, versus::MatchEnd how) {
+void GameScene::EndMatchByOpponent(int result, MatchEnd how) {
     if (score_.resultShown) return;  // the match is over already: its record stands
     versus_.opponentEnded = true;
     versus_.ended = how;

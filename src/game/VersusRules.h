@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/MatchEnd.h"
 #include "game/GameSceneNumbers.h"
 
 namespace versus {
@@ -19,22 +20,6 @@ inline constexpr int kSkinFactor = 10000;
 inline int32_t StatusValue(int ballSkin, int remainingBlocks) { return ballSkin * kSkinFactor + remainingBlocks; }
 inline int CountOfStatus(int32_t status) { return status % kSkinFactor; }
 inline int SkinOfStatus(int32_t status) { return status / kSkinFactor; }
-
-// How a match ended: a count reaching 0, the clock running out, the opponent leaving, or this
-// side's own connection to the room being lost.
-enum class MatchEnd { Running, Cleared, Time, OpponentLeft, ConnectionLost };
-
-// The name of an end in the state dump; nullptr while the match runs.
-inline const char* MatchEndName(MatchEnd end) {
-    switch (end) {
-        case MatchEnd::Running: return nullptr;
-        case MatchEnd::Cleared: return "cleared";
-        case MatchEnd::Time: return "time";
-        case MatchEnd::OpponentLeft: return "opponentLeft";
-        case MatchEnd::ConnectionLost: return "connectionLost";
-    }
-    return nullptr;
-}
 
 // A match decided by its counts: cleared when either is 0, else on time.
 inline MatchEnd EndOfCounts(int ownRemaining, int opponentRemaining) {

@@ -124,7 +124,7 @@ TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
     game_testing::Deliver(HostMessage::MakeVerdict(0, 3));
     Frames(1);
     EXPECT_EQ(Outcome(), kWon);
-    EXPECT_STREQ(versus::MatchEndName(Scene().GetVersusState().ended), "cleared");
+    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().ended), "cleared");
     EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 1) << "versus wins";
     const std::vector<int> ghost = GhostFile();
     ASSERT_GE(ghost.size(), 3u);
@@ -151,7 +151,7 @@ TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsIts
     game_testing::Deliver(HostMessage::MakeVerdict(8, 8));
     Frames(1);
     EXPECT_EQ(Outcome(), kDraw);
-    EXPECT_STREQ(versus::MatchEndName(Scene().GetVersusState().ended), "time");
+    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().ended), "time");
     EXPECT_LE(Scene().GetVersusState().remainingVersusTime, 0.f);
     const std::vector<int> ghost = GhostFile();
     ASSERT_FALSE(ghost.empty());
