@@ -3,6 +3,7 @@
 #include "bridge/NetworkManager.h"
 #include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
+#include "core/GameClock.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "core/SceneRouter.h"
@@ -101,6 +102,8 @@ AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
     StartDesktopHost(hostOptions(options, windowed));
+    // A live match's clock follows real time; every other rule counts frames.
+    GameClock::SetSteadySource(GameClock::SystemSteadySeconds);
     GdprManager::setConsentServer(options.consentServer);
     const bool liveVersus = options.start.kind == StartMode::Kind::VERSUS && !options.versusServer.empty();
     if (options.versusSeconds) setMatchLength(*options.versusSeconds);

@@ -426,6 +426,9 @@ private:
     // The versus part of a started frame: the own ghost record, the match clock, the reports,
     // the simulated opponent and the end by count or time. True when the display changed.
     bool RunVersusStep(float dt);
+    // This frame's match time: real time since the last step in a live match when the steady
+    // clock runs (a stalled side catches up), else the frame time.
+    float VersusStepSeconds(float dt);
     void RecordOwnGhost();
     void ReportToOpponent();
     // Without a live opponent: the next recorded count, else the pace rule.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +125,7 @@ struct GameVersusState {
     MatchEnd ended = MatchEnd::Running;
     bool awaitingVerdict = false;  // a live match ended here; the host's verdict decides it
     float verdictWaited = 0.f;     // seconds since this side finished
+    std::optional<double> lastSteadySeconds;  // the steady clock at the last step of a live match
     std::vector<int> opponentGhostList;  // recorded opponent counts still to replay
     std::vector<int> ownGhostRecord;     // own remaining-block count once per second
 };

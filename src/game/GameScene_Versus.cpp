@@ -6,6 +6,7 @@
 
 #include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
+#include "core/GameClock.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
@@ -40,10 +41,11 @@ bool GameScene::IsVersusMapPlayable(int mapNumber) {
 bool GameScene::RunVersusStep(float dt) {
     if (stage_.mode != GameMode::Multi) return false;
     RecordOwnGhost();
-    if (versus_.awaitingVerdict) WaitForVerdict(dt / shot_.timeScale);
+    const float seconds = VersusStepSeconds(dt);
+    if (versus_.awaitingVerdict) WaitForVerdict(seconds);
     if (versus_.remainingVersusTime <= 0.f || versus_.awaitingVerdict) return false;
 
-    versus_.remainingVersusTime -= dt / shot_.timeScale;
+    versus_.remainingVersusTime -= seconds;
     const float elapsed = meta_->versusTime - versus_.remainingVersusTime;
     if (versus_.versusReportTick < elapsed) {
         versus_.versusReportTick = std::floor(elapsed + 1.f);
@@ -51,6 +53,23 @@ bool GameScene::RunVersusStep(float dt) {
     }
     EndMatchIfDecided();
     return true;
+}
+
+// The opponent's clock runs on whatever this side does: a live match follows real time, so a
+// side whose frames stall (a slow machine, a window being dragged, a minimised window) ends on
+// time with the other. Against a recorded opponent the frame time stands: a paused game pauses
+// its match, and seeded runs replay the same.
+float GameScene::VersusStepSeconds(float dt) {
+    const float frameSeconds = dt / shot_.timeScale;
+    const std::optional<double> now = GameClock::SteadySeconds();
+    if (!now || !versus_.liveOpponent || Network()->disconnected) {
+        versus_.lastSteadySeconds.reset();
+        return frameSeconds;
+    }
+    const float seconds =
+        versus_.lastSteadySeconds ? static_cast<float>(*now - *versus_.lastSteadySeconds) : frameSeconds;
+    versus_.lastSteadySeconds = now;
+    return std::max(seconds, 0.f);
 }
 
 // One entry per whole second of play, at most versusTime + 1 entries: the last one a match

@@ -9,6 +9,7 @@
 #include "BridgeTestSupport.h"
 #include "FlightTestSupport.h"
 #include "bridge/HostRequestId.h"
+#include "core/GameClock.h"
 #include "core/GlobalTextList.h"
 #include "game/VersusRules.h"
 
@@ -187,6 +188,28 @@ TEST_F(VersusPlayTest, TheHostsVerdictDecidesALiveMatchAndWithoutOneTheOwnCounts
         EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{c.outcome, 5 - c.ownShown, 5 - c.opponentShown, 5}));
         EXPECT_EQ(Host().Count(kRequestGameFinish), 1) << "one final status";
     }
+}
+
+// A live match follows the steady clock: a frame that stalls for 5 s takes 5 s off the match, so
+// the stalled side ends on time with its opponent. A recorded match counts frames.
+TEST_F(VersusPlayTest, ALiveMatchClockCatchesUpAfterAStallAndARecordedOneCountsFrames) {
+    double steady = 1000;
+    GameClock::SetSteadySource([&steady] { return steady; });
+    const struct {
+        bool live;
+        float lost;
+    } cases[] = {{true, 5.f + 1.f / 60.f}, {false, 1.f / 60.f}};  // the stall and the frame before it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.live);
+        StartMatch(8, c.live);
+        for (int frame = 0; frame < 10; ++frame, steady += 1.0 / 60.0) Frames(1);
+        const float before = Scene().GetVersusState().remainingVersusTime;
+        steady += 5.0;
+        Frames(1);
+        EXPECT_NEAR(before - Scene().GetVersusState().remainingVersusTime, c.lost, 0.01f);
+        EXPECT_EQ(Outcome(), -1);
+    }
+    GameClock::SetSteadySource(nullptr);
 }
 
 TEST_F(VersusPlayTest, TheMatchClockRunsInRealTimeWhileTheBallsAreSpedUp) {
