@@ -44,7 +44,7 @@ private:
         ENetProtocolHeader header{};
         header.peerID = htons(static_cast<uint16_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID) |
                               static_cast<uint16_t>(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
-        header.sentTime = htons(static_cast<uint16_t>(NowMs()));
+        header.sentTime = htons(static_cast<uint16_t>(static_cast<uint64_t>(NowMs()) & 0xffff));
         ENetProtocolConnect connect{};
         connect.header.command = static_cast<uint8_t>(static_cast<int>(ENET_PROTOCOL_COMMAND_CONNECT) |
                                                       static_cast<int>(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE));
