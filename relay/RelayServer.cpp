@@ -102,6 +102,9 @@ void RelayServer::OnConnect(ENetPeer* peer) {
     if (fromAddress >= maxPerAddress_) {
         // ENet's own count lets a peer through while an earlier one of the address is leaving.
         ++addressCapDrops_;
+        char address[32] = "?";
+        enet_address_get_host_ip(&peer->address, address, sizeof address);
+        Log(std::string("client from ") + address + " refused: " + DropReasonText(DropReason::AddressCap));
         enet_peer_disconnect_now(peer, 0);
         return;
     }
