@@ -14,9 +14,8 @@ relay::RelayCommandLine Parse(std::vector<const char*> arguments) {
 }  // namespace
 
 TEST(RelayCommandLine, TheOperatorsOptionsAreReadAndBadValuesNamed) {
-    const relay::RelayCommandLine good =
-        Parse({"--port", "7777", "--join-deadline", "2.5", "--max-per-address=3", "--metrics-port", "0",
-               "--max-clients", "4095"});
+    const relay::RelayCommandLine good = Parse({"--port", "7777", "--join-deadline", "2.5", "--max-per-address=3",
+                                                "--metrics-port", "0", "--max-clients", "4095"});
     ASSERT_EQ(good.error, "");
     EXPECT_EQ(good.options.port, 7777);
     EXPECT_DOUBLE_EQ(good.options.rooms.joinDeadlineSeconds, 2.5);
