@@ -13,7 +13,8 @@
 //
 // A worker writes one line per well-behaved player to its result file:
 //   "player NUMBER OPPONENT SENT RECEIVED GAPS CROSSED"
-// and one line "delay MS" per status received.
+// one line "delay MS" per status received and one line "pair MS" per well-behaved player paired:
+// the time from its connection attempt to its Paired message.
 
 #include <enet/enet.h>
 
@@ -69,6 +70,8 @@ struct Player {
     ENetPeer* peer = nullptr;
     int opponent = -1;
     double matchStartMs = -1;
+    double connectMs = 0;
+    double pairedMs = -1;
     double nextStatusMs = 0;
     int sent = 0, received = 0, gaps = 0, crossed = 0;
     int expectedSequence = 0;
@@ -106,6 +109,7 @@ inline void Misbehave(Player& player) {
 inline void OnMessage(Player& player, const Message& message, std::vector<float>& delays) {
     switch (message.kind) {
         case Kind::Paired:
+            player.pairedMs = MonotonicMs();
             player.opponent = std::atoi(message.name.c_str() + 1);
             if (message.name[0] != 'g') player.opponent = -1 - player.opponent;  // a misbehaving opponent
             break;
@@ -157,6 +161,11 @@ inline void SendDueStatus(Player& player, double statusSeconds) {
     player.nextStatusMs += kStatusInterval * 1000;
 }
 
+// 127.1.x.y: the whole of 127/8 reaches the loopback device.
+inline std::string PlayerAddress(int number) {
+    return "127.1." + std::to_string((number >> 8) & 0xff) + "." + std::to_string(number & 0xff);
+}
+
 // At most 2^kSequenceBits statuses per player: `statusSeconds` up to 51.
 // Runs `count` players numbered from `firstNumber` against the relay for `statusSeconds` of
 // statuses plus a drain, then writes the result file. Returns the process exit code.
@@ -171,9 +180,14 @@ inline int RunWorker(uint16_t port, int firstNumber, int count, Behaviour behavi
         Player& player = players[i];
         player.number = firstNumber + i;
         player.behaviour = behaviour == Behaviour::Good ? Behaviour::Good : static_cast<Behaviour>(1 + i % 5);
-        player.host = enet_host_create(nullptr, 1, 1, 0, 0);
+        // Each player from an address of its own, as players on the internet are: the relay
+        // serves only a few connections per address.
+        ENetAddress own{};
+        enet_address_set_host_ip(&own, PlayerAddress(player.number).c_str());
+        player.host = enet_host_create(&own, 1, 1, 0, 0);
         if (!player.host) return 4;
         player.peer = enet_host_connect(player.host, &address, 1, 0);
+        player.connectMs = MonotonicMs();
     }
     std::vector<float> delays;
     delays.reserve(static_cast<size_t>(count * statusSeconds * 12));
@@ -193,6 +207,9 @@ inline int RunWorker(uint16_t port, int firstNumber, int count, Behaviour behavi
             std::fprintf(out, "player %d %d %d %d %d %d\n", player.number, player.opponent, player.sent, player.received,
                          player.gaps, player.crossed);
     for (float delay : delays) std::fprintf(out, "delay %.3f\n", delay);
+    for (const Player& player : players)
+        if (player.behaviour == Behaviour::Good && player.pairedMs >= 0)
+            std::fprintf(out, "pair %.3f\n", player.pairedMs - player.connectMs);
     std::fclose(out);
     for (Player& player : players) enet_host_destroy(player.host);
     enet_deinitialize();

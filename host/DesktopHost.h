@@ -8,8 +8,8 @@
 // for a game in a window on a desktop with a display store pages and the consent page opened in
 // the browser (else a toast with a log line, as for sharing, help and web pages); the consent
 // class reports the device country. Versus play goes through a relay's real-time rooms when one
-// is given (--versus-server, VersusRooms.h); without one a desktop has no opponent: such requests
-// are accepted and answered with "no opponent".
+// is given (--versus-server, VersusRooms.h); without one, matchmaking opens the game's popup,
+// which plays a recorded opponent after its waiting time, and invitations answer "no opponent".
 
 #include <memory>
 #include <optional>
@@ -69,6 +69,11 @@ public:
     const CloudSaveFolder& Cloud() const { return cloud_; }
     // Waiting for a live opponent through the relay, or paired with one.
     bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
+    // Handles what the relay has sent, also while the game's frames are paused (a minimised
+    // window): the seat stays the player's and the room's messages wait for the game.
+    void ServiceConnections() {
+        if (versus_) versus_->Service();
+    }
 
 private:
     bool HandleAdvertisement(int id);

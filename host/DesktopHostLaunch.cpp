@@ -18,3 +18,7 @@ void StartDesktopHost(DesktopHostOptions options) {
 void StopDesktopHost() { RunningHost().reset(); }
 
 bool IsDesktopHostInLiveRoom() { return RunningHost() && RunningHost()->InLiveRoom(); }
+
+void ServiceDesktopHostConnections() {
+    if (RunningHost()) RunningHost()->ServiceConnections();
+}

@@ -9,3 +9,5 @@ void StartDesktopHost(DesktopHostOptions options);
 void StopDesktopHost();
 // The running host waits for a live opponent or is paired with one: frames must keep real time.
 bool IsDesktopHostInLiveRoom();
+// Keeps the running host's network connections serviced while the game's frames are paused.
+void ServiceDesktopHostConnections();

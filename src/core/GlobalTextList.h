@@ -18,4 +18,6 @@ enum GlobalTextList : int {
     TEXT_CONTINUE_QUESTION = 35,  // the continue popup
     TEXT_STAGE_UNPLAYABLE = 36,   // the stage's map is missing or damaged
     TEXT_TREASURE_WAIT = 37,      // toast: the treasure box opens in "{time}"
+    TEXT_VERSUS_END_FIRST = 38,   // how a versus match ended, on its result: cleared, time up,
+    TEXT_VERSUS_END_LAST = 41,    // opponent left, connection lost (MatchEnd order)
 };

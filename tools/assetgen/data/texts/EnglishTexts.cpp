@@ -43,6 +43,11 @@ const TextList englishTexts = {
     "Continue? Clear the three bottom rows and play on!",
     "This stage cannot be played right now. Back to the menu.",
     "The treasure box opens in {time}.",
+    // How a versus match ended, on its result.
+    "A board was cleared",
+    "Time is up",
+    "Your opponent left",
+    "Connection lost",
 };
 
 }  // namespace assetgen

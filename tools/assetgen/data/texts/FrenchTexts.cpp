@@ -41,6 +41,11 @@ const TextList frenchTexts = {
     "Continuer ? Videz les trois lignes du bas et rejouez !",
     "Ce niveau ne peut pas être joué pour le moment. Retour au menu.",
     "Le coffre s'ouvre dans {time}.",
+    // How a versus match ended, on its result.
+    "Un plateau a été vidé",
+    "Temps écoulé",
+    "Ton adversaire est parti",
+    "Connexion perdue",
 };
 
 }  // namespace assetgen

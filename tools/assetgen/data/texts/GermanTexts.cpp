@@ -41,6 +41,11 @@ const TextList germanTexts = {
     "Weiterspielen? Die unteren drei Reihen werden geräumt!",
     "Diese Stufe kann gerade nicht gespielt werden. Zurück zum Menü.",
     "Die Schatztruhe öffnet sich in {time}.",
+    // How a versus match ended, on its result.
+    "Ein Feld wurde geräumt",
+    "Die Zeit ist um",
+    "Dein Gegner hat das Spiel verlassen",
+    "Verbindung verloren",
 };
 
 }  // namespace assetgen

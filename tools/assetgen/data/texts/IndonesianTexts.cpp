@@ -41,6 +41,11 @@ const TextList indonesianTexts = {
     "Lanjutkan? Bersihkan tiga baris terbawah dan main terus!",
     "Tahap ini tidak dapat dimainkan saat ini. Kembali ke menu.",
     "Peti harta terbuka dalam {time}.",
+    // How a versus match ended, on its result.
+    "Satu papan sudah bersih",
+    "Waktu habis",
+    "Lawanmu keluar",
+    "Koneksi terputus",
 };
 
 }  // namespace assetgen

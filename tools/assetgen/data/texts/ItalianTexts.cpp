@@ -41,6 +41,11 @@ const TextList italianTexts = {
     "Vuoi continuare? Elimina le tre righe in basso e gioca ancora!",
     "Questo livello non può essere giocato ora. Si torna al menu.",
     "Lo scrigno si apre tra {time}.",
+    // How a versus match ended, on its result.
+    "Un campo è stato ripulito",
+    "Tempo scaduto",
+    "L'avversario ha lasciato la partita",
+    "Connessione persa",
 };
 
 }  // namespace assetgen

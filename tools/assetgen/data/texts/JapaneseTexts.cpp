@@ -41,6 +41,11 @@ const TextList japaneseTexts = {
     "コンティニューしますか？下の3段を消して続けられます！",
     "このステージは現在プレイできません。メニューに戻ります。",
     "宝箱は{time}後に開きます。",
+    // How a versus match ended, on its result.
+    "ブロックが全部壊されました",
+    "タイムアップ",
+    "相手が退出しました",
+    "接続が切れました",
 };
 
 }  // namespace assetgen

@@ -41,6 +41,11 @@ const TextList portugueseTexts = {
     "Continuar? Limpe as três fileiras de baixo e siga jogando!",
     "Esta fase não pode ser jogada agora. Voltando ao menu.",
     "O baú abre em {time}.",
+    // How a versus match ended, on its result.
+    "Um tabuleiro foi limpo",
+    "O tempo acabou",
+    "Seu adversário saiu",
+    "Conexão perdida",
 };
 
 }  // namespace assetgen

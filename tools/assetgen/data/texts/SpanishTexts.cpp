@@ -41,6 +41,11 @@ const TextList spanishTexts = {
     "¿Continuar? ¡Despeja las tres filas inferiores y sigue jugando!",
     "Este nivel no se puede jugar ahora. Volviendo al menú.",
     "El cofre se abre en {time}.",
+    // How a versus match ended, on its result.
+    "Se despejó un tablero",
+    "Se acabó el tiempo",
+    "Tu rival ha abandonado",
+    "Conexión perdida",
 };
 
 }  // namespace assetgen

@@ -8,7 +8,9 @@
 // balls, undo and drop, the star gauge and the ball shop, in the order of their pictures),
 // 27-34 the special-block explanations (row, column, area and cross bomb; row, column and cross
 // laser; spreader), 35 continue question, 36 a stage that cannot be played, 37 the treasure
-// box's time left ("{time}" stands for the clock text). The other ids hold short general texts.
+// box's time left ("{time}" stands for the clock text), 38-41 how a versus match ended (a board
+// cleared, time up, the opponent left, the connection lost). The other ids hold short general
+// texts.
 //
 // Lines break only at ordinary spaces: a no-break space (\u00A0) keeps a sign with its number
 // ("×\u00A00.65", "3\u00A0→\u00A01").
@@ -18,7 +20,7 @@
 
 namespace assetgen {
 
-constexpr int kTextIdCount = 38;
+constexpr int kTextIdCount = 42;
 using TextList = std::array<const char*, kTextIdCount>;
 
 struct LanguageTexts {

@@ -41,6 +41,11 @@ const TextList turkishTexts = {
     "Devam edilsin mi? En alttaki üç sırayı temizle ve oynamaya devam et!",
     "Bu bölüm şu anda oynanamıyor. Menüye dönülüyor.",
     "Hazine sandığı {time} sonra açılır.",
+    // How a versus match ended, on its result.
+    "Bir tahta temizlendi",
+    "Süre doldu",
+    "Rakibin oyundan ayrıldı",
+    "Bağlantı koptu",
 };
 
 }  // namespace assetgen

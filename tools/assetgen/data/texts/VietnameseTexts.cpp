@@ -41,6 +41,11 @@ const TextList vietnameseTexts = {
     "Chơi tiếp? Xóa ba hàng dưới cùng và tiếp tục!",
     "Hiện không thể chơi màn này. Quay lại menu.",
     "Rương báu sẽ mở sau {time}.",
+    // How a versus match ended, on its result.
+    "Một bàn đã được phá hết",
+    "Hết giờ",
+    "Đối thủ đã rời trận",
+    "Mất kết nối",
 };
 
 }  // namespace assetgen
