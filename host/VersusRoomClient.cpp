@@ -36,7 +36,9 @@ std::optional<RelayAddress> ParseRelayAddress(const std::string& text) {
 }
 
 VersusRoomClient::VersusRoomClient(RelayAddress relay, VersusRoomListener& listener, Timing timing)
-    : relay_(std::move(relay)), listener_(listener), timing_(timing) {}
+    : home_(relay), relay_(std::move(relay)), listener_(listener), timing_(timing) {}
+
+std::string VersusRoomClient::RelayInUse() const { return relay_.host + ":" + std::to_string(relay_.port); }
 
 VersusRoomClient::~VersusRoomClient() {
     if (!host_) return;
@@ -58,6 +60,7 @@ VersusRoomClient::~VersusRoomClient() {
 
 void VersusRoomClient::RequestMatch(const std::string& nation, const std::string& name) {
     if (state_ != State::Idle) return;
+    relay_ = home_;
     join_ = MakeMessage(Kind::Join);
     join_.nation = relay_protocol::IsValidNation(nation) ? nation : "us";
     join_.name = relay_protocol::ToValidName(name);
@@ -114,6 +117,7 @@ void VersusRoomClient::CloseConnection() {
     peer_ = nullptr;
     state_ = State::Idle;
     seatToken_ = 0;
+    ticket_.reset();
 }
 
 void VersusRoomClient::Service() {
@@ -139,7 +143,13 @@ void VersusRoomClient::Service() {
 
 void VersusRoomClient::OnConnected() {
     if (state_ == State::Connecting) {
-        Send(join_);
+        if (ticket_) {
+            Message claim = MakeMessage(Kind::Claim);
+            claim.ticket = *ticket_;
+            Send(claim);
+        } else {
+            Send(join_);
+        }
         state_ = State::Waiting;
     } else if (state_ == State::Reconnecting) {
         Message resume = MakeMessage(Kind::Resume);
@@ -162,6 +172,7 @@ void VersusRoomClient::OnConnectionEnded() {
             break;
         case State::Connecting:
         case State::Waiting:
+            if (ReturnHome()) return;
             engine::Log::debug(kTag, "the relay %s:%u cannot be reached", relay_.host.c_str(), relay_.port);
             state_ = State::Idle;
             return listener_.OnUnreachable();
@@ -197,8 +208,45 @@ void VersusRoomClient::Receive(const uint8_t* data, size_t size) {
             CloseConnection();
             return listener_.OnOpponentLeft();
         case Kind::RoomGone:
+            if (state_ == State::Waiting) {
+                // A ticket that found no match: the player is simply queued again.
+                ticket_.reset();
+                return Send(join_);
+            }
             CloseConnection();
             return listener_.OnConnectionLost();
+        case Kind::Assigned:
+            if (state_ == State::Waiting) FollowAssignment(*message);
+            return;
         default: engine::Log::debug(kTag, "unexpected packet kind %d from the relay; ignored", static_cast<int>(message->kind));
     }
+}
+
+void VersusRoomClient::FollowAssignment(const Message& assigned) {
+    std::optional<RelayAddress> target = ParseRelayAddress(assigned.address);
+    if (!target) return;
+    ticket_ = assigned.ticket;
+    if (target->host == relay_.host && target->port == relay_.port) {
+        Message claim = MakeMessage(Kind::Claim);
+        claim.ticket = assigned.ticket;
+        return Send(claim);
+    }
+    engine::Log::debug(kTag, "the match is on the relay %s", assigned.address.c_str());
+    if (peer_) enet_peer_disconnect_later(peer_, 0);
+    peer_ = nullptr;
+    relay_ = *target;
+    state_ = State::Connecting;
+    if (!Connect() && !ReturnHome()) {
+        CloseConnection();
+        listener_.OnUnreachable();
+    }
+}
+
+bool VersusRoomClient::ReturnHome() {
+    if (relay_.host == home_.host && relay_.port == home_.port) return false;
+    engine::Log::debug(kTag, "the assigned relay %s cannot be reached; queueing again", RelayInUse().c_str());
+    relay_ = home_;
+    ticket_.reset();
+    state_ = State::Connecting;
+    return Connect();
 }

@@ -3,6 +3,10 @@
 // carries the game's map choice, status values, rematch requests and leaving to the room, and
 // reports what arrives from the room to a listener. A connection lost in a room is tried again
 // with the seat's token for a few seconds before the listener hears that it is lost.
+// With a fleet of relays the relay named may answer with the address of another one and a
+// ticket: the client goes there and presents it, and the listener hears nothing of the move. A
+// ticket that finds no match (or an assigned relay that cannot be reached) puts the client back
+// in the queue.
 // Non-blocking: Service() handles whatever has arrived; call it every frame.
 
 #include <cstdint>
@@ -70,6 +74,8 @@ public:
     bool IsIdle() const { return state_ == State::Idle; }
     // Asked the relay for an opponent (connected, not paired yet).
     bool IsWaiting() const { return state_ == State::Waiting; }
+    // "HOST:PORT" of the relay this client talks to: the one named, or the one a fleet assigned.
+    std::string RelayInUse() const;
 
 private:
     enum class State { Idle, Connecting, Waiting, InRoom, Reconnecting };
@@ -80,7 +86,11 @@ private:
     void OnConnected();
     void OnConnectionEnded();
     void CloseConnection();
+    void FollowAssignment(const relay_protocol::Message& assigned);
+    // Back to the relay named at the start, to queue again there.
+    bool ReturnHome();
 
+    const RelayAddress home_;
     RelayAddress relay_;
     VersusRoomListener& listener_;
     Timing timing_;
@@ -89,5 +99,6 @@ private:
     State state_ = State::Idle;
     relay_protocol::Message join_;
     uint64_t seatToken_ = 0;
+    std::optional<relay_protocol::Ticket> ticket_;  // to present once connected
     double reconnectUntil_ = 0;
 };

@@ -16,6 +16,7 @@ public:
         Byte(static_cast<uint8_t>(text.size()));
         bytes_.insert(bytes_.end(), text.begin(), text.end());
     }
+    void Bytes(const Ticket& ticket) { bytes_.insert(bytes_.end(), ticket.begin(), ticket.end()); }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
 private:
@@ -39,6 +40,11 @@ public:
         at_ += length;
         return text;
     }
+    Ticket Bytes() {
+        Ticket ticket{};
+        for (uint8_t& byte : ticket) byte = Byte();
+        return ticket;
+    }
     // Every byte read, none missing and none left over.
     bool Complete() const { return ok_ && at_ == size_; }
 
@@ -55,8 +61,8 @@ private:
 };
 
 bool IsKnownKind(uint8_t kind) {
-    return (kind >= static_cast<uint8_t>(Kind::Join) && kind <= static_cast<uint8_t>(Kind::Resume)) ||
-           (kind >= static_cast<uint8_t>(Kind::Paired) && kind <= static_cast<uint8_t>(Kind::RoomGone));
+    return (kind >= static_cast<uint8_t>(Kind::Join) && kind <= static_cast<uint8_t>(Kind::Claim)) ||
+           (kind >= static_cast<uint8_t>(Kind::Paired) && kind <= static_cast<uint8_t>(Kind::Assigned));
 }
 
 // Reads the payload of `message.kind`; false when a field does not hold.
@@ -78,6 +84,11 @@ bool ReadPayload(Reader& in, Message& message) {
         case Kind::Status:
         case Kind::OpponentStatus: message.value = static_cast<int32_t>(static_cast<uint32_t>(in.Int(4))); return true;
         case Kind::Resume: message.token = in.Int(8); return true;
+        case Kind::Claim: message.ticket = in.Bytes(); return true;
+        case Kind::Assigned:
+            message.ticket = in.Bytes();
+            message.address = in.Text();
+            return IsValidAddress(message.address);
         default: return true;
     }
 }
@@ -108,6 +119,11 @@ std::vector<uint8_t> Encode(const Message& message) {
         case Kind::Status:
         case Kind::OpponentStatus: out.Int(static_cast<uint32_t>(message.value), 4); break;
         case Kind::Resume: out.Int(message.token, 8); break;
+        case Kind::Claim: out.Bytes(message.ticket); break;
+        case Kind::Assigned:
+            out.Bytes(message.ticket);
+            out.Text(message.address);
+            break;
         default: break;
     }
     return out.Take();
@@ -150,5 +166,12 @@ std::string ToValidName(const std::string& name) {
 }
 
 bool IsMatchMap(int map) { return map >= kFirstMatchMap && map <= kLastMatchMap; }
+
+bool IsValidAddress(const std::string& address) {
+    const size_t colon = address.rfind(':');
+    return address.size() >= 3 && address.size() <= kMaxAddressBytes && colon != std::string::npos && colon > 0 &&
+           colon + 1 < address.size() &&
+           std::all_of(address.begin(), address.end(), [](char c) { return c > 0x20 && c < 0x7f && c != '|'; });
+}
 
 }  // namespace relay_protocol

@@ -7,6 +7,11 @@
 // dropped; its room, and only its room, is torn down. A side whose connection is lost keeps its
 // seat for a grace period and can take it back with the token it was given (also before the
 // relay has noticed the loss: the old connection is then closed).
+//
+// A relay of a fleet has a matchmaker: joins then go to the fleet's shared queue instead of this
+// relay's, the paired player is told where its match is (Assigned), and a room here is opened
+// by the tickets the two players present (Claim); once both seats are claimed it goes on as any
+// room. A seat not claimed in time closes the room, and the side already there hears RoomGone.
 
 #include <cstdint>
 #include <deque>
@@ -17,17 +22,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "RelayMatchmaker.h"
 #include "RelayProtocol.h"
 
 namespace relay {
-
-using ClientId = uint32_t;
 
 struct RelaySettings {
     double reconnectGraceSeconds = 8;
     // Token bucket per client: up to `floodBurst` packets at once, `floodRatePerSecond` after.
     double floodBurst = 40;
     double floodRatePerSecond = 20;
+    // A fleet's match waits this long for the second ticket.
+    double claimSeconds = 10;
 };
 
 // What the rooms ask of the network layer.
@@ -43,13 +49,18 @@ public:
 class RelayRooms {
 public:
     // `now` arguments are seconds since the epoch (the match log shows them as UTC times).
-    RelayRooms(RelayTransport& transport, RelaySettings settings, uint64_t seed);
+    // `matchmaker`: the fleet's shared matchmaking, or null for a relay alone.
+    RelayRooms(RelayTransport& transport, RelaySettings settings, uint64_t seed,
+               RelayMatchmaker* matchmaker = nullptr);
 
     void OnConnect(ClientId client, double now);
     void OnPacket(ClientId client, const uint8_t* data, size_t size, double now);
     void OnDisconnect(ClientId client, double now);
     // Ends the rooms whose absent side did not come back in time.
     void Tick(double now);
+    // The fleet paired a waiting player of this relay with a match on `relayAddress`.
+    void OnAssigned(ClientId client, const std::string& relayAddress, const relay_protocol::Ticket& ticket);
+    void OnClaimAnswer(ClientId client, const ClaimAnswer& answer, double now);
 
     size_t RoomCount() const { return rooms_.size(); }
     size_t WaitingCount() const { return waiting_.size(); }
@@ -64,6 +75,7 @@ private:
         RoomId room = 0;  // 0: in no room
         int seat = 0;
         bool waiting = false;
+        bool claiming = false;
         std::string nation, name;
     };
     struct Seat {
@@ -79,12 +91,17 @@ private:
         int map = 0;
         int match = 0;  // the relay's match number while playing
         double matchStart = 0;
+        long long fleetMatch = 0;  // 0: paired by this relay
+        bool announced = true;     // both sides know they are paired
     };
 
     bool AdmitPacket(ClientId id, Client& client, size_t size, double now);
     void Dispatch(ClientId id, Client& client, const relay_protocol::Message& message, double now);
     void Join(ClientId id, Client& client, const relay_protocol::Message& message);
     void PairWaiting();
+    // Sends each side its opponent and seat token, and asks the first side for the map.
+    void Announce(Room& room);
+    void ClaimSeat(ClientId id, Client& client, const relay_protocol::Ticket& ticket);
     void ChooseMap(Client& client, int map, double now);
     void StartRematch(Client& client);
     void Resume(ClientId id, Client& client, uint64_t token);
@@ -100,11 +117,13 @@ private:
 
     RelayTransport& transport_;
     RelaySettings settings_;
+    RelayMatchmaker* matchmaker_;
     std::mt19937_64 random_;
     std::unordered_map<ClientId, Client> clients_;
     std::map<RoomId, Room> rooms_;
     std::unordered_map<uint64_t, RoomId> seatTokens_;
     std::deque<ClientId> waiting_;
+    std::unordered_map<long long, RoomId> fleetRooms_;
     RoomId lastRoom_ = 0;
     int lastMatch_ = 0;
     double now_ = 0;

@@ -19,9 +19,25 @@ constexpr size_t kMostQueuedBytesPerPeer = 64 * 1024;
 constexpr enet_uint32 kTimeoutMinimumMs = 2000;
 constexpr enet_uint32 kTimeoutMaximumMs = 4000;
 constexpr int kServiceWaitMs = 50;
+// A fleet's answers arrive from its thread; the loop looks for them this often.
+constexpr int kFleetServiceWaitMs = 10;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+uint16_t BoundPort(ENetHost* host) {
+    ENetAddress bound{};
+    enet_socket_get_address(host->socket, &bound);
+    return bound.port;
+}
+
+// The fleet's name for this relay: as given, with the bound port when none is given.
+std::string PublicAddress(const FleetSettings& fleet, const std::string& bindAddress, uint16_t port) {
+    const std::string& given = fleet.publicAddress;
+    if (given.empty()) return bindAddress + ":" + std::to_string(port);
+    if (given.find(':') == std::string::npos) return given + ":" + std::to_string(port);
+    return given;
 }
 
 ClientId IdOf(const ENetPeer* peer) { return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data)); }
@@ -44,25 +60,37 @@ std::unique_ptr<RelayServer> RelayServer::Open(const RelayServerOptions& options
         error = "cannot listen on " + options.bindAddress + ":" + std::to_string(options.port);
         return nullptr;
     }
-    return std::unique_ptr<RelayServer>(new RelayServer(host, options));
+    RelayServerOptions bound = options;
+    if (bound.fleet) bound.fleet->publicAddress = PublicAddress(*bound.fleet, options.bindAddress, BoundPort(host));
+    return std::unique_ptr<RelayServer>(new RelayServer(host, bound));
 }
 
 RelayServer::RelayServer(ENetHost* host, const RelayServerOptions& options)
-    : host_(host), rooms_(*this, options.rooms, std::random_device{}()) {
+    : host_(host),
+      maxClients_(options.maxClients),
+      fleet_(options.fleet ? std::make_unique<FleetMatchmaking>(*options.fleet, options.maxClients) : nullptr),
+      rooms_(*this, options.rooms, std::random_device{}(), fleet_.get()) {
     host_->maximumPacketSize = kLargestPacketRead;
     host_->maximumWaitingData = kMostQueuedBytesPerPeer;
-    ENetAddress bound{};
-    enet_socket_get_address(host_->socket, &bound);
-    port_ = bound.port;
+    port_ = BoundPort(host_);
 }
 
 RelayServer::~RelayServer() { enet_host_destroy(host_); }
 
 void RelayServer::Run(const std::atomic<bool>& stop) {
     while (!stop) {
-        ServiceEvents(kServiceWaitMs);
+        ServiceEvents(fleet_ ? kFleetServiceWaitMs : kServiceWaitMs);
+        if (fleet_) ServiceFleet();
         rooms_.Tick(Now());
     }
+}
+
+void RelayServer::ServiceFleet() {
+    for (const FleetAssignment& assignment : fleet_->TakeAssignments())
+        rooms_.OnAssigned(assignment.client, assignment.relayAddress, assignment.ticket);
+    for (const auto& [client, answer] : fleet_->TakeClaimAnswers()) rooms_.OnClaimAnswer(client, answer, Now());
+    for (const std::string& line : fleet_->TakeLogLines()) Log(line);
+    fleet_->SetLoad(peers_.size(), maxClients_ > peers_.size() ? maxClients_ - peers_.size() : 0);
 }
 
 void RelayServer::ServiceEvents(int timeoutMs) {

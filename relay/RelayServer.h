@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "FleetMatchmaking.h"
 #include "RelayRooms.h"
 
 typedef struct _ENetHost ENetHost;
@@ -20,6 +22,8 @@ struct RelayServerOptions {
     uint16_t port = 0;  // 0: a free port chosen by the system
     size_t maxClients = 4000;
     RelaySettings rooms;
+    // Set: this relay is one of a fleet sharing its matchmaking through Redis.
+    std::optional<FleetSettings> fleet;
 };
 
 class RelayServer : public RelayTransport {
@@ -39,9 +43,13 @@ public:
 private:
     RelayServer(ENetHost* host, const RelayServerOptions& options);
     void ServiceEvents(int timeoutMs);
+    // Hands the rooms what the fleet's thread has brought, and tells it this relay's load.
+    void ServiceFleet();
 
     ENetHost* host_;
     uint16_t port_ = 0;
+    size_t maxClients_;
+    std::unique_ptr<FleetMatchmaking> fleet_;
     RelayRooms rooms_;
     std::unordered_map<ClientId, ENetPeer*> peers_;
     ClientId lastClient_ = 0;
