@@ -59,6 +59,7 @@ struct AppOptions {
     bool stats = false;    // frame time figures printed at exit
     std::string versusServer;  // HOST:PORT of the versus relay; empty = no live opponents
     bool realtime = false;     // headless frames at 60 per second
+    std::optional<int> versusSeconds;  // for tests: versus matches this long instead of the table's
     bool help = false;
 };
 

@@ -178,6 +178,14 @@ std::string storeContinues(AppOptions& options, const std::string& value) {
     return "";
 }
 
+// Tests play short matches; a match shorter than its start delay and countdown would make no sense.
+std::string storeVersusSeconds(AppOptions& options, const std::string& value) {
+    auto seconds = parseUnsigned(value, 3600);
+    if (!seconds || *seconds < 5) return "needs whole seconds from 5 to 3600, got \"" + value + "\"";
+    options.versusSeconds = static_cast<int>(*seconds);
+    return "";
+}
+
 std::string storeInstalled(AppOptions& options, const std::string& value) {
     if (value.empty()) return "needs a non-empty value";
     options.installed.push_back(value);
@@ -226,6 +234,7 @@ const std::vector<Flag>& flags() {
         {"--stats", false, setSwitch(&AppOptions::stats)},
         {"--versus-server", true, storeVersusServer},
         {"--realtime", false, setSwitch(&AppOptions::realtime)},
+        {"--versus-seconds", true, storeVersusSeconds},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -334,6 +343,7 @@ Starts the game in a window at 60 frames per second; without a display it runs h
                            the versus relay (tandrelle-relay) that pairs live opponents; with
                            --start versus the game asks it for an opponent at once
   --realtime               headless too, run 60 frames per second (on by itself in a live match)
+  --versus-seconds S       for tests: versus matches last S seconds (5 to 3600) instead of 150
   --help                   this text
 )";
 }

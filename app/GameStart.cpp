@@ -3,7 +3,10 @@
 #include "bridge/NetworkManager.h"
 #include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
+#include "core/GameClock.h"
 #include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -54,10 +57,11 @@ engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
 }
 
 // With a versus relay, --start versus asks the host for a live opponent, as the versus button
-// does: the matchmaking popup opens over an empty scene and starts the match once the relay has
-// paired the player (or plays a recorded opponent when nobody turns up).
+// does: the matchmaking popup opens over the main menu and starts the match once the relay has
+// paired the player (or plays a recorded opponent when nobody turns up). Closing it leaves the
+// player on the menu, as the versus button would.
 void askForLiveMatch() {
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::Director::getInstance()->replaceScene(SceneRouter::CreateMainMenuScene());
     NetworkManager::GetInstance()->SendMultiplay();
 }
 
@@ -84,14 +88,25 @@ DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
     return host;
 }
 
+// The tuning table is read at launch; a test's match length replaces its value afterwards.
+void setMatchLength(int seconds) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([seconds] {
+        MetaInfo::GetInstance()->versusTime = static_cast<float>(seconds);
+        engine::Log::debug("app", "--versus-seconds: matches last %d s", seconds);
+    });
+}
+
 }  // namespace
 
 AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
     StartDesktopHost(hostOptions(options, windowed));
+    // A live match's clock follows real time; every other rule counts frames.
+    GameClock::SetSteadySource(GameClock::SystemSteadySeconds);
     GdprManager::setConsentServer(options.consentServer);
     const bool liveVersus = options.start.kind == StartMode::Kind::VERSUS && !options.versusServer.empty();
+    if (options.versusSeconds) setMatchLength(*options.versusSeconds);
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start, liveVersus);
     return *AppDelegate::NativeStart();
 }

@@ -56,10 +56,15 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
     match.set("ownRemaining", int64_t(scene.GetStageState().remainingBlockCount));
     match.set("opponentRemaining", int64_t(versus.opponentRemainingBlockCount));
     match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
+    match.set("opponent", std::string(versus.liveOpponent ? "live" : "recorded"));
     if (gameOutcome < 0)
         match.setNull("outcome");
     else
         match.set("outcome", int64_t(gameOutcome));
+    if (const char* ended = MatchEndName(versus.ended))
+        match.set("ended", std::string(ended));
+    else
+        match.setNull("ended");
     dump.set("versus", match);
 }
 

@@ -157,6 +157,11 @@ inline void SendDueStatus(Player& player, double statusSeconds) {
     player.nextStatusMs += kStatusInterval * 1000;
 }
 
+// 127.1.x.y: the whole of 127/8 reaches the loopback device.
+inline std::string PlayerAddress(int number) {
+    return "127.1." + std::to_string((number >> 8) & 0xff) + "." + std::to_string(number & 0xff);
+}
+
 // At most 2^kSequenceBits statuses per player: `statusSeconds` up to 51.
 // Runs `count` players numbered from `firstNumber` against the relay for `statusSeconds` of
 // statuses plus a drain, then writes the result file. Returns the process exit code.
@@ -171,7 +176,11 @@ inline int RunWorker(uint16_t port, int firstNumber, int count, Behaviour behavi
         Player& player = players[i];
         player.number = firstNumber + i;
         player.behaviour = behaviour == Behaviour::Good ? Behaviour::Good : static_cast<Behaviour>(1 + i % 5);
-        player.host = enet_host_create(nullptr, 1, 1, 0, 0);
+        // Each player from an address of its own, as players on the internet are: the relay
+        // serves only a few connections per address.
+        ENetAddress own{};
+        enet_address_set_host_ip(&own, PlayerAddress(player.number).c_str());
+        player.host = enet_host_create(&own, 1, 1, 0, 0);
         if (!player.host) return 4;
         player.peer = enet_host_connect(player.host, &address, 1, 0);
     }

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (again != std::vector<uint8_t>(data, data + size)) std::abort();
     }
     CheckingTransport transport;
-    relay::RelayRooms rooms(transport, relay::RelaySettings{}, 7);
+    relay::RelayRooms rooms(transport, relay::RelaySettings{});
     Play(data, size, rooms, transport);
     return 0;
 }

@@ -117,6 +117,11 @@ bool DesktopHost::HandleVersus(int id, int a) {
     if (versus_ && versus_->HandleRequest(id, a)) return true;
     switch (id) {
         case kRequestMultiplay:
+            // No relay: the matchmaking popup opens all the same and plays a recorded opponent
+            // once its waiting time is over.
+            engine::Log::debug(kTag, "matchmaking without a relay: a recorded opponent after the wait");
+            host_replies::GameReady(VersusRooms::PlayerFields(locale_.nation, records_.DisplayName()));
+            return true;
         case kRequestInviteFriends:
         case kRequestInvites:
             engine::Log::debug(kTag, "versus request %d: no opponent on this machine", id);
@@ -128,6 +133,7 @@ bool DesktopHost::HandleVersus(int id, int a) {
         case kRequestGameRematch:
         case kRequestGameExit:
         case kRequestGameStartRematch:
+        case kRequestGameFinish:
             engine::Log::debug(kTag, "versus request %d accepted; no opponent to relay it to", id);
             return true;
         default: return false;

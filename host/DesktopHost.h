@@ -8,8 +8,8 @@
 // for a game in a window on a desktop with a display store pages and the consent page opened in
 // the browser (else a toast with a log line, as for sharing, help and web pages); the consent
 // class reports the device country. Versus play goes through a relay's real-time rooms when one
-// is given (--versus-server, VersusRooms.h); without one a desktop has no opponent: such requests
-// are accepted and answered with "no opponent".
+// is given (--versus-server, VersusRooms.h); without one, matchmaking opens the game's popup,
+// which plays a recorded opponent after its waiting time, and invitations answer "no opponent".
 
 #include <memory>
 #include <optional>

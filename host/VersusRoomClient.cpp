@@ -92,6 +92,11 @@ void VersusRoomClient::SendStatus(int32_t status) {
     if (state_ == State::InRoom) Send(MakeMessage(Kind::Status, status));
 }
 
+void VersusRoomClient::Finish(int32_t status) {
+    if (state_ == State::InRoom) return Send(MakeMessage(Kind::Finish, status));
+    if (state_ == State::Reconnecting) unsentFinish_ = status;
+}
+
 void VersusRoomClient::AskRematch() {
     if (state_ == State::InRoom) Send(MakeMessage(Kind::Rematch));
 }
@@ -116,7 +121,8 @@ void VersusRoomClient::CloseConnection() {
     if (peer_) enet_peer_disconnect_later(peer_, 0);
     peer_ = nullptr;
     state_ = State::Idle;
-    seatToken_ = 0;
+    seatToken_ = {};
+    unsentFinish_.reset();
     ticket_.reset();
 }
 
@@ -198,11 +204,14 @@ void VersusRoomClient::Receive(const uint8_t* data, size_t size) {
         case Kind::MapRequest: return listener_.OnMapRequest();
         case Kind::MatchStart: return listener_.OnMatchStart(message->value);
         case Kind::OpponentStatus: return listener_.OnOpponentStatus(message->value);
+        case Kind::Verdict: return listener_.OnVerdict(message->value, message->opponentValue);
         case Kind::OpponentRematch: return listener_.OnOpponentRematch();
         case Kind::OpponentBack: return listener_.OnOpponentBack();
         case Kind::Resumed:
             engine::Log::debug(kTag, "seat taken back");
             state_ = State::InRoom;
+            if (unsentFinish_) Send(MakeMessage(Kind::Finish, *unsentFinish_));
+            unsentFinish_.reset();
             return;
         case Kind::OpponentLeft:
             CloseConnection();

@@ -27,6 +27,8 @@ public:
     virtual void OnMapRequest() = 0;
     virtual void OnMatchStart(int map) = 0;
     virtual void OnOpponentStatus(int32_t status) = 0;
+    // The relay's verdict of the match: the final block counts, this side's first.
+    virtual void OnVerdict(int ownCount, int opponentCount) = 0;
     virtual void OnOpponentRematch() = 0;
     // The opponent left or was gone too long; the room is closed.
     virtual void OnOpponentLeft() = 0;
@@ -62,6 +64,9 @@ public:
     void RequestMatch(const std::string& nation, const std::string& name);
     void ChooseMap(int map);
     void SendStatus(int32_t status);
+    // This side's match has ended on its own: the final status, for the relay's verdict. Sent
+    // once the seat is back when the connection is being regained.
+    void Finish(int32_t status);
     void AskRematch();
     void StartRematch();
     // Leaves the queue or the room and closes the connection.
@@ -98,7 +103,8 @@ private:
     ENetPeer* peer_ = nullptr;
     State state_ = State::Idle;
     relay_protocol::Message join_;
-    uint64_t seatToken_ = 0;
+    relay_protocol::SeatToken seatToken_{};
+    std::optional<int32_t> unsentFinish_;
     std::optional<relay_protocol::Ticket> ticket_;  // to present once connected
     double reconnectUntil_ = 0;
 };

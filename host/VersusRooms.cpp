@@ -16,6 +16,10 @@ VersusRooms::VersusRooms(RelayAddress relay, std::string ownNation, std::string 
       name_(relay_protocol::ToValidName(ownName)),
       client_(std::move(relay), *this, timing) {}
 
+std::string VersusRooms::PlayerFields(const std::string& nation, const std::string& name) {
+    return (relay_protocol::IsValidNation(nation) ? nation : "us") + "|" + relay_protocol::ToValidName(name);
+}
+
 bool VersusRooms::HandleRequest(int id, int a) {
     switch (id) {
         case kRequestMultiplay:
@@ -29,6 +33,10 @@ bool VersusRooms::HandleRequest(int id, int a) {
         case kRequestGameRemainBlock:
             lastSent_ = a;
             client_.SendStatus(a);
+            return true;
+        case kRequestGameFinish:
+            lastSent_ = a;
+            client_.Finish(a);
             return true;
         case kRequestGameRematch: client_.AskRematch(); return true;
         case kRequestGameStartRematch: client_.StartRematch(); return true;
@@ -68,6 +76,11 @@ void VersusRooms::OnOpponentStatus(int32_t status) {
     host_replies::Message(HostMessage::MakeInt32('e', status));
 }
 
+void VersusRooms::OnVerdict(int ownCount, int opponentCount) {
+    engine::Log::debug(kTag, "verdict: %d blocks left here, %d there", ownCount, opponentCount);
+    host_replies::Message(HostMessage::MakeVerdict(ownCount, opponentCount));
+}
+
 void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make('i')); }
 
 void VersusRooms::OnOpponentLeft() {
@@ -76,7 +89,9 @@ void VersusRooms::OnOpponentLeft() {
     host_replies::Message(HostMessage::Make('u'));
 }
 
-void VersusRooms::OnOpponentBack() { host_replies::Message(HostMessage::Make('j')); }
+// A returning opponent changes nothing for the game: the match goes on, and the relay hands
+// over its latest status at once.
+void VersusRooms::OnOpponentBack() { engine::Log::debug(kTag, "the opponent's connection is back"); }
 
 void VersusRooms::OnConnectionLost() {
     LogLastReports();

@@ -4,9 +4,9 @@
 // room reports comes back to the game as the entry-point calls and host messages a phone's host
 // would make: the matchmaking popup at once with the player's own nation and name, 'a' once an
 // opponent is found, 'b' when this side picks the map, the match start with the four-field
-// match text, 'e' for each opponent status, 'i' for a rematch request, 'u' when the opponent
-// left, 'j' when the opponent's lost connection came back and 't' when this side's own
-// connection to the room is lost. When the relay cannot be reached the game hears nothing more:
+// match text, 'e' for each opponent status, 'v' for the relay's verdict of the match, 'i' for a
+// rematch request, 'u' when the opponent left and 't' when this side's own connection to the
+// room is lost. An opponent whose lost connection comes back is no news for the game. When the relay cannot be reached the game hears nothing more:
 // its matchmaking popup plays a recorded opponent after its waiting time.
 
 #include <string>
@@ -19,6 +19,9 @@ public:
                 VersusRoomClient::Timing timing = {});
     ~VersusRooms() override { LogLastReports(); }
 
+    // The player's own "nation|name" fields of a match text, made valid for the room.
+    static std::string PlayerFields(const std::string& nation, const std::string& name);
+
     // A versus request of the game (HostRequestId.h); false for ids that are not about rooms.
     bool HandleRequest(int id, int a);
     void Service() { client_.Service(); }
@@ -30,6 +33,7 @@ public:
     void OnMapRequest() override;
     void OnMatchStart(int map) override;
     void OnOpponentStatus(int32_t status) override;
+    void OnVerdict(int ownCount, int opponentCount) override;
     void OnOpponentRematch() override;
     void OnOpponentLeft() override;
     void OnOpponentBack() override;

@@ -1,5 +1,7 @@
 #include "FleetMatchmaking.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <utility>
 
@@ -45,10 +47,16 @@ std::optional<relay_protocol::Ticket> FromHex(const std::string& text) {
     return ticket;
 }
 
-relay_protocol::Ticket NewTicket() {
+std::optional<relay_protocol::Ticket> NewTicket() {
     relay_protocol::Ticket ticket{};
-    FillSecureRandom(ticket.data(), ticket.size());
+    if (!FillSecureRandom(ticket.data(), ticket.size())) return std::nullopt;
     return ticket;
+}
+
+// Tells this process's players from an earlier one's; any value will do when the source fails.
+std::string NewIncarnation() {
+    std::optional<relay_protocol::Ticket> bits = NewTicket();
+    return bits ? Hex(*bits).substr(0, 8) : std::to_string(getpid());
 }
 
 std::vector<std::string> Split(const std::string& text, char separator, size_t parts) {
@@ -85,7 +93,7 @@ std::optional<ClaimAnswer> ParseClaim(const RedisReply& reply) {
 
 FleetMatchmaking::FleetMatchmaking(FleetSettings settings, size_t freeSlots)
     : settings_(std::move(settings)),
-      incarnation_(Hex(NewTicket()).substr(0, 8)),
+      incarnation_(NewIncarnation()),
       link_(settings_.redis, kRedisTimeout),
       freeSlots_(freeSlots),
       thread_([this] { Loop(); }) {}
@@ -246,8 +254,13 @@ bool FleetMatchmaking::PairWaiting(const std::string& entry) {
     const std::string listLife = std::to_string(kAssignmentListSeconds);
     std::string first = entry;
     for (int round = 0; round < kMostPairsPerRound; ++round) {
+        std::optional<relay_protocol::Ticket> tickets[2] = {NewTicket(), NewTicket()};
+        if (!tickets[0] || !tickets[1]) {
+            Note("fleet: the system's random source failed: pairing waits");
+            return false;
+        }
         std::optional<RedisReply> paired =
-            Script(fleet_scripts::kPair, {first, Hex(NewTicket()), Hex(NewTicket()), ticketLife, listLife});
+            Script(fleet_scripts::kPair, {first, Hex(*tickets[0]), Hex(*tickets[1]), ticketLife, listLife});
         if (!paired) return false;
         if (paired->integer != 1) return true;
         first.clear();

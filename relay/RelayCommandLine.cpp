@@ -1,6 +1,7 @@
 #include "RelayCommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
 namespace relay {
@@ -14,6 +15,29 @@ std::optional<double> ParseNumber(const std::string& text, double low, double hi
     return value;
 }
 
+std::string NumberRange(double low, double high) {
+    char text[64];
+    std::snprintf(text, sizeof text, "from %g to %g", low, high);
+    return text;
+}
+
+// Seconds from `low` to `high` into `into`; an error text when the value does not fit.
+std::string StoreSeconds(const std::string& name, const std::string& value, double low, double high, double& into) {
+    auto seconds = ParseNumber(value, low, high);
+    if (!seconds) return name + " needs seconds " + NumberRange(low, high);
+    into = *seconds;
+    return "";
+}
+
+// A whole number from `low` to `high`, handed to `store`; an error text when it does not fit.
+template <typename Store>
+std::string StoreWhole(const std::string& name, const std::string& value, double low, double high, Store store) {
+    auto number = ParseNumber(value, low, high);
+    if (!number || *number != static_cast<int>(*number)) return name + " needs a whole number " + NumberRange(low, high);
+    store(static_cast<int>(*number));
+    return "";
+}
+
 // Stores one option's value; an error text when it does not fit.
 std::string Store(RelayServerOptions& options, std::string& publicAddress, const std::string& name,
                   const std::string& value) {
@@ -21,24 +45,16 @@ std::string Store(RelayServerOptions& options, std::string& publicAddress, const
         options.bindAddress = value;
         return "";
     }
-    if (name == "--port") {
-        auto port = ParseNumber(value, 0, 65535);
-        if (!port || *port != static_cast<int>(*port)) return "--port needs a whole number from 0 to 65535";
-        options.port = static_cast<uint16_t>(*port);
-        return "";
-    }
-    if (name == "--reconnect-grace") {
-        auto seconds = ParseNumber(value, 0, 600);
-        if (!seconds) return "--reconnect-grace needs seconds from 0 to 600";
-        options.rooms.reconnectGraceSeconds = *seconds;
-        return "";
-    }
-    if (name == "--max-clients") {
-        auto count = ParseNumber(value, 2, 4000);
-        if (!count || *count != static_cast<int>(*count)) return "--max-clients needs a whole number from 2 to 4000";
-        options.maxClients = static_cast<size_t>(*count);
-        return "";
-    }
+    if (name == "--port")
+        return StoreWhole(name, value, 0, 65535, [&](int port) { options.port = static_cast<uint16_t>(port); });
+    if (name == "--metrics-port")
+        return StoreWhole(name, value, 0, 65535, [&](int port) { options.metricsPort = static_cast<uint16_t>(port); });
+    if (name == "--max-clients")
+        return StoreWhole(name, value, 2, 4000, [&](int count) { options.maxClients = static_cast<size_t>(count); });
+    if (name == "--max-per-address")
+        return StoreWhole(name, value, 1, 4000, [&](int count) { options.maxPerAddress = static_cast<size_t>(count); });
+    if (name == "--reconnect-grace") return StoreSeconds(name, value, 0, 600, options.rooms.reconnectGraceSeconds);
+    if (name == "--join-deadline") return StoreSeconds(name, value, 0.5, 600, options.rooms.joinDeadlineSeconds);
     if (name == "--redis") {
         std::optional<RedisEndpoint> endpoint = ParseRedisEndpoint(value);
         if (!endpoint) return "--redis needs HOST:PORT";
@@ -95,7 +111,13 @@ Pairs the versus players of running games into rooms and relays their matches.
   --port N                 UDP port to listen on (0: a free port, printed at start)
   --bind ADDRESS           IPv4 address to listen on (default 127.0.0.1)
   --reconnect-grace SECS   how long a lost player's seat is kept for a reconnect (default 8)
+  --join-deadline SECS     a connection that has not asked for a match (or its seat back)
+                           this long after connecting is dropped (default 5)
   --max-clients N          connections served at once (default 4000)
+  --max-per-address N      connections from one IP address at once, half-open ones included
+                           (default 8)
+  --metrics-port N         serve the relay's figures in the Prometheus text format on
+                           http://127.0.0.1:N/metrics (0: a free port, printed at start)
   --redis HOST:PORT        join a fleet of relays sharing one matchmaking through this Redis
   --public-address ADDR    how players reach this relay, HOST or HOST:PORT (default: the bound
                            address and port); with --redis only

@@ -1,6 +1,7 @@
 #pragma once
 // The relay program's command line: --port N (required; 0 picks a free port), --bind ADDRESS
-// (default 127.0.0.1), --reconnect-grace SECONDS, --max-clients N, --help.
+// (default 127.0.0.1), --reconnect-grace SECONDS, --join-deadline SECONDS, --max-clients N,
+// --max-per-address N, --metrics-port N, --help.
 
 #include <string>
 

@@ -41,14 +41,8 @@ RelayProcess::RelayProcess(std::vector<std::string> extraArguments) {
         return;
     }
     reader_ = std::thread([this, fd = output[0]] { ReadOutput(fd); });
-    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (port_ != 0) return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    lineArrived_.wait_for(lock, kStartTimeout, [this] { return port_ != 0; });
 }
 
 RelayProcess::~RelayProcess() {
@@ -66,11 +60,11 @@ void RelayProcess::ReadOutput(int fd) {
         std::string line(buffer);
         if (!line.empty() && line.back() == '\n') line.pop_back();
         std::lock_guard<std::mutex> lock(mutex_);
-        if (port_ == 0 && line.rfind(kListeningPrefix, 0) == 0) {
+        if (port_ == 0 && line.rfind(kListeningPrefix, 0) == 0)
             port_ = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(':') + 1)));
-            continue;
-        }
-        lines_.push_back(line);
+        else
+            lines_.push_back(line);
+        lineArrived_.notify_all();
     }
     if (stream) std::fclose(stream);
 }
@@ -78,6 +72,20 @@ void RelayProcess::ReadOutput(int fd) {
 std::vector<std::string> RelayProcess::Lines() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
+}
+
+std::string RelayProcess::WaitForLine(const std::string& part, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    std::string found;
+    lineArrived_.wait_for(lock, timeout, [&] {
+        for (const std::string& line : lines_)
+            if (line.find(part) != std::string::npos) {
+                found = line;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 long RelayProcess::PeakMemoryKiB() const {

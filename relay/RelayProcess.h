@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,8 +26,11 @@ public:
     uint16_t Port() const { return port_; }
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
     pid_t Pid() const { return pid_; }
-    // The output lines after the "listening" line, so far.
+    // The output lines after the "listening" line, so far. The reader thread fills them: a test
+    // that expects a line waits for it with WaitForLine.
     std::vector<std::string> Lines() const;
+    // The first line holding `part`, once the program has printed it; empty after `timeout`.
+    std::string WaitForLine(const std::string& part, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Peak resident memory in KiB (VmHWM), while it runs; 0 if unknown.
     long PeakMemoryKiB() const;
 
@@ -36,6 +41,7 @@ private:
     uint16_t port_ = 0;
     std::thread reader_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable lineArrived_;
     std::vector<std::string> lines_;
 };
 

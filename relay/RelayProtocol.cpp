@@ -12,11 +12,11 @@ public:
     void Int(uint64_t value, int byteCount) {
         for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8) Byte(static_cast<uint8_t>(value >> shift));
     }
+    void Token(const SeatToken& token) { bytes_.insert(bytes_.end(), token.begin(), token.end()); }
     void Text(const std::string& text) {
         Byte(static_cast<uint8_t>(text.size()));
         bytes_.insert(bytes_.end(), text.begin(), text.end());
     }
-    void Bytes(const Ticket& ticket) { bytes_.insert(bytes_.end(), ticket.begin(), ticket.end()); }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
 private:
@@ -33,17 +33,17 @@ public:
         for (int i = 0; i < byteCount; ++i) value = (value << 8) | Byte();
         return value;
     }
+    void Bytes(uint8_t* into, size_t count) {
+        if (!Has(count)) return;
+        std::copy(data_ + at_, data_ + at_ + count, into);
+        at_ += count;
+    }
     std::string Text() {
         const size_t length = Byte();
         if (!Has(length)) return {};
         std::string text(reinterpret_cast<const char*>(data_ + at_), length);
         at_ += length;
         return text;
-    }
-    Ticket Bytes() {
-        Ticket ticket{};
-        for (uint8_t& byte : ticket) byte = Byte();
-        return ticket;
     }
     // Every byte read, none missing and none left over.
     bool Complete() const { return ok_ && at_ == size_; }
@@ -65,6 +65,8 @@ bool IsKnownKind(uint8_t kind) {
            (kind >= static_cast<uint8_t>(Kind::Paired) && kind <= static_cast<uint8_t>(Kind::Assigned));
 }
 
+int32_t ReadInt32(Reader& in) { return static_cast<int32_t>(static_cast<uint32_t>(in.Int(4))); }
+
 // Reads the payload of `message.kind`; false when a field does not hold.
 bool ReadPayload(Reader& in, Message& message) {
     switch (message.kind) {
@@ -73,7 +75,7 @@ bool ReadPayload(Reader& in, Message& message) {
             message.name = in.Text();
             return IsValidNation(message.nation) && IsValidName(message.name);
         case Kind::Paired:
-            message.token = in.Int(8);
+            in.Bytes(message.token.data(), kTokenBytes);
             message.nation = in.Text();
             message.name = in.Text();
             return IsValidNation(message.nation) && IsValidName(message.name);
@@ -82,11 +84,16 @@ bool ReadPayload(Reader& in, Message& message) {
             message.value = in.Byte();
             return IsMatchMap(message.value);
         case Kind::Status:
-        case Kind::OpponentStatus: message.value = static_cast<int32_t>(static_cast<uint32_t>(in.Int(4))); return true;
-        case Kind::Resume: message.token = in.Int(8); return true;
-        case Kind::Claim: message.ticket = in.Bytes(); return true;
+        case Kind::OpponentStatus:
+        case Kind::Finish: message.value = ReadInt32(in); return true;
+        case Kind::Verdict:
+            message.value = ReadInt32(in);
+            message.opponentValue = ReadInt32(in);
+            return true;
+        case Kind::Resume: in.Bytes(message.token.data(), kTokenBytes); return true;
+        case Kind::Claim: in.Bytes(message.ticket.data(), kTokenBytes); return true;
         case Kind::Assigned:
-            message.ticket = in.Bytes();
+            in.Bytes(message.ticket.data(), kTokenBytes);
             message.address = in.Text();
             return IsValidAddress(message.address);
         default: return true;
@@ -110,18 +117,23 @@ std::vector<uint8_t> Encode(const Message& message) {
             out.Text(message.name);
             break;
         case Kind::Paired:
-            out.Int(message.token, 8);
+            out.Token(message.token);
             out.Text(message.nation);
             out.Text(message.name);
             break;
         case Kind::MapChoice:
         case Kind::MatchStart: out.Byte(static_cast<uint8_t>(message.value)); break;
         case Kind::Status:
-        case Kind::OpponentStatus: out.Int(static_cast<uint32_t>(message.value), 4); break;
-        case Kind::Resume: out.Int(message.token, 8); break;
-        case Kind::Claim: out.Bytes(message.ticket); break;
+        case Kind::OpponentStatus:
+        case Kind::Finish: out.Int(static_cast<uint32_t>(message.value), 4); break;
+        case Kind::Verdict:
+            out.Int(static_cast<uint32_t>(message.value), 4);
+            out.Int(static_cast<uint32_t>(message.opponentValue), 4);
+            break;
+        case Kind::Resume: out.Token(message.token); break;
+        case Kind::Claim: out.Token(message.ticket); break;
         case Kind::Assigned:
-            out.Bytes(message.ticket);
+            out.Token(message.ticket);
             out.Text(message.address);
             break;
         default: break;

@@ -4,13 +4,19 @@
 #include <cstdio>
 #include <ctime>
 
+#include "SecureRandom.h"
+
 namespace relay {
 
 using relay_protocol::Kind;
-using relay_protocol::Message;
 using relay_protocol::MakeMessage;
+using relay_protocol::Message;
+using relay_protocol::SeatToken;
 
 namespace {
+
+// Late joiners of one burst are logged together, at the latest this long after the first.
+constexpr double kLateJoinLogSeconds = 10;
 
 bool IsClientKind(Kind kind) { return static_cast<uint8_t>(kind) < static_cast<uint8_t>(Kind::Paired); }
 
@@ -23,16 +29,89 @@ std::string UtcTime(double secondsSinceEpoch) {
     return text;
 }
 
+// A character of the log: its length in bytes (1 for a byte that starts no well-formed UTF-8
+// character) and whether it may be shown as it is.
+struct LogCharacter {
+    size_t length;
+    bool printable;
+};
+
+// Control characters, and the invisible marks and direction overrides that could make a log
+// line read other than it is, are not shown.
+bool IsShownCode(uint32_t code) {
+    return code >= 0x20 && code != 0x7f && !(code >= 0x80 && code <= 0x9f) && !(code >= 0x200b && code <= 0x200f) &&
+           !(code >= 0x202a && code <= 0x202e) && !(code >= 0x2066 && code <= 0x2069);
+}
+
+LogCharacter ReadLogCharacter(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {1, IsShownCode(lead)};
+    const size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
+                          : lead >= 0xf0 && lead <= 0xf4                                ? 4
+                                                                                        : 0;
+    if (length == 0 || at + length > text.size()) return {1, false};
+    uint32_t code = lead & (0x7f >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xc0) != 0x80) return {1, false};
+        code = (code << 6) | (next & 0x3f);
+    }
+    const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return {1, false};
+    return {length, IsShownCode(code)};
+}
+
+// A player's name as the log shows it, between double quotes: printable UTF-8, anything else
+// (broken sequences, control and invisible characters) a '?', a double quote a single one.
+std::string LogName(const std::string& name) {
+    std::string clean;
+    for (size_t at = 0; at < name.size();) {
+        const LogCharacter character = ReadLogCharacter(name, at);
+        if (!character.printable)
+            clean += '?';
+        else
+            clean += name[at] == '"' ? std::string("'") : name.substr(at, character.length);
+        at += character.length;
+    }
+    return clean;
+}
+
+int CountOfStatus(int32_t status) { return std::max(0, static_cast<int>(status % relay_protocol::kStatusCountFactor)); }
+
 }  // namespace
 
-RelayRooms::RelayRooms(RelayTransport& transport, RelaySettings settings, uint64_t seed,
-                       RelayMatchmaker* matchmaker)
-    : transport_(transport), settings_(settings), matchmaker_(matchmaker), random_(seed) {}
+const char* DropReasonText(DropReason reason) {
+    switch (reason) {
+        case DropReason::Malformed: return "malformed packet";
+        case DropReason::Oversized: return "oversized packet";
+        case DropReason::Flooding: return "flooding";
+        case DropReason::JoinDeadline: return "no Join within the deadline";
+        case DropReason::AddressCap: return "too many connections from its address";
+        case DropReason::Count: break;
+    }
+    return "unknown";
+}
+
+const char* DropReasonLabel(DropReason reason) {
+    switch (reason) {
+        case DropReason::Malformed: return "malformed";
+        case DropReason::Oversized: return "oversized";
+        case DropReason::Flooding: return "flooding";
+        case DropReason::JoinDeadline: return "join_deadline";
+        case DropReason::AddressCap: return "address_cap";
+        case DropReason::Count: break;
+    }
+    return "unknown";
+}
+
+RelayRooms::RelayRooms(RelayTransport& transport, RelaySettings settings, RelayMatchmaker* matchmaker)
+    : transport_(transport), settings_(settings), matchmaker_(matchmaker) {}
 
 void RelayRooms::OnConnect(ClientId id, double now) {
     Client client;
     client.floodTokens = settings_.floodBurst;
     client.lastPacket = now;
+    client.connectedAt = now;
     clients_[id] = client;
 }
 
@@ -42,20 +121,20 @@ void RelayRooms::OnPacket(ClientId id, const uint8_t* data, size_t size, double 
     if (found == clients_.end()) return;  // already dropped; its last packets may still arrive
     if (!AdmitPacket(id, found->second, size, now)) return;
     std::optional<Message> message = relay_protocol::Decode(data, size);
-    if (!message || !IsClientKind(message->kind)) return Drop(id, "malformed packet");
+    if (!message || !IsClientKind(message->kind)) return Drop(id, DropReason::Malformed);
     Dispatch(id, found->second, *message, now);
 }
 
 bool RelayRooms::AdmitPacket(ClientId id, Client& client, size_t size, double now) {
     if (size > relay_protocol::kMaxPacketSize) {
-        Drop(id, "oversized packet");
+        Drop(id, DropReason::Oversized);
         return false;
     }
     client.floodTokens = std::min(settings_.floodBurst,
                                   client.floodTokens + (now - client.lastPacket) * settings_.floodRatePerSecond);
     client.lastPacket = now;
     if (client.floodTokens < 1) {
-        Drop(id, "flooding");
+        Drop(id, DropReason::Flooding);
         return false;
     }
     client.floodTokens -= 1;
@@ -66,18 +145,9 @@ void RelayRooms::Dispatch(ClientId id, Client& client, const Message& message, d
     switch (message.kind) {
         case Kind::Join: return Join(id, client, message);
         case Kind::MapChoice: return ChooseMap(client, message.value, now);
-        case Kind::Status: {
-            auto room = rooms_.find(client.room);
-            if (room != rooms_.end() && room->second.phase == Phase::Playing)
-                SendToOpponent(client, Kind::OpponentStatus, message.value);
-            return;
-        }
-        case Kind::Rematch: {
-            auto room = rooms_.find(client.room);
-            if (room == rooms_.end() || room->second.phase != Phase::Playing) return;
-            room->second.seats[client.seat].rematch = true;
-            return SendToOpponent(client, Kind::OpponentRematch);
-        }
+        case Kind::Status: return Report(client, message.value);
+        case Kind::Finish: return Finish(client, message.value, now);
+        case Kind::Rematch: return AskRematch(client);
         case Kind::StartRematch: return StartRematch(client);
         case Kind::Leave:
             LeaveWaiting(id, client);
@@ -89,8 +159,14 @@ void RelayRooms::Dispatch(ClientId id, Client& client, const Message& message, d
     }
 }
 
+RelayRooms::Room* RelayRooms::RoomOf(const Client& client) {
+    auto room = rooms_.find(client.room);
+    return room == rooms_.end() ? nullptr : &room->second;
+}
+
 void RelayRooms::Join(ClientId id, Client& client, const Message& message) {
     if (client.waiting || client.claiming || client.room) return;  // one request at a time
+    client.admitted = true;
     client.nation = message.nation;
     client.name = message.name;
     client.waiting = true;
@@ -101,6 +177,11 @@ void RelayRooms::Join(ClientId id, Client& client, const Message& message) {
 
 void RelayRooms::PairWaiting() {
     while (waiting_.size() >= 2) {
+        std::optional<SeatToken> tokens[2] = {NewToken(), NewToken()};
+        if (!tokens[0] || !tokens[1]) {
+            transport_.Log("the system's random source failed: pairing waits");
+            return;
+        }
         const ClientId ids[2] = {waiting_[0], waiting_[1]};
         waiting_.erase(waiting_.begin(), waiting_.begin() + 2);
         const RoomId roomId = ++lastRoom_;
@@ -110,8 +191,12 @@ void RelayRooms::PairWaiting() {
             client.waiting = false;
             client.room = roomId;
             client.seat = seat;
-            room.seats[seat] = {ids[seat], NewToken(), client.nation, client.name, false, 0};
-            seatTokens_[room.seats[seat].token] = roomId;
+            Seat& place = room.seats[seat];
+            place.client = ids[seat];
+            place.token = *tokens[seat];
+            place.nation = client.nation;
+            place.name = client.name;
+            seatTokens_[place.token] = roomId;
         }
         Announce(room);
     }
@@ -145,6 +230,7 @@ void RelayRooms::ClaimSeat(ClientId id, Client& client, const relay_protocol::Ti
                        (matchmaker_ ? "already holding a request or a seat" : "not in a fleet"));
         return transport_.Send(id, MakeMessage(Kind::RoomGone));
     }
+    client.admitted = true;
     client.claiming = true;
     matchmaker_->Claim(id, ticket);
 }
@@ -170,10 +256,14 @@ void RelayRooms::OnClaimAnswer(ClientId id, const ClaimAnswer& answer, double no
     Room& room = rooms_.at(roomOfMatch->second);
     Seat& seat = room.seats[answer.seat];
     Seat& opposite = room.seats[1 - answer.seat];
-    if (seat.client) return transport_.Send(id, MakeMessage(Kind::RoomGone));  // a spent seat's second ticket
+    std::optional<SeatToken> token = NewToken();
+    if (seat.client || !token) {
+        if (!token) transport_.Log("the system's random source failed: a claimed seat is refused");
+        return transport_.Send(id, MakeMessage(Kind::RoomGone));
+    }
     // Each ticket names the player opposite; a seat's own name comes with the other ticket.
     seat.client = id;
-    seat.token = NewToken();
+    seat.token = *token;
     seatTokens_[seat.token] = roomOfMatch->second;
     opposite.nation = answer.opponentNation;
     opposite.name = answer.opponentName;
@@ -183,30 +273,83 @@ void RelayRooms::OnClaimAnswer(ClientId id, const ClaimAnswer& answer, double no
 }
 
 void RelayRooms::ChooseMap(Client& client, int map, double now) {
-    auto found = rooms_.find(client.room);
-    if (found == rooms_.end() || client.seat != 0 || found->second.phase != Phase::ChoosingMap) return;
-    Room& room = found->second;
-    room.phase = Phase::Playing;
-    room.map = map;
-    room.match = ++lastMatch_;
-    room.matchStart = now;
-    for (const Seat& seat : room.seats) SendToSeat(seat, MakeMessage(Kind::MatchStart, map));
+    Room* room = RoomOf(client);
+    if (!room || client.seat != 0 || room->phase != Phase::ChoosingMap) return;
+    room->phase = Phase::Playing;
+    room->map = map;
+    room->match = ++lastMatch_;
+    room->matchStart = now;
+    room->verdictDue = 0;
+    for (Seat& seat : room->seats) {
+        seat.lastStatus.reset();
+        seat.finished = false;
+        seat.sawMatchStart = seat.client.has_value();
+        SendToSeat(seat, MakeMessage(Kind::MatchStart, map));
+    }
+}
+
+void RelayRooms::Report(Client& client, int32_t status) {
+    Room* room = RoomOf(client);
+    if (!room || room->phase != Phase::Playing) return;
+    Seat& seat = room->seats[client.seat];
+    if (seat.finished) return;  // the final count stands
+    seat.lastStatus = status;
+    SendToOpponent(client, Kind::OpponentStatus, status);
+}
+
+void RelayRooms::Finish(Client& client, int32_t status, double now) {
+    Room* room = RoomOf(client);
+    if (!room || room->phase != Phase::Playing || room->seats[client.seat].finished) return;
+    Report(client, status);
+    room->seats[client.seat].finished = true;
+    if (room->verdictDue == 0) room->verdictDue = now + settings_.verdictWaitSeconds;
+    if (room->seats[1 - client.seat].finished) Decide(client.room, now);
+}
+
+// Both sides get the same two counts; a side that has not finished is judged on its last status.
+// One that has sent none in the whole match is gone in all but its connection: the other side
+// hears that it left, it hears that its room is gone.
+void RelayRooms::Decide(RoomId roomId, double now) {
+    Room& room = rooms_.at(roomId);
+    for (const Seat& seat : room.seats) {
+        if (seat.lastStatus) continue;
+        const std::optional<ClientId> silent = seat.client;
+        TearDown(roomId, "no status from " + LogName(seat.name), silent);
+        if (silent) transport_.Send(*silent, MakeMessage(Kind::RoomGone));
+        return;
+    }
+    for (Seat& seat : room.seats) seat.finalCount = CountOfStatus(seat.lastStatus.value_or(0));
+    room.phase = Phase::Decided;
+    for (int seat = 0; seat < 2; ++seat) CatchUp(room, seat);
+    const int first = room.seats[0].finalCount, second = room.seats[1].finalCount;
+    LogMatchEnd(room, now, std::string(first == 0 || second == 0 ? "cleared" : "time") + ", final " +
+                               std::to_string(first) + " to " + std::to_string(second));
+}
+
+void RelayRooms::AskRematch(Client& client) {
+    Room* room = RoomOf(client);
+    if (!room || room->phase == Phase::ChoosingMap) return;
+    room->seats[client.seat].rematch = true;
+    SendToOpponent(client, Kind::OpponentRematch);
 }
 
 void RelayRooms::StartRematch(Client& client) {
-    auto found = rooms_.find(client.room);
-    if (found == rooms_.end()) return;
-    Room& room = found->second;
-    if (room.phase != Phase::Playing || !room.seats[0].rematch || !room.seats[1].rematch) return;
-    LogMatchEnd(room, now_, "rematch");
-    room.phase = Phase::ChoosingMap;
-    for (Seat& seat : room.seats) seat.rematch = false;
-    SendToSeat(room.seats[0], MakeMessage(Kind::MapRequest));
+    Room* room = RoomOf(client);
+    if (!room || room->phase == Phase::ChoosingMap || !room->seats[0].rematch || !room->seats[1].rematch) return;
+    if (room->phase == Phase::Playing) LogMatchEnd(*room, now_, "rematch");
+    room->phase = Phase::ChoosingMap;
+    for (Seat& seat : room->seats) seat.rematch = false;
+    SendToSeat(room->seats[0], MakeMessage(Kind::MapRequest));
 }
 
-void RelayRooms::Resume(ClientId id, Client& client, uint64_t token) {
+void RelayRooms::Resume(ClientId id, Client& client, const SeatToken& token) {
     auto roomOfToken = seatTokens_.find(token);
-    if (client.waiting || client.room || roomOfToken == seatTokens_.end()) return transport_.Send(id, MakeMessage(Kind::RoomGone));
+    if (client.waiting || client.room || roomOfToken == seatTokens_.end()) {
+        ++resumesRefused_;
+        transport_.Log("client " + std::to_string(id) + " refused: Resume with an unknown seat token");
+        return transport_.Send(id, MakeMessage(Kind::RoomGone));
+    }
+    client.admitted = true;
     Room& room = rooms_.at(roomOfToken->second);
     const int seat = room.seats[0].token == token ? 0 : 1;
     // The side may notice a broken connection before the relay does: the token is proof enough
@@ -220,12 +363,32 @@ void RelayRooms::Resume(ClientId id, Client& client, uint64_t token) {
     client.seat = seat;
     transport_.Send(id, MakeMessage(Kind::Resumed));
     SendToOpponent(client, Kind::OpponentBack);
-    if (room.phase == Phase::ChoosingMap && seat == 0) transport_.Send(id, MakeMessage(Kind::MapRequest));
+    CatchUp(room, seat);
+}
+
+// What a seat needs to stand where the room stands: the map request of the side that picks,
+// a match start it missed, the opponent's latest count, the verdict, the opponent's rematch wish.
+void RelayRooms::CatchUp(const Room& room, int seat) {
+    const Seat& own = room.seats[seat];
+    const Seat& other = room.seats[1 - seat];
+    if (!own.client) return;
+    if (room.phase == Phase::ChoosingMap) {
+        if (seat == 0) SendToSeat(own, MakeMessage(Kind::MapRequest));
+        return;
+    }
+    if (room.phase == Phase::Playing) {
+        if (!own.sawMatchStart) SendToSeat(own, MakeMessage(Kind::MatchStart, room.map));
+        if (other.lastStatus) SendToSeat(own, MakeMessage(Kind::OpponentStatus, *other.lastStatus));
+        return;
+    }
+    Message verdict = MakeMessage(Kind::Verdict, own.finalCount);
+    verdict.opponentValue = other.finalCount;
+    SendToSeat(own, verdict);
+    if (other.rematch) SendToSeat(own, MakeMessage(Kind::OpponentRematch));
 }
 
 void RelayRooms::SendToOpponent(const Client& client, Kind kind, int32_t value) {
-    auto room = rooms_.find(client.room);
-    if (room != rooms_.end()) SendToSeat(room->second.seats[1 - client.seat], MakeMessage(kind, value));
+    if (Room* room = RoomOf(client)) SendToSeat(room->seats[1 - client.seat], MakeMessage(kind, value));
 }
 
 void RelayRooms::SendToSeat(const Seat& seat, const Message& message) {
@@ -239,34 +402,56 @@ void RelayRooms::OnDisconnect(ClientId id, double now) {
     Client client = found->second;
     clients_.erase(found);
     LeaveWaiting(id, client);
-    auto room = rooms_.find(client.room);
-    if (room == rooms_.end()) return;
-    Seat& seat = room->second.seats[client.seat];
+    Room* room = RoomOf(client);
+    if (!room) return;
+    Seat& seat = room->seats[client.seat];
     seat.client.reset();
     seat.absentUntil = now + settings_.reconnectGraceSeconds;
 }
 
 void RelayRooms::Tick(double now) {
     now_ = now;
-    std::vector<RoomId> expired;
-    for (const auto& [roomId, room] : rooms_)
+    std::vector<RoomId> expired, due;
+    for (const auto& [roomId, room] : rooms_) {
+        if (room.phase == Phase::Playing && room.verdictDue != 0 && room.verdictDue <= now) due.push_back(roomId);
         for (const Seat& seat : room.seats)
             if (!seat.client && seat.absentUntil <= now) {
                 expired.push_back(roomId);
                 break;
             }
+    }
+    for (RoomId roomId : due) Decide(roomId, now);
     for (RoomId roomId : expired)
         TearDown(roomId, rooms_.at(roomId).announced ? "connection lost" : "a ticket never claimed");
+    DropLateJoiners(now);
 }
 
-void RelayRooms::Drop(ClientId id, const std::string& reason) {
+// A burst of connections that never join (an attack, or a crowd behind a broken client) is
+// logged as one line, not one per connection.
+void RelayRooms::DropLateJoiners(double now) {
+    std::vector<ClientId> late;
+    for (const auto& [id, client] : clients_)
+        if (!client.admitted && now - client.connectedAt >= settings_.joinDeadlineSeconds) late.push_back(id);
+    if (!late.empty() && lateJoinersUnlogged_ == 0) lateJoinBurstStart_ = now;
+    for (ClientId id : late) Drop(id, DropReason::JoinDeadline, false);
+    lateJoinersUnlogged_ += late.size();
+    if (lateJoinersUnlogged_ == 0 || (!late.empty() && now - lateJoinBurstStart_ < kLateJoinLogSeconds)) return;
+    char line[128];
+    std::snprintf(line, sizeof line, "%llu clients dropped: no Join within %.0f s of connecting",
+                  static_cast<unsigned long long>(lateJoinersUnlogged_), settings_.joinDeadlineSeconds);
+    transport_.Log(line);
+    lateJoinersUnlogged_ = 0;
+}
+
+void RelayRooms::Drop(ClientId id, DropReason reason, bool logIt) {
     auto found = clients_.find(id);
     if (found == clients_.end()) return;
     Client client = found->second;
     clients_.erase(found);
-    transport_.Log("client " + std::to_string(id) + " dropped: " + reason);
+    ++drops_[static_cast<size_t>(reason)];
+    if (logIt) transport_.Log("client " + std::to_string(id) + " dropped: " + DropReasonText(reason));
     LeaveWaiting(id, client);
-    if (client.room) TearDown(client.room, "dropped for " + reason);
+    if (client.room) TearDown(client.room, std::string("dropped for ") + DropReasonText(reason));
     transport_.Disconnect(id);
 }
 
@@ -300,17 +485,34 @@ void RelayRooms::TearDown(RoomId roomId, const std::string& reason, std::optiona
 }
 
 void RelayRooms::LogMatchEnd(const Room& room, double now, const std::string& reason) {
-    char line[256];
+    ++matchesEnded_;
+    char line[320];
     std::snprintf(line, sizeof line, "match %d: map %d, %s \"%s\" vs %s \"%s\", started %s, ended %s (%.0f s), reason: %s",
-                  room.match, room.map, room.seats[0].nation.c_str(), room.seats[0].name.c_str(),
-                  room.seats[1].nation.c_str(), room.seats[1].name.c_str(), UtcTime(room.matchStart).c_str(),
+                  room.match, room.map, room.seats[0].nation.c_str(), LogName(room.seats[0].name).c_str(),
+                  room.seats[1].nation.c_str(), LogName(room.seats[1].name).c_str(), UtcTime(room.matchStart).c_str(),
                   UtcTime(now).c_str(), now - room.matchStart, reason.c_str());
     transport_.Log(line);
 }
 
-uint64_t RelayRooms::NewToken() {
-    uint64_t token = 0;
-    while (token == 0 || seatTokens_.count(token)) token = random_();
+RelayRoomFigures RelayRooms::Figures() const {
+    RelayRoomFigures figures;
+    figures.clients = clients_.size();
+    figures.waiting = waiting_.size();
+    figures.rooms = rooms_.size();
+    figures.playing = static_cast<size_t>(
+        std::count_if(rooms_.begin(), rooms_.end(), [](const auto& room) { return room.second.phase == Phase::Playing; }));
+    figures.matchesEnded = matchesEnded_;
+    figures.resumesRefused = resumesRefused_;
+    std::copy(std::begin(drops_), std::end(drops_), std::begin(figures.drops));
+    return figures;
+}
+
+// 128 bits from the system's secure source: a token says nothing about any other token.
+std::optional<SeatToken> RelayRooms::NewToken() {
+    SeatToken token{};
+    do {
+        if (!FillSecureRandom(token.data(), token.size())) return std::nullopt;
+    } while (seatTokens_.count(token));
     return token;
 }
 

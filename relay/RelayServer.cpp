@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
+#include <sys/socket.h>
 
 #include "EnetLibrary.h"
 
@@ -21,6 +21,9 @@ constexpr enet_uint32 kTimeoutMaximumMs = 4000;
 constexpr int kServiceWaitMs = 50;
 // A fleet's answers arrive from its thread; the loop looks for them this often.
 constexpr int kFleetServiceWaitMs = 10;
+// Room for a connect storm of thousands of clients (about 50 bytes each, several tries) while
+// the loop is busy; the system may grant less.
+constexpr int kReceiveBufferBytes = 8 << 20;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -62,17 +65,30 @@ std::unique_ptr<RelayServer> RelayServer::Open(const RelayServerOptions& options
     }
     RelayServerOptions bound = options;
     if (bound.fleet) bound.fleet->publicAddress = PublicAddress(*bound.fleet, options.bindAddress, BoundPort(host));
-    return std::unique_ptr<RelayServer>(new RelayServer(host, bound));
+    std::unique_ptr<RelayServer> server(new RelayServer(host, bound));
+    if (options.metricsPort && server->MetricsPort() == 0) {
+        error = "cannot serve metrics on 127.0.0.1:" + std::to_string(*options.metricsPort);
+        return nullptr;
+    }
+    return server;
 }
 
 RelayServer::RelayServer(ENetHost* host, const RelayServerOptions& options)
     : host_(host),
+      maxPerAddress_(options.maxPerAddress),
       maxClients_(options.maxClients),
       fleet_(options.fleet ? std::make_unique<FleetMatchmaking>(*options.fleet, options.maxClients) : nullptr),
-      rooms_(*this, options.rooms, std::random_device{}(), fleet_.get()) {
+      rooms_(*this, options.rooms, fleet_.get()) {
     host_->maximumPacketSize = kLargestPacketRead;
     host_->maximumWaitingData = kMostQueuedBytesPerPeer;
+    // ENet counts every peer of an address, half-open ones too: a spray of CONNECT datagrams from
+    // one address holds no more slots than this.
+    host_->duplicatePeers = options.maxPerAddress;
+    // Beyond the system's maximum only a privileged relay may go; otherwise the maximum stands.
+    if (setsockopt(host_->socket, SOL_SOCKET, SO_RCVBUFFORCE, &kReceiveBufferBytes, sizeof kReceiveBufferBytes) != 0)
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kReceiveBufferBytes);
     port_ = BoundPort(host_);
+    if (options.metricsPort) metrics_ = std::make_unique<MetricsEndpoint>(*options.metricsPort);
 }
 
 RelayServer::~RelayServer() { enet_host_destroy(host_); }
@@ -82,6 +98,7 @@ void RelayServer::Run(const std::atomic<bool>& stop) {
         ServiceEvents(fleet_ ? kFleetServiceWaitMs : kServiceWaitMs);
         if (fleet_) ServiceFleet();
         rooms_.Tick(Now());
+        if (metrics_) metrics_->Serve([this] { return Figures(); });
     }
 }
 
@@ -98,25 +115,52 @@ void RelayServer::ServiceEvents(int timeoutMs) {
     while (enet_host_service(host_, &event, timeoutMs) > 0) {
         timeoutMs = 0;
         switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                const ClientId id = ++lastClient_;
-                event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-                enet_peer_timeout(event.peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
-                peers_[id] = event.peer;
-                rooms_.OnConnect(id, Now());
-                break;
-            }
+            case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
             case ENET_EVENT_TYPE_RECEIVE:
                 rooms_.OnPacket(IdOf(event.peer), event.packet->data, event.packet->dataLength, Now());
                 enet_packet_destroy(event.packet);
                 break;
-            case ENET_EVENT_TYPE_DISCONNECT:
-                peers_.erase(IdOf(event.peer));
-                rooms_.OnDisconnect(IdOf(event.peer), Now());
-                break;
+            case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
             default: break;
         }
     }
+}
+
+void RelayServer::OnConnect(ENetPeer* peer) {
+    size_t& fromAddress = connectionsPerAddress_[peer->address.host];
+    if (fromAddress >= maxPerAddress_) {
+        // ENet's own count lets a peer through while an earlier one of the address is leaving.
+        ++addressCapDrops_;
+        enet_peer_disconnect_now(peer, 0);
+        return;
+    }
+    ++fromAddress;
+    const ClientId id = ++lastClient_;
+    peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+    enet_peer_timeout(peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
+    peers_[id] = peer;
+    rooms_.OnConnect(id, Now());
+}
+
+void RelayServer::OnDisconnect(ENetPeer* peer) {
+    const ClientId id = IdOf(peer);
+    if (id == 0) return;  // refused at its connection
+    ReleaseAddress(peer);
+    peers_.erase(id);
+    rooms_.OnDisconnect(id, Now());
+}
+
+void RelayServer::ReleaseAddress(const ENetPeer* peer) {
+    auto count = connectionsPerAddress_.find(peer->address.host);
+    if (count != connectionsPerAddress_.end() && --count->second == 0) connectionsPerAddress_.erase(count);
+}
+
+RelayFigures RelayServer::Figures() const {
+    RelayFigures figures;
+    figures.rooms = rooms_.Figures();
+    figures.rooms.drops[static_cast<size_t>(DropReason::AddressCap)] += addressCapDrops_;
+    for (const auto& [id, peer] : peers_) figures.deliveryDelays.push_back(peer->roundTripTime / 2000.0);
+    return figures;
 }
 
 void RelayServer::Send(ClientId client, const relay_protocol::Message& message) {
@@ -129,6 +173,7 @@ void RelayServer::Send(ClientId client, const relay_protocol::Message& message) 
 void RelayServer::Disconnect(ClientId client) {
     auto peer = peers_.find(client);
     if (peer == peers_.end()) return;
+    ReleaseAddress(peer->second);
     enet_peer_disconnect_now(peer->second, 0);
     peers_.erase(peer);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Bytes from the operating system's secure source, for what a client must not be able to guess.
+// Bytes from the operating system's secure random source (getrandom), for the seat tokens: no
+// client can learn anything from its own tokens about anyone else's.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace relay {
 
-// Fills `size` bytes; aborts the program when the system cannot give them, since a relay handing
-// out guessable secrets must not run.
-void FillSecureRandom(void* bytes, size_t size);
+// Fills `size` bytes; false (and the bytes unusable) when the system source fails.
+bool FillSecureRandom(uint8_t* bytes, size_t size);
 
 }  // namespace relay

@@ -1,6 +1,7 @@
 // `tandrelle-relay`: pairs the versus players of running games into rooms and carries their
-// match between them. Prints "tandrelle-relay listening on ADDRESS:PORT" once it is ready, then
-// one line per match and per dropped client; stops on SIGINT or SIGTERM.
+// match between them. Prints "tandrelle-relay listening on ADDRESS:PORT" once it is ready (and the
+// metrics address when asked for), then one line per match, per refused or dropped client and
+// per burst of connections that never joined; stops on SIGINT or SIGTERM.
 
 #include <csignal>
 #include <cstdio>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     std::printf("tandrelle-relay listening on %s:%u\n", parsed.options.bindAddress.c_str(), server->Port());
+    if (server->MetricsPort() != 0) std::printf("metrics on http://127.0.0.1:%u/metrics\n", server->MetricsPort());
     std::fflush(stdout);
     server->Run(stopRequested);
     return 0;

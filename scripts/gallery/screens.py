@@ -119,8 +119,8 @@ SCREENS = [
     menu("menu-ball-shop", "Main menu: the ball shop", 220, ["ShopPopup"], input="menu-ball-shop.txt"),
     menu("menu-rewarded-ad", "Main menu: the host's rewarded advertisement counting down", 400,
          input="menu-reward.txt"),
-    menu("menu-versus-toast", "Main menu: versus with no relay to play through, the host's toast", 220,
-         input="menu-versus.txt"),
+    menu("menu-versus-no-relay", "Main menu: versus with no relay to play through, the matchmaking popup "
+         "waiting before it plays a recorded opponent", 260, ["MultiMatchPopup"], input="menu-versus.txt"),
     menu("menu-versus-waiting", "Main menu: versus through a relay that does not answer yet, the matchmaking "
          "popup waiting with its rolling flags", 260, ["MultiMatchPopup"], args=["--versus-server", "127.0.0.1:9"],
          input="menu-versus.txt"),

@@ -10,6 +10,7 @@ size_t MinimumLength(char kind) {
         case 'w':
         case 'e': return 5;
         case 'c': return 3;
+        case 'v': return 9;
         default: return 1;
     }
 }
@@ -19,6 +20,8 @@ int32_t ReadInt32(const signed char* message) {
     for (int i = 1; i <= 4; ++i) value = (value << 8) | static_cast<uint8_t>(message[i]);
     return static_cast<int32_t>(value);
 }
+
+int32_t ReadSecondInt32(const signed char* message) { return ReadInt32(message + 4); }
 
 int ReadMapNumber(const signed char* message) { return static_cast<unsigned char>(message[1]); }
 
@@ -46,6 +49,13 @@ std::vector<signed char> MakeInt32(char kind, int32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) {
         message.push_back(static_cast<signed char>((bits >> shift) & 0xff));
     }
+    return message;
+}
+
+std::vector<signed char> MakeVerdict(int32_t ownCount, int32_t opponentCount) {
+    std::vector<signed char> message = MakeInt32('v', ownCount);
+    const std::vector<signed char> second = MakeInt32('v', opponentCount);
+    message.insert(message.end(), second.begin() + 1, second.end());
     return message;
 }
 

@@ -9,6 +9,7 @@ enum HostRequestId : int {
     kRequestGameRematch = 27,
     kRequestGameExit = 28,
     kRequestGameStartRematch = 29,
+    kRequestGameFinish = 30,
     kRequestUUID = 35,
     kRequestAppName = 36,
     kRequestAppVersion = 37,

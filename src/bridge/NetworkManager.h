@@ -41,6 +41,8 @@ public:
     void SendMultiplay_MapIndex();
     void SendGameStandby();
     void SendGameRemainBlock(int status);
+    // A live match has ended on this side: its final status, for the host's verdict ('v').
+    void SendGameFinish(int status);
     void SendGameRematch();
     void SendGameExit();
     void SendGameStartRematch();

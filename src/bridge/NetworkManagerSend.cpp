@@ -42,6 +42,8 @@ void NetworkManager::SendMultiplay_MapIndex() {
 void NetworkManager::SendGameStandby() { SendInterMsg(kRequestGameStandby); }
 void NetworkManager::SendGameRemainBlock(int status) { SendInterMsg(kRequestGameRemainBlock, status); }
 void NetworkManager::SendGameRematch() { SendInterMsg(kRequestGameRematch); }
+void NetworkManager::SendGameFinish(int status) { SendInterMsg(kRequestGameFinish, status); }
+
 void NetworkManager::SendGameExit() { SendInterMsg(kRequestGameExit); }
 void NetworkManager::SendGameStartRematch() { SendInterMsg(kRequestGameStartRematch); }
 void NetworkManager::SendUUID(const std::string& uuid) { SendInterMsg(kRequestUUID, uuid); }

@@ -17,4 +17,6 @@ enum GlobalTextList : int {
     TEXT_HELP_BLOCK_LAST = 34,
     TEXT_CONTINUE_QUESTION = 35,  // the continue popup
     TEXT_STAGE_UNPLAYABLE = 36,   // the stage's map is missing or damaged
+    TEXT_VERSUS_END_FIRST = 37,   // how a versus match ended, on its result: cleared, time up,
+    TEXT_VERSUS_END_LAST = 40,    // opponent left, connection lost (MatchEnd order)
 };

@@ -426,16 +426,23 @@ private:
     // The versus part of a started frame: the own ghost record, the match clock, the reports,
     // the simulated opponent and the end by count or time. True when the display changed.
     bool RunVersusStep(float dt);
+    // This frame's match time: real time since the last step in a live match when the steady
+    // clock runs (a stalled side catches up), else the frame time.
+    float VersusStepSeconds(float dt);
     void RecordOwnGhost();
     void ReportToOpponent();
     // Without a live opponent: the next recorded count, else the pace rule.
     void MoveSimulatedOpponent();
-    // Ends the match when a count has run out or the clock has; fewer blocks left wins.
+    // Ends the match when a count has run out or the clock has; fewer blocks left wins. In a
+    // live match the host referees: this side reports its final status and waits for the verdict.
     void EndMatchIfDecided();
+    void WaitForVerdict(float seconds);
+    void EndMatchOnCounts();
     void ReceiveVersusMessage(signed char* message);
     void StoreOpponentStatus(int32_t status);
+    void AcceptVerdict(int ownRemaining, int opponentRemaining);
     // The opponent's side ended the match: no final report, no ghost file.
-    void EndMatchByOpponent(int result);
+    void EndMatchByOpponent(int result, MatchEnd how);
     void StartRematch(int mapNumber, const std::string& matchText);
 
     // HUD (private)

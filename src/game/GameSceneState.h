@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "game/VersusRules.h"
 
 inline constexpr int kBoardColumns = 13;
 inline constexpr int kBoardRows = 15;  // rows 0 to 13 are visible; row 14 is where blocks enter
@@ -119,6 +121,11 @@ struct GameVersusState {
     float remainingVersusTime = 150.f;
     float versusReportTick = 1.f;  // match time after which the next versus report is due
     bool opponentEnded = false;    // the versus opponent's message ended the match
+    bool liveOpponent = false;     // a live opponent at the start, not a recorded one
+    MatchEnd ended = MatchEnd::Running;
+    bool awaitingVerdict = false;  // a live match ended here; the host's verdict decides it
+    float verdictWaited = 0.f;     // seconds since this side finished
+    std::optional<double> lastSteadySeconds;  // the steady clock at the last step of a live match
     std::vector<int> opponentGhostList;  // recorded opponent counts still to replay
     std::vector<int> ownGhostRecord;     // own remaining-block count once per second
 };

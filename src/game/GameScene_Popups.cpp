@@ -160,6 +160,7 @@ void GameScene::OpenResultPopup(const std::vector<int>& results) {
     auto popup = GameResultPopup::CreateLayer(
         stage_.mode, results, versus_.versusTexts, [this] { RunGameAction(GameAction::Retry, {1}); },
         [this] { RunGameAction(GameAction::NextStage, {}); }, [this] { RunGameAction(GameAction::Home, {}); });
+    if (stage_.mode == GameMode::Multi) popup->ShowMatchEnd(versus_.ended);
     AddPopup(this, popup.get());
 }
 

@@ -124,6 +124,7 @@ void GameScene::ResetGameState() {
     items_ = GameItemState{};
     versus_ = GameVersusState{};
     versus_.remainingVersusTime = meta_->versusTime;
+    versus_.liveOpponent = !NetworkManager::GetInstance()->disconnected;
     phase_ = GamePhaseState{};
     stage_.remainingBlockCount = 0;
     stage_.maxNormalHp = 0;

@@ -6,6 +6,7 @@
 
 #include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
+#include "core/GameClock.h"
 #include "core/GlobalTextList.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
@@ -40,9 +41,11 @@ bool GameScene::IsVersusMapPlayable(int mapNumber) {
 bool GameScene::RunVersusStep(float dt) {
     if (stage_.mode != GameMode::Multi) return false;
     RecordOwnGhost();
-    if (versus_.remainingVersusTime <= 0.f) return false;
+    const float seconds = VersusStepSeconds(dt);
+    if (versus_.awaitingVerdict) WaitForVerdict(seconds);
+    if (versus_.remainingVersusTime <= 0.f || versus_.awaitingVerdict) return false;
 
-    versus_.remainingVersusTime -= dt / shot_.timeScale;
+    versus_.remainingVersusTime -= seconds;
     const float elapsed = meta_->versusTime - versus_.remainingVersusTime;
     if (versus_.versusReportTick < elapsed) {
         versus_.versusReportTick = std::floor(elapsed + 1.f);
@@ -50,6 +53,23 @@ bool GameScene::RunVersusStep(float dt) {
     }
     EndMatchIfDecided();
     return true;
+}
+
+// The opponent's clock runs on whatever this side does: a live match follows real time, so a
+// side whose frames stall (a slow machine, a window being dragged, a minimised window) ends on
+// time with the other. Against a recorded opponent the frame time stands: a paused game pauses
+// its match, and seeded runs replay the same.
+float GameScene::VersusStepSeconds(float dt) {
+    const float frameSeconds = dt / shot_.timeScale;
+    const std::optional<double> now = GameClock::SteadySeconds();
+    if (!now || !versus_.liveOpponent || Network()->disconnected) {
+        versus_.lastSteadySeconds.reset();
+        return frameSeconds;
+    }
+    const float seconds =
+        versus_.lastSteadySeconds ? static_cast<float>(*now - *versus_.lastSteadySeconds) : frameSeconds;
+    versus_.lastSteadySeconds = now;
+    return std::max(seconds, 0.f);
 }
 
 // One entry per whole second of play, at most versusTime + 1 entries: the last one a match
@@ -78,7 +98,10 @@ void GameScene::MoveSimulatedOpponent() {
     versus_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
 }
 
-// The game end runs once: a second end in the same frame changes nothing.
+// The game end runs once: a second end in the same frame changes nothing. Each side of a live
+// match ends on its own clock against a report up to a second old, so two sides that clear
+// within the same second would both win: the host (the relay) hears both final statuses in one
+// order and hands both sides the same verdict.
 void GameScene::EndMatchIfDecided() {
     int& own = stage_.remainingBlockCount;
     int& opponent = versus_.opponentRemainingBlockCount;
@@ -88,8 +111,32 @@ void GameScene::EndMatchIfDecided() {
         opponent = std::max(opponent, 0);
     }
     // A clock that lands on exactly 0 has run out too: the step stops counting there.
-    if (countRanOut || versus_.remainingVersusTime <= 0.f)
-        RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
+    if (!countRanOut && versus_.remainingVersusTime > 0.f) return;
+    if (Network()->disconnected) return EndMatchOnCounts();
+    versus_.awaitingVerdict = true;
+    Network()->SendGameFinish(GetVersusStatus());
+}
+
+void GameScene::WaitForVerdict(float seconds) {
+    versus_.verdictWaited += seconds;
+    if (versus_.verdictWaited < versus::kVerdictWaitSeconds) return;
+    engine::Log::debug(kLogTag, "no verdict from the host after %.0f s: the match ends on this side's counts",
+                       versus_.verdictWaited);
+    EndMatchOnCounts();
+}
+
+void GameScene::EndMatchOnCounts() {
+    const int own = stage_.remainingBlockCount, opponent = versus_.opponentRemainingBlockCount;
+    versus_.ended = versus::EndOfCounts(own, opponent);
+    RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
+}
+
+// The host's verdict stands over this side's view: its counts are the ones both sides show.
+void GameScene::AcceptVerdict(int ownRemaining, int opponentRemaining) {
+    if (score_.resultShown) return;
+    stage_.remainingBlockCount = std::max(ownRemaining, 0);
+    versus_.opponentRemainingBlockCount = std::max(opponentRemaining, 0);
+    EndMatchOnCounts();
 }
 
 // ---- Host messages ----
@@ -107,11 +154,18 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
             runAction(engine::CallFunc::create([this, status] { StoreOpponentStatus(status); }));
             break;
         }
+        case 'v': {
+            const int own = HostMessage::ReadInt32(message), opponent = HostMessage::ReadSecondInt32(message);
+            runAction(engine::CallFunc::create([this, own, opponent] { AcceptVerdict(own, opponent); }));
+            break;
+        }
         case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
-        case 't': runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost); })); break;
+        case 't':
+            runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost, MatchEnd::ConnectionLost); }));
+            break;
         case 'u':
             runAction(engine::CallFunc::create([this] {
-                EndMatchByOpponent(kWon);
+                EndMatchByOpponent(kWon, MatchEnd::OpponentLeft);
                 ToastVersusNotice();
             }));
             break;
@@ -124,9 +178,10 @@ void GameScene::StoreOpponentStatus(int32_t status) {
     versus_.opponentBallSkin = versus::SkinOfStatus(status);
 }
 
-void GameScene::EndMatchByOpponent(int result) {
+void GameScene::EndMatchByOpponent(int result, MatchEnd how) {
     if (score_.resultShown) return;  // the match is over already: its record stands
     versus_.opponentEnded = true;
+    versus_.ended = how;
     RunGameAction(GameAction::GameEnd, {result});
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/MatchEnd.h"
 #include "game/GameSceneNumbers.h"
 
 namespace versus {
@@ -19,6 +20,15 @@ inline constexpr int kSkinFactor = 10000;
 inline int32_t StatusValue(int ballSkin, int remainingBlocks) { return ballSkin * kSkinFactor + remainingBlocks; }
 inline int CountOfStatus(int32_t status) { return status % kSkinFactor; }
 inline int SkinOfStatus(int32_t status) { return status / kSkinFactor; }
+
+// A match decided by its counts: cleared when either is 0, else on time.
+inline MatchEnd EndOfCounts(int ownRemaining, int opponentRemaining) {
+    return ownRemaining <= 0 || opponentRemaining <= 0 ? MatchEnd::Cleared : MatchEnd::Time;
+}
+
+// A live side that has finished waits this long for the host's verdict, then judges on its own
+// counts (a host that does not referee, or a room lost meanwhile).
+inline constexpr float kVerdictWaitSeconds = 6.f;
 
 // Fewer blocks left wins.
 inline GameResult OutcomeOf(int ownRemaining, int opponentRemaining) {

@@ -192,10 +192,18 @@ void GameResultPopup::RefreshVersus() {
     for (engine::Sprite* flag : {myFlag, opponentFlag}) flag->setContentSize(engine::Size(kFlagWidth, kFlagHeight));
     ShowVersusName(myName, versusNames[1]);
     ShowVersusName(opponentName, versusNames[3]);
+    myCount->setString(Number(results[kOwnBroken]));
+    opponentCount->setString(Number(results[kOpponentBroken]));
 
     // The rematch button: once asked, or with no live opponent, there is nothing more to ask.
     const NetworkManager* network = NetworkManager::GetInstance();
     retryButton->setEnabled(!network->myRematch && !network->disconnected);
+}
+
+void GameResultPopup::ShowMatchEnd(MatchEnd end) {
+    if (end == MatchEnd::Running) return matchEndLabel->setString("");
+    const int id = TEXT_VERSUS_END_FIRST + static_cast<int>(end) - static_cast<int>(MatchEnd::Cleared);
+    matchEndLabel->setString(TextManager::GetInstance()->GetText(static_cast<GlobalTextList>(id)));
 }
 
 void GameResultPopup::ShowVersusOutcome(int outcome) {

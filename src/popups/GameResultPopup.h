@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/GameMode.h"
+#include "common/MatchEnd.h"
 #include "common/InGamePopup.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
@@ -32,6 +33,9 @@ public:
     //   versus: outcome (0 lost, 1 won, 2 draw), blocks broken by the player, by the opponent,
     //           blocks in the match
     // `versusNames` (versus only): own nation code, own name, opponent nation code, opponent name.
+    // A versus result also says how the match ended (under the two final counts).
+    void ShowMatchEnd(MatchEnd end);
+
     static engine::RefPtr<GameResultPopup> CreateLayer(GameMode mode, std::vector<int> results,
                                                        std::vector<std::string> versusNames, Callback onRetry,
                                                        Callback onNext, Callback onClose);
@@ -109,6 +113,9 @@ private:
     engine::Label* hundredScoreLabel = nullptr;
     engine::Label* myName = nullptr;
     engine::Label* opponentName = nullptr;
+    engine::Label* myCount = nullptr;  // blocks broken in the versus match
+    engine::Label* opponentCount = nullptr;
+    engine::Label* matchEndLabel = nullptr;
     engine::ProgressTimer* rewardGauge = nullptr;
     engine::MenuItemSprite* shareButton = nullptr;
     engine::MenuItemSprite* retryButton = nullptr;

@@ -56,6 +56,13 @@ const engine::Vec2 kMyNamePosition(157.f, 380.f);
 const engine::Vec2 kOpponentNamePosition(438.f, 380.f);
 const engine::Size kNameArea(120.f, 28.f);
 constexpr float kNameFontSize = 25.f;
+const engine::Vec2 kMyCountPosition(157.f, 296.f);
+const engine::Vec2 kOpponentCountPosition(438.f, 296.f);
+const engine::Size kCountArea(200.f, 56.f);
+constexpr float kCountFontSize = 46.f;
+const engine::Vec2 kMatchEndPosition(297.f, 236.f);
+const engine::Size kMatchEndArea(520.f, 40.f);
+constexpr float kMatchEndFontSize = 26.f;
 
 const engine::Vec2 kClosePosition(644.5f, 871.f);
 const engine::Vec2 kRetryNextPosition(355.f, 248.f);  // clear of the reward gauge above it, even mid-pulse
@@ -81,8 +88,9 @@ engine::Label* AddNumberLabel(engine::Node* parent, const std::string& font, con
     return label.get();
 }
 
-engine::Label* AddNameLabel(engine::Node* parent, const engine::Vec2& position) {
-    auto label = engine::Label::createWithSystemFont("", "", kNameFontSize, kNameArea, engine::TextHAlignment::CENTER,
+engine::Label* AddCentredLabel(engine::Node* parent, const engine::Vec2& position, float fontSize,
+                               const engine::Size& area) {
+    auto label = engine::Label::createWithSystemFont("", "", fontSize, area, engine::TextHAlignment::CENTER,
                                                      engine::TextVAlignment::CENTER);
     label->setTextColor(popup_parts::kPanelTextColor);
     label->setPosition(position);
@@ -210,8 +218,11 @@ void GameResultPopup::AddVersusGroup(engine::Node* board) {
     opponentFlag->setContentSize(engine::Size(kFlagWidth, kFlagHeight));
     myWinBox = AddSprite(versusGroup_, "multi_win_box.webp", kMyFlagPosition).get();
     opponentWinBox = AddSprite(versusGroup_, "multi_win_box.webp", kOpponentFlagPosition).get();
-    myName = AddNameLabel(versusGroup_, kMyNamePosition);
-    opponentName = AddNameLabel(versusGroup_, kOpponentNamePosition);
+    myName = AddCentredLabel(versusGroup_, kMyNamePosition, kNameFontSize, kNameArea);
+    opponentName = AddCentredLabel(versusGroup_, kOpponentNamePosition, kNameFontSize, kNameArea);
+    myCount = AddCentredLabel(versusGroup_, kMyCountPosition, kCountFontSize, kCountArea);
+    opponentCount = AddCentredLabel(versusGroup_, kOpponentCountPosition, kCountFontSize, kCountArea);
+    matchEndLabel = AddCentredLabel(versusGroup_, kMatchEndPosition, kMatchEndFontSize, kMatchEndArea);
 }
 
 void GameResultPopup::ShowVersusName(engine::Label* label, const std::string& name) {

@@ -4,7 +4,10 @@
 #  1. a fresh player: intro, stage 1 won by the bot, home from the result popup, the menu at
 #     stage 2's row, a tap on stage 2, the play scene at stage 2;
 #  2. a returning player: menu, classic, pause, main menu (confirmed), hundred balls;
-#  3. the back key on the menu, yes: the run stops by itself with code 0 and the dump written.
+#  3. the back key on the menu, yes: the run stops by itself with code 0 and the dump written;
+#  4. versus with no relay: the matchmaking popup, then a recorded opponent after its wait;
+#     --start versus with a relay that does not answer: cancel or the back key on the popup
+#     lead to the menu.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -72,4 +75,22 @@ ROUTE
 run exit 10000 "$work/returning" "$work/exit.txt"
 expect exit '"scene": "MainScene"'
 expect exit '"frame": 18[0-9],'
+cat > "$work/versus.txt" <<'ROUTE'
+# the versus button
+150 down 500 65
+151 up 500 65
+ROUTE
+run matchmaking 300 "$work/returning" "$work/versus.txt"
+expect matchmaking '"popups": \[\s*"MultiMatchPopup"'
+run recorded 2300 "$work/returning" "$work/versus.txt"
+expect recorded '"mode": "Multi"'
+expect recorded '"opponent": "recorded"'
+
+printf '90 down 336 143\n91 up 336 143\n' > "$work/cancel.txt"
+printf '90 key back\n' > "$work/back.txt"
+for way in cancel back; do
+  run "start-versus-$way" 200 "$work/returning" "$work/$way.txt" --start versus --versus-server 127.0.0.1:9
+  expect "start-versus-$way" '"scene": "MainScene"'
+  expect "start-versus-$way" '"popups": \[\]'
+done
 echo "ok"

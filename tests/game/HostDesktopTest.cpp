@@ -216,6 +216,8 @@ TEST_F(HostDesktopTest, PagesAndSharingAreLoggedAndNamedInAToast) {
     }
 }
 
+// Without a relay, matchmaking still opens (the popup plays a recorded opponent after its wait);
+// invitations have nobody to reach.
 TEST_F(HostDesktopTest, VersusRequestsAreAcceptedWithNoOpponent) {
     StartHost();
     RunFrames(1);
@@ -223,8 +225,12 @@ TEST_F(HostDesktopTest, VersusRequestsAreAcceptedWithNoOpponent) {
     engine::RefPtr<engine::Node> owner = engine::Node::create();
     Bridge()->PushRefreshCallback(owner, [&](signed char*) { ++heard; });
     Bridge()->SendMultiplay();
+    EXPECT_TRUE(engine::Log::contains("matchmaking without a relay"));
+    EXPECT_NE(Desktop().Toasts().Current(), "Versus: no opponent found");
+    Bridge()->SendInterMsg(kRequestInviteFriends);
     EXPECT_EQ(Desktop().Toasts().Current(), "Versus: no opponent found");
-    for (int id : {kRequestGameRemainBlock, kRequestGameRematch, kRequestGameExit, kRequestGameStartRematch}) {
+    for (int id : {kRequestGameRemainBlock, kRequestGameRematch, kRequestGameExit, kRequestGameStartRematch,
+                   kRequestGameFinish}) {
         Bridge()->SendInterMsg(id, 1);
     }
     RunFrames(1);

@@ -20,6 +20,7 @@ public:
     void OnMapRequest() override { ++mapRequests; }
     void OnMatchStart(int map) override { matchMap = map; }
     void OnOpponentStatus(int32_t status) override { statuses.push_back(status); }
+    void OnVerdict(int own, int opponent) override { verdict = {own, opponent}; }
     void OnOpponentRematch() override { ++rematches; }
     void OnOpponentLeft() override { ++left; }
     void OnOpponentBack() override {}
@@ -29,6 +30,7 @@ public:
     std::string pairedWith;
     int mapRequests = 0, matchMap = 0, rematches = 0, left = 0;
     std::vector<int32_t> statuses;
+    std::pair<int, int> verdict{-1, -1};
 };
 
 class HostVersusRoomsTest : public HostTestFixture {

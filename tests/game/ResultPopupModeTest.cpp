@@ -126,6 +126,30 @@ TEST_F(ResultPopupModeTest, VersusShowsBothPlayersAndMarksTheWinner) {
     }
 }
 
+// The versus result shows both players' broken blocks and, in the player's language, how the
+// match ended.
+TEST_F(ResultPopupModeTest, AVersusResultShowsBothCountsAndHowTheMatchEnded) {
+    const struct {
+        MatchEnd end;
+        const char* english;
+    } ends[] = {{MatchEnd::Cleared, "A board was cleared"},
+                {MatchEnd::Time, "Time is up"},
+                {MatchEnd::OpponentLeft, "Your opponent left"},
+                {MatchEnd::ConnectionLost, "Connection lost"}};
+    for (const auto& e : ends) {
+        auto popup = OpenResult(GameMode::Multi, {1, 31, 27, 40}, {"de", "Mara", "us", "Oliver417"});
+        popup->ShowMatchEnd(e.end);
+        EXPECT_TRUE(HasText(popup.get(), "31"));
+        EXPECT_TRUE(HasText(popup.get(), "27"));
+        EXPECT_TRUE(HasText(popup.get(), e.english)) << MatchEndName(e.end);
+        popup->removeFromParent();
+    }
+    UseLanguage(2);  // ja
+    auto popup = OpenResult(GameMode::Multi, {2, 5, 5, 40}, {"jp", "Mara", "us", "Oliver417"});
+    popup->ShowMatchEnd(MatchEnd::Time);
+    EXPECT_TRUE(HasText(popup.get(), "タイムアップ"));
+}
+
 TEST_F(ResultPopupModeTest, ALongNameStaysOnOneLineOfItsBox) {
     auto popup = OpenResult(GameMode::Multi, {1, 12, 9, 40}, {"de", "Mara", "us", "Bartholomew999"});
     const auto labels = AllOf<engine::Label>(popup.get());

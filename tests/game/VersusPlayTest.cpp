@@ -9,6 +9,7 @@
 #include "BridgeTestSupport.h"
 #include "FlightTestSupport.h"
 #include "bridge/HostRequestId.h"
+#include "core/GameClock.h"
 #include "core/GlobalTextList.h"
 #include "game/VersusRules.h"
 
@@ -118,7 +119,13 @@ TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
     ASSERT_TRUE(RunReports(2));
     BreakOwnBlocks(5);
     Frames(1);
+    // A live match waits for the host's verdict of the final counts.
+    EXPECT_EQ(Outcome(), -1);
+    EXPECT_EQ(Host().Last(kRequestGameFinish).a, Status(kOwnSkin, 0));
+    game_testing::Deliver(HostMessage::MakeVerdict(0, 3));
+    Frames(1);
     EXPECT_EQ(Outcome(), kWon);
+    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().ended), "cleared");
     EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 1) << "versus wins";
     const std::vector<int> ghost = GhostFile();
     ASSERT_GE(ghost.size(), 3u);
@@ -141,14 +148,68 @@ TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsIts
     MetaInfo::GetInstance()->versusTime = 4.f;
     StartMatch(8, true);
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 8)));
-    ASSERT_TRUE(RunUntil([this] { return Outcome() >= 0; }, 6 * 60));
+    ASSERT_TRUE(RunUntil([this] { return Host().Count(kRequestGameFinish) == 1; }, 6 * 60));
+    game_testing::Deliver(HostMessage::MakeVerdict(8, 8));
+    Frames(1);
     EXPECT_EQ(Outcome(), kDraw);
+    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().ended), "time");
     EXPECT_LE(Scene().GetVersusState().remainingVersusTime, 0.f);
     const std::vector<int> ghost = GhostFile();
     ASSERT_FALSE(ghost.empty());
     EXPECT_LE(ghost.size(), 5u);
     EXPECT_TRUE(std::all_of(ghost.begin(), ghost.end(), [](int count) { return count == 8; }));
     EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 0);
+}
+
+// Both sides of a live match show the verdict's counts, whatever each saw itself: two sides that
+// clear within the same second get one winner, or a draw, never two winners.
+TEST_F(VersusPlayTest, TheHostsVerdictDecidesALiveMatchAndWithoutOneTheOwnCountsDo) {
+    const struct {
+        int ownVerdict, opponentVerdict;  // -1: no verdict comes
+        int outcome, ownShown, opponentShown;
+    } cases[] = {{0, 0, kDraw, 0, 0}, {1, 0, kLost, 1, 0}, {0, 4, kWon, 0, 4}, {-1, -1, kWon, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ownVerdict);
+        StartMatch(5, true);
+        game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 3)));
+        Frames(1);
+        BreakOwnBlocks(5);
+        Frames(1);
+        ASSERT_EQ(Host().Count(kRequestGameFinish), 1);
+        if (c.ownVerdict >= 0) {
+            game_testing::Deliver(HostMessage::MakeVerdict(c.ownVerdict, c.opponentVerdict));
+            Frames(1);
+        } else {
+            Frames(static_cast<int>(versus::kVerdictWaitSeconds * 60) - 10);
+            EXPECT_EQ(Outcome(), -1) << "still waiting for a verdict";
+            Frames(20);
+        }
+        EXPECT_EQ(Outcome(), c.outcome);
+        EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{c.outcome, 5 - c.ownShown, 5 - c.opponentShown, 5}));
+        EXPECT_EQ(Host().Count(kRequestGameFinish), 1) << "one final status";
+    }
+}
+
+// A live match follows the steady clock: a frame that stalls for 5 s takes 5 s off the match, so
+// the stalled side ends on time with its opponent. A recorded match counts frames.
+TEST_F(VersusPlayTest, ALiveMatchClockCatchesUpAfterAStallAndARecordedOneCountsFrames) {
+    double steady = 1000;
+    GameClock::SetSteadySource([&steady] { return steady; });
+    const struct {
+        bool live;
+        float lost;
+    } cases[] = {{true, 5.f + 1.f / 60.f}, {false, 1.f / 60.f}};  // the stall and the frame before it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.live);
+        StartMatch(8, c.live);
+        for (int frame = 0; frame < 10; ++frame, steady += 1.0 / 60.0) Frames(1);
+        const float before = Scene().GetVersusState().remainingVersusTime;
+        steady += 5.0;
+        Frames(1);
+        EXPECT_NEAR(before - Scene().GetVersusState().remainingVersusTime, c.lost, 0.01f);
+        EXPECT_EQ(Outcome(), -1);
+    }
+    GameClock::SetSteadySource(nullptr);
 }
 
 TEST_F(VersusPlayTest, TheMatchClockRunsInRealTimeWhileTheBallsAreSpedUp) {

@@ -70,6 +70,12 @@ TEST_F(FleetTest, PlayersOnDifferentRelaysPairAndPlayTheirMatchOnOneRelay) {
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return !ann.heard().statuses.empty() && !bob.heard().statuses.empty(); }));
     EXPECT_EQ(bob.heard().statuses, std::vector<int32_t>{4100});
     EXPECT_EQ(ann.heard().statuses, std::vector<int32_t>{-3});
+    // Status values are ball skin * 10000 + blocks left; the verdict mirrors the final counts.
+    ann.client.Finish(20000 + 4);
+    bob.client.Finish(30000 + 9);
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().verdict.first >= 0 && bob.heard().verdict.first >= 0; }));
+    EXPECT_EQ(ann.heard().verdict, std::make_pair(4, 9));
+    EXPECT_EQ(bob.heard().verdict, std::make_pair(9, 4));
     ann.client.Leave();
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().left == 1; }));
 }

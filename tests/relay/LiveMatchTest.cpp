@@ -1,7 +1,6 @@
 // Two headless games (each with its own data folder and the aiming bot) find each other through
-// the relay on 127.0.0.1 and play live: a whole match with mirrored outcomes and the other's
-// counts heard on each side, then a rematch both ask for; and a game killed mid-match leaves
-// the other one the opponent-left path.
+// the relay on 127.0.0.1 and play live: a whole short match to one verdict on both sides, then a
+// rematch both ask for; and a game killed mid-match leaves the other one the opponent-left path.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -64,11 +63,6 @@ protected:
         }
         return false;
     }
-    static bool HasLine(const relay::RelayProcess& relay, const std::string& part) {
-        for (const std::string& line : relay.Lines())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
 
     rapidjson::Document Dump(const std::string& player) const {
         std::ifstream in(Path(player + ".json"));
@@ -84,17 +78,17 @@ protected:
         save.Parse(text.c_str());
         return save.IsObject() && save.HasMember("score") && save["score"].Size() > 1 ? save["score"][1].GetInt() : -1;
     }
-    // The statuses of the first finished match in the host's log: {sent, heard}.
-    static std::pair<int, int> LastReports(const GameProcess& game) {
+    // The first verdict in the host's log: {own count, opponent count}.
+    static std::pair<int, int> FirstVerdict(const GameProcess& game) {
         // A plain search: the verbose log runs to megabytes, too long for a regular expression.
         const std::string log = game.Log();
-        const char* const kLine = "match over: last status sent ";
+        const char* const kLine = "verdict: ";
         const size_t at = log.find(kLine);
-        int sent = -1, heard = -1;
+        int own = -1, opponent = -1;
         if (at == std::string::npos ||
-            std::sscanf(log.c_str() + at + std::strlen(kLine), "%d, last heard %d", &sent, &heard) != 2)
+            std::sscanf(log.c_str() + at + std::strlen(kLine), "%d blocks left here, %d there", &own, &opponent) != 2)
             return {-1, -1};
-        return {sent, heard};
+        return {own, opponent};
     }
     bool HasGhostFile(const std::string& player) const {
         for (const auto& entry : fs::directory_iterator(folder_ / player))
@@ -105,46 +99,53 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchThenARematchBothAskedFor) {
+// Two identical bots on the same seed play the same map frame for frame: they finish within the
+// same frame, and the relay's one verdict gives both screens the same counts (a draw when they
+// are equal), never two wins.
+TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchToOneVerdictThenARematchBothAskedFor) {
     relay::RelayProcess relay;
     ASSERT_NE(relay.Port(), 0);
-    // The match lasts 150 s of real time; the result shows a few seconds later. Only Ann plays, so
-    // that the winner is clear: two players ending within the same second may both see a win,
-    // since each side ends on its own clock with the other's last report, up to a second old.
-    const std::string taps = RematchTaps(9400, 10600);
-    auto ann = StartGame("Ann", relay, 1, {"--autoplay", "--input", taps, "--frames", "11400"});
-    auto bob = StartGame("Bob", relay, 2, {"--input", taps, "--frames", "11400"});
+    // A 12 s match starts after the 2 s start delay and the countdown; the result shows once the
+    // verdict is in. Bounds below are for a slow machine.
+    const std::string taps = RematchTaps(1500, 2400);
+    const std::vector<std::string> play = {"--autoplay", "--versus-seconds", "12", "--input", taps, "--frames", "3000"};
+    auto ann = StartGame("Ann", relay, 1, play);
+    auto bob = StartGame("Bob", relay, 1, play);
     ASSERT_TRUE(ann->Started() && bob->Started());
 
-    // Bounds for a slow machine, where the frames (and so the match) take longer.
-    ASSERT_TRUE(WaitFor([&] { return HasLine(relay, "reason: rematch"); }, seconds(400))) << ann->Log();
-    // The wins of the first match, before the end of the runs (the first game to stop leaves the
-    // other a win).
+    const std::string firstMatch = relay.WaitForLine("match 1: map ", std::chrono::seconds(120));
+    ASSERT_NE(firstMatch, "") << ann->Log().substr(0, 4000);
+    EXPECT_TRUE(firstMatch.find("us \"Ann\" vs us \"Bob\"") != std::string::npos ||
+                firstMatch.find("us \"Bob\" vs us \"Ann\"") != std::string::npos)
+        << firstMatch;
+    EXPECT_TRUE(firstMatch.find("reason: cleared, final ") != std::string::npos ||
+                firstMatch.find("reason: time, final ") != std::string::npos)
+        << firstMatch;
+    ASSERT_TRUE(WaitFor([&] { return ann->LogHas("verdict: ") && bob->LogHas("verdict: "); }, seconds(30)));
+    ASSERT_TRUE(WaitFor([&] { return VersusWins("Ann") >= 0 && VersusWins("Bob") >= 0; }, seconds(30)));
     const int annWins = VersusWins("Ann"), bobWins = VersusWins("Bob");
-    EXPECT_TRUE(HasLine(relay, "match 1: map ")) << relay.Lines()[0];
-    EXPECT_TRUE(HasLine(relay, "us \"Ann\" vs us \"Bob\"") || HasLine(relay, "us \"Bob\" vs us \"Ann\""));
     EXPECT_EQ(ann->WaitForExit(seconds(120)), 0);
     EXPECT_EQ(bob->WaitForExit(seconds(120)), 0);
-    EXPECT_TRUE(HasLine(relay, "match 2: map ")) << "the rematch was played";
+    EXPECT_NE(relay.WaitForLine("match 2: map "), "") << "the rematch was played";
 
-    // The first match: each side heard exactly the other's last report, and the outcomes mirror.
-    const auto [annSent, annHeard] = LastReports(*ann);
-    const auto [bobSent, bobHeard] = LastReports(*bob);
-    EXPECT_EQ(annSent, bobHeard);
-    EXPECT_EQ(bobSent, annHeard);
-    const int annLeft = annSent % 10000, bobLeft = bobSent % 10000;
-    EXPECT_LT(annLeft, bobLeft);
-    EXPECT_EQ(annWins, 1);
-    EXPECT_EQ(bobWins, 0);
+    // One verdict: each side's counts are the other's, mirrored, and at most one side won.
+    const auto [annOwn, annOpponent] = FirstVerdict(*ann);
+    const auto [bobOwn, bobOpponent] = FirstVerdict(*bob);
+    ASSERT_GE(annOwn, 0);
+    EXPECT_EQ(annOwn, bobOpponent);
+    EXPECT_EQ(annOpponent, bobOwn);
+    EXPECT_EQ(annWins, annOwn < annOpponent ? 1 : 0);
+    EXPECT_EQ(bobWins, bobOwn < bobOpponent ? 1 : 0);
+    EXPECT_LE(annWins + bobWins, 1) << "never two winners";
+    EXPECT_EQ(annOwn, annOpponent) << "identical bots on one seed finish level: a draw on both screens";
     EXPECT_TRUE(HasGhostFile("Ann") && HasGhostFile("Bob"));
 
-    // Both ended in the rematch, under way.
+    // Both ended in the rematch, which both asked for.
     for (const char* player : {"Ann", "Bob"}) {
         rapidjson::Document dump = Dump(player);
         ASSERT_TRUE(dump.IsObject()) << player;
         EXPECT_STREQ(dump["mode"].GetString(), "Multi") << player;
-        EXPECT_LT(dump["versus"]["remainingTime"].GetDouble(), 150.0) << player;
-        EXPECT_GT(dump["versus"]["remainingTime"].GetDouble(), 0.0) << player;
+        EXPECT_STREQ(dump["versus"]["opponent"].GetString(), "live") << player;
     }
 }
 
@@ -161,12 +162,13 @@ TEST_F(LiveMatchTest, AGameKilledMidMatchLeavesTheOtherTheOpponentLeftPath) {
     std::this_thread::sleep_for(seconds(2));
     ann->Signal(SIGTERM);
     ASSERT_EQ(ann->WaitForExit(seconds(20)), 0);
-    EXPECT_TRUE(HasLine(relay, "reason: connection lost"));
+    EXPECT_NE(relay.WaitForLine("reason: connection lost"), "");
 
     rapidjson::Document dump = Dump("Ann");
     ASSERT_TRUE(dump.IsObject());
     EXPECT_STREQ(dump["mode"].GetString(), "Multi");
     EXPECT_EQ(dump["versus"]["outcome"].GetInt(), 1) << "the opponent left: a win";
+    EXPECT_STREQ(dump["versus"]["ended"].GetString(), "opponentLeft");
     EXPECT_EQ(VersusWins("Ann"), 1);
     EXPECT_FALSE(HasGhostFile("Ann")) << "a match ended by the opponent leaving keeps no ghost file";
 }

@@ -27,26 +27,29 @@ TEST(RelayProtocol, EveryKindComesBackAsSent) {
     join.nation = "kr";
     join.name = "민준 Kim";
     Message paired = Of(Kind::Paired);
-    paired.token = 0x0123456789abcdefULL;
+    paired.token = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef, 0, 0, 0, 0, 0, 0, 0, 0xff};
     paired.nation = "us";
     paired.name = std::string(kMaxNameBytes, 'x');
     Message resume = Of(Kind::Resume);
-    resume.token = ~0ULL;
+    resume.token.fill(0xff);
+    Message verdict = Of(Kind::Verdict);
+    verdict.value = 3;
+    verdict.opponentValue = -7;
     Message claim = Of(Kind::Claim);
     claim.ticket = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 255};
     Message assigned = Of(Kind::Assigned);
     assigned.ticket = claim.ticket;
     assigned.address = "relay-2.example.org:40000";
-    messages.insert(messages.end(), {join, paired, resume, claim, assigned});
+    messages.insert(messages.end(), {join, paired, resume, verdict, claim, assigned});
     for (int map : {kFirstMatchMap, 77, kLastMatchMap}) {
         Message choice = Of(Kind::MapChoice), start = Of(Kind::MatchStart);
         choice.value = start.value = map;
         messages.insert(messages.end(), {choice, start});
     }
     for (int32_t value : {0, 240037, -1, INT32_MIN, INT32_MAX}) {
-        Message status = Of(Kind::Status), opponent = Of(Kind::OpponentStatus);
-        status.value = opponent.value = value;
-        messages.insert(messages.end(), {status, opponent});
+        Message status = Of(Kind::Status), opponent = Of(Kind::OpponentStatus), finish = Of(Kind::Finish);
+        status.value = opponent.value = finish.value = value;
+        messages.insert(messages.end(), {status, opponent, finish});
     }
     for (const Message& message : messages) {
         const std::vector<uint8_t> bytes = Encode(message);
@@ -70,10 +73,10 @@ TEST(RelayProtocol, MalformedPacketsDoNotDecode) {
     } cases[] = {
         {"empty", {}},
         {"version only", {kVersion}},
-        {"other version", {2, 6}},
+        {"other version", {1, 6}},
         {"kind 0", {kVersion, 0}},
-        {"kind between the ranges", {kVersion, 9}},
-        {"kind past the end", {kVersion, 30}},
+        {"kind between the ranges", {kVersion, 10}},
+        {"kind past the end", {kVersion, 31}},
         {"kind 255", {kVersion, 255}},
         {"short status", {kVersion, 3, 0, 0, 1}},
         {"long status", {kVersion, 3, 0, 0, 0, 1, 9}},
@@ -89,7 +92,7 @@ TEST(RelayProtocol, MalformedPacketsDoNotDecode) {
         {"control byte in name", {kVersion, 1, 2, 'k', 'r', 2, 'a', '\n'}},
         {"name length past the end", {kVersion, 1, 2, 'k', 'r', 9, 'a', 'b'}},
         {"missing name", {kVersion, 1, 2, 'k', 'r'}},
-        {"short ticket", {kVersion, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"short ticket", {kVersion, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
     };
     for (const auto& c : cases) EXPECT_FALSE(DecodeBytes(c.bytes)) << c.what;
 

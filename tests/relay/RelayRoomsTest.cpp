@@ -39,7 +39,7 @@ protected:
     void Raw(ClientId id, std::vector<uint8_t> bytes) { rooms.OnPacket(id, bytes.data(), bytes.size(), now); }
     void Simple(ClientId id, Kind kind, int32_t value = 0) { Packet(id, relay_protocol::MakeMessage(kind, value)); }
     // A new connection `id` asking for the seat of `token`.
-    void Resume(ClientId id, uint64_t token) {
+    void Resume(ClientId id, const relay_protocol::SeatToken& token) {
         Connect(id);
         Message resume = relay_protocol::MakeMessage(Kind::Resume);
         resume.token = token;
@@ -65,10 +65,10 @@ protected:
         return kinds;
     }
     const Message& Last(ClientId id) { return transport.inbox[id].back(); }
-    uint64_t TokenOf(ClientId id) {
+    relay_protocol::SeatToken TokenOf(ClientId id) {
         for (const Message& message : transport.inbox[id])
             if (message.kind == Kind::Paired) return message.token;
-        return 0;
+        return {};
     }
     size_t MatchLines() {
         return std::count_if(transport.lines.begin(), transport.lines.end(),
@@ -78,7 +78,7 @@ protected:
 
     RecordingTransport transport;
     double now = 1'800'000'000;
-    RelayRooms rooms{transport, Settings(), 7};
+    RelayRooms rooms{transport, Settings()};
 };
 
 }  // namespace
@@ -165,7 +165,7 @@ TEST_F(RelayRoomsTest, LeavingTearsTheRoomDownAndTheOtherSideMayPlayAgain) {
     again.name = "back";
     Packet(2, again);
     Join(6);
-    EXPECT_EQ(TokenOf(5), 0u);
+    EXPECT_EQ(TokenOf(5), relay_protocol::SeatToken{});
     EXPECT_EQ(Last(6).name, "back");
     EXPECT_TRUE(transport.disconnected.empty());
 }
@@ -216,7 +216,7 @@ TEST_F(RelayRoomsTest, FloodingIsDroppedButASteadyPaceIsNot) {
 
 TEST_F(RelayRoomsTest, ALostSideMayTakeItsSeatBackWithinTheGrace) {
     StartMatch(1, 2);
-    const uint64_t token = TokenOf(1);
+    const relay_protocol::SeatToken token = TokenOf(1);
     Clear();
     rooms.OnDisconnect(1, now);
     Simple(2, Kind::Status, 8);  // dropped while the seat is empty
@@ -224,11 +224,13 @@ TEST_F(RelayRoomsTest, ALostSideMayTakeItsSeatBackWithinTheGrace) {
     rooms.Tick(now);
     EXPECT_EQ(rooms.RoomCount(), 1u);
 
-    Resume(8, 12345);  // no seat at all
+    Resume(8, relay_protocol::SeatToken{1, 2, 3});  // no seat at all
     EXPECT_EQ(Kinds(8), (std::vector<Kind>{Kind::RoomGone}));
 
+    // The status sent while the seat was empty is handed over at once.
     Resume(5, token);
-    EXPECT_EQ(Kinds(5), (std::vector<Kind>{Kind::Resumed}));
+    EXPECT_EQ(Kinds(5), (std::vector<Kind>{Kind::Resumed, Kind::OpponentStatus}));
+    EXPECT_EQ(Last(5).value, 8);
     EXPECT_EQ(Kinds(2), (std::vector<Kind>{Kind::OpponentBack}));
     Simple(2, Kind::Status, 12);
     EXPECT_EQ(Last(5).value, 12);
@@ -237,7 +239,7 @@ TEST_F(RelayRoomsTest, ALostSideMayTakeItsSeatBackWithinTheGrace) {
 
 TEST_F(RelayRoomsTest, ASideThatNoticesTheLossFirstTakesItsSeatFromTheStaleConnection) {
     StartMatch(1, 2);
-    const uint64_t token = TokenOf(1);
+    const relay_protocol::SeatToken token = TokenOf(1);
     Clear();
     Resume(5, token);
     EXPECT_EQ(Kinds(5), (std::vector<Kind>{Kind::Resumed}));
@@ -251,7 +253,7 @@ TEST_F(RelayRoomsTest, ASideThatNoticesTheLossFirstTakesItsSeatFromTheStaleConne
 
 TEST_F(RelayRoomsTest, ASideGoneLongerThanTheGraceEndsTheRoom) {
     StartMatch(1, 2);
-    const uint64_t token = TokenOf(1);
+    const relay_protocol::SeatToken token = TokenOf(1);
     Clear();
     rooms.OnDisconnect(1, now);
     now += 5.1;
@@ -271,4 +273,141 @@ TEST_F(RelayRoomsTest, AWaitingPlayerWhoseConnectionEndsIsNotPaired) {
     Join(2);
     EXPECT_EQ(rooms.RoomCount(), 0u);
     EXPECT_EQ(rooms.WaitingCount(), 1u);
+}
+
+// Seat tokens come from the system's secure source: 128 bits, no two alike, no bit that stays
+// the same from one pairing to the next, so the tokens one client sees tell nothing of the next.
+// A resume with a guessed token is refused and logged, and the seat's owner plays on.
+TEST_F(RelayRoomsTest, SeatTokensAreIndependentAndAGuessedOneTakesNoSeat) {
+    std::set<relay_protocol::SeatToken> seen;
+    relay_protocol::SeatToken bitsSet{}, bitsClear{};
+    bitsClear.fill(0xff);
+    for (ClientId id = 1; id <= 200; id += 2) {
+        StartMatch(id, id + 1);
+        for (ClientId side : {id, id + 1}) {
+            const relay_protocol::SeatToken token = TokenOf(side);
+            EXPECT_TRUE(seen.insert(token).second);
+            for (size_t i = 0; i < token.size(); ++i) {
+                bitsSet[i] |= token[i];
+                bitsClear[i] &= token[i];
+            }
+        }
+    }
+    relay_protocol::SeatToken all{}, none{};
+    all.fill(0xff);
+    EXPECT_EQ(bitsSet, all) << "every bit was 1 in some token";
+    EXPECT_EQ(bitsClear, none) << "every bit was 0 in some token";
+
+    const relay_protocol::SeatToken owner = TokenOf(199);
+    for (relay_protocol::SeatToken guess : {owner, owner, owner}) {
+        guess[15] ^= static_cast<uint8_t>(1u << (seen.size() % 8));  // one bit off the real token
+        seen.erase(seen.begin());
+        Clear();
+        transport.lines.clear();
+        Resume(500 + static_cast<ClientId>(seen.size()), guess);
+        EXPECT_EQ(Kinds(500 + static_cast<ClientId>(seen.size())), (std::vector<Kind>{Kind::RoomGone}));
+        EXPECT_FALSE(transport.disconnected.count(199)) << "the owner keeps its seat";
+        ASSERT_EQ(transport.lines.size(), 1u);
+        EXPECT_NE(transport.lines[0].find("refused: Resume with an unknown seat token"), std::string::npos);
+    }
+    Simple(200, Kind::Status, 17);
+    EXPECT_EQ(Last(199).value, 17);
+    EXPECT_EQ(rooms.Figures().resumesRefused, 3u);
+}
+
+// The relay referees: each side gets the same two final counts, its own first; a second side
+// that does not finish in time is judged on its last status.
+TEST_F(RelayRoomsTest, OneVerdictOfTheSameFinalCountsReachesBothSides) {
+    const struct {
+        const char* what;
+        int32_t firstFinish;
+        int secondFinish;  // -1: it never finishes
+        int firstCount, secondCount;
+        const char* reason;
+    } cases[] = {
+        {"both clear in the same frame", 240000, 30000, 0, 0, "cleared, final 0 to 0"},
+        {"one clears, the other finishes behind", 240000, 30004, 0, 4, "cleared, final 0 to 4"},
+        {"time, the second never finishes", 240012, -1, 12, 9, "time, final 12 to 9"},
+    };
+    ClientId id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClientId first = id++, second = id++;
+        StartMatch(first, second);
+        Simple(second, Kind::Status, 30009);
+        Clear();
+        transport.lines.clear();
+        Simple(first, Kind::Finish, c.firstFinish);
+        EXPECT_EQ(Kinds(second), (std::vector<Kind>{Kind::OpponentStatus})) << "the first end reaches the other side";
+        EXPECT_EQ(Kinds(first), std::vector<Kind>{});
+        if (c.secondFinish >= 0) {
+            Simple(second, Kind::Finish, c.secondFinish);
+        } else {
+            now += 2.9;
+            rooms.Tick(now);
+            EXPECT_EQ(Kinds(first), std::vector<Kind>{}) << "the verdict waits";
+            now += 0.2;
+            rooms.Tick(now);
+        }
+        ASSERT_EQ(Last(first).kind, Kind::Verdict);
+        ASSERT_EQ(Last(second).kind, Kind::Verdict);
+        EXPECT_EQ(Last(first).value, c.firstCount);
+        EXPECT_EQ(Last(first).opponentValue, c.secondCount);
+        EXPECT_EQ(Last(second).value, c.secondCount);
+        EXPECT_EQ(Last(second).opponentValue, c.firstCount);
+        ASSERT_EQ(MatchLines(), 1u);
+        EXPECT_NE(transport.lines.back().find(c.reason), std::string::npos) << transport.lines.back();
+        Simple(second, Kind::Finish, 30001);  // late: the verdict stands
+        EXPECT_EQ(Last(first).kind, Kind::Verdict);
+        Simple(first, Kind::Leave);
+    }
+}
+
+// A side away when the verdict came gets it on its return, with the opponent's rematch wish.
+TEST_F(RelayRoomsTest, ASideThatReturnsAfterTheVerdictIsHandedIt) {
+    StartMatch(1, 2);
+    const relay_protocol::SeatToken token = TokenOf(2);
+    Simple(2, Kind::Status, 30005);
+    rooms.OnDisconnect(2, now);
+    Simple(1, Kind::Finish, 240000);
+    now += 3.5;
+    rooms.Tick(now);
+    Simple(1, Kind::Rematch);
+    Clear();
+    Resume(9, token);
+    EXPECT_EQ(Kinds(9), (std::vector<Kind>{Kind::Resumed, Kind::Verdict, Kind::OpponentRematch}));
+    EXPECT_EQ(transport.inbox[9][1].value, 5);
+    EXPECT_EQ(transport.inbox[9][1].opponentValue, 0);
+    EXPECT_EQ(Kinds(1), (std::vector<Kind>{Kind::OpponentBack}));
+}
+
+// Connections that never join are dropped at the deadline, and a burst of them is one log line.
+TEST_F(RelayRoomsTest, ConnectionsThatNeverJoinAreDroppedInOneLineABurst) {
+    for (ClientId id = 1; id <= 50; ++id) Connect(id);
+    Join(100);
+    now += 4.9;
+    rooms.Tick(now);
+    EXPECT_TRUE(transport.disconnected.empty());
+    for (int step = 0; step < 10; ++step, now += 0.05) rooms.Tick(now);
+    EXPECT_EQ(transport.disconnected.size(), 50u);
+    EXPECT_FALSE(transport.disconnected.count(100));
+    ASSERT_EQ(transport.lines.size(), 1u);
+    EXPECT_NE(transport.lines[0].find("50 clients dropped: no Join within 5 s"), std::string::npos) << transport.lines[0];
+    EXPECT_EQ(rooms.Figures().drops[static_cast<size_t>(DropReason::JoinDeadline)], 50u);
+    EXPECT_EQ(rooms.WaitingCount(), 1u);
+}
+
+// Names reach the log as printable UTF-8 only.
+TEST_F(RelayRoomsTest, TheMatchLogShowsNamesAsPrintableText) {
+    Connect(1);
+    Message join;
+    join.kind = Kind::Join;
+    join.nation = "kr";
+    join.name = "A\xc3\x28\"b\xe2\x80\xae\xc2\x85민";
+    Packet(1, join);
+    Join(2);
+    Simple(1, Kind::MapChoice, 60);
+    Simple(1, Kind::Leave);
+    ASSERT_EQ(MatchLines(), 1u);
+    EXPECT_NE(transport.lines[0].find("kr \"A?('b??민\" vs"), std::string::npos) << transport.lines[0];
 }

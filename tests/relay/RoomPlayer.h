@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "VersusRoomClient.h"
@@ -18,6 +19,7 @@ struct Heard {
     int matchStart = 0;
     std::vector<int32_t> statuses;
     int rematches = 0, left = 0, back = 0, lost = 0, unreachable = 0;
+    std::pair<int, int> verdict{-1, -1};
 };
 
 class RecordingListener : public VersusRoomListener {
@@ -26,6 +28,7 @@ public:
     void OnMapRequest() override { ++heard.mapRequests; }
     void OnMatchStart(int map) override { heard.matchStart = map; }
     void OnOpponentStatus(int32_t status) override { heard.statuses.push_back(status); }
+    void OnVerdict(int own, int opponent) override { heard.verdict = {own, opponent}; }
     void OnOpponentRematch() override { ++heard.rematches; }
     void OnOpponentLeft() override { ++heard.left; }
     void OnOpponentBack() override { ++heard.back; }

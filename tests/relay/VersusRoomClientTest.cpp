@@ -1,60 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "RelayProcess.h"
+#include "RoomPlayer.h"
 #include "UdpCutProxy.h"
 #include "VersusRoomClient.h"
 
-namespace {
-
-struct Heard {
-    std::string pairedWith;
-    int mapRequests = 0;
-    int matchStart = 0;
-    std::vector<int32_t> statuses;
-    int rematches = 0, left = 0, back = 0, lost = 0, unreachable = 0;
-};
-
-class RecordingListener : public VersusRoomListener {
-public:
-    void OnPaired(const std::string& nation, const std::string& name) override { heard.pairedWith = nation + "|" + name; }
-    void OnMapRequest() override { ++heard.mapRequests; }
-    void OnMatchStart(int map) override { heard.matchStart = map; }
-    void OnOpponentStatus(int32_t status) override { heard.statuses.push_back(status); }
-    void OnOpponentRematch() override { ++heard.rematches; }
-    void OnOpponentLeft() override { ++heard.left; }
-    void OnOpponentBack() override { ++heard.back; }
-    void OnConnectionLost() override { ++heard.lost; }
-    void OnUnreachable() override { ++heard.unreachable; }
-    Heard heard;
-};
-
-constexpr VersusRoomClient::Timing kQuick{0.6, 1.0};
-
-struct Player {
-    Player(uint16_t port, VersusRoomClient::Timing timing = kQuick)
-        : client(RelayAddress{"127.0.0.1", port}, listener, timing) {}
-    RecordingListener listener;
-    VersusRoomClient client;
-    Heard& heard() { return listener.heard; }
-};
-
-// Services the players until `done` holds; false after 10 s.
-bool ServiceUntil(std::vector<Player*> players, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (Player* player : players) player->client.Service();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
-}  // namespace
+using relay_test::ServiceUntil;
+using Player = relay_test::RoomPlayer;
+constexpr VersusRoomClient::Timing kQuick = relay_test::kQuickTiming;
 
 TEST(VersusRoomClient, TwoPlayersPlayAMatchAndARematchThroughTheRelay) {
     relay::RelayProcess relay;
@@ -92,6 +54,7 @@ TEST(VersusRoomClient, TwoPlayersPlayAMatchAndARematchThroughTheRelay) {
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().left == 1; }));
     EXPECT_TRUE(ann.client.IsIdle() && bob.client.IsIdle());
     EXPECT_EQ(bob.heard().left + bob.heard().lost, 0);
+    ASSERT_NE(relay.WaitForLine("match 2: map 63"), "");
     const std::vector<std::string> lines = relay.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("match 1: map 77, kr \"Ann\" vs jp \"Bob_B\""), std::string::npos) << lines[0];
@@ -127,8 +90,7 @@ TEST(VersusRoomClient, AnOpponentThatVanishesLeavesTheRoomAfterTheGrace) {
     line.SetCut(true);  // for good
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().left == 1 && bob.heard().lost == 1; }));
     EXPECT_TRUE(ann.client.IsIdle() && bob.client.IsIdle());
-    ASSERT_FALSE(relay.Lines().empty());
-    EXPECT_NE(relay.Lines().back().find("reason: connection lost"), std::string::npos) << relay.Lines().back();
+    EXPECT_NE(relay.WaitForLine("reason: connection lost"), "");
 }
 
 TEST(VersusRoomClient, AShortDropOutTakesTheSeatBackAndTheOpponentHearsOfIt) {
@@ -144,10 +106,13 @@ TEST(VersusRoomClient, AShortDropOutTakesTheSeatBackAndTheOpponentHearsOfIt) {
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().matchStart == 55; }));
 
     line.SetCut(true);
+    bob.client.SendStatus(30007);  // lost on the way to Ann: the relay hands it over on her return
     const auto back = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
     ServiceUntil({&ann, &bob}, [&] { return std::chrono::steady_clock::now() >= back; });
     line.SetCut(false);
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().back == 1; }));
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return !ann.heard().statuses.empty(); }));
+    EXPECT_EQ(ann.heard().statuses.back(), 30007);
     // Statuses sent before the seat is confirmed are dropped: one every 100 ms until one arrives.
     int tick = 0;
     ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] {
@@ -188,4 +153,55 @@ TEST(VersusRoomClient, ARelayThatIsNotThereIsReportedUnreachable) {
     EXPECT_FALSE(ParseRelayAddress(":4000"));
     EXPECT_FALSE(ParseRelayAddress("host:70000"));
     EXPECT_EQ(ParseRelayAddress("localhost:4000")->port, 4000);
+}
+
+namespace {
+
+// One HTTP GET to 127.0.0.1:port; the whole answer, or empty.
+std::string HttpGet(uint16_t port, const std::string& path) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    timeval limit{5, 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string answer;
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        if (send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t got; (got = read(socket, buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    close(socket);
+    return answer;
+}
+
+}  // namespace
+
+// The operator's figures in the Prometheus text format, on loopback: clients, rooms by phase,
+// drops by reason and the delivery delay.
+TEST(VersusRoomClient, TheRelayServesItsFiguresToAPrometheusScraper) {
+    relay::RelayProcess relay({"--metrics-port", "0"});
+    ASSERT_NE(relay.Port(), 0);
+    const std::string announced = relay.WaitForLine("metrics on http://127.0.0.1:");
+    ASSERT_NE(announced, "");
+    const auto port = static_cast<uint16_t>(std::stoi(announced.substr(announced.rfind(':') + 1)));
+    Player ann(relay.Port()), bob(relay.Port());
+    ann.client.RequestMatch("kr", "Ann");
+    bob.client.RequestMatch("us", "Bob");
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().mapRequests == 1; }));
+    ann.client.ChooseMap(60);
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return bob.heard().matchStart == 60; }));
+
+    const std::string answer = HttpGet(port, "/metrics");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK", 0), 0u) << answer;
+    EXPECT_NE(answer.find("Content-Type: text/plain; version=0.0.4"), std::string::npos);
+    for (const char* sample : {"\ntandrelle_relay_clients 2\n", "\ntandrelle_relay_rooms{phase=\"playing\"} 1\n",
+                               "\ntandrelle_relay_dropped_clients_total{reason=\"flooding\"} 0\n",
+                               "\n# TYPE tandrelle_relay_delivery_delay_seconds summary\n",
+                               "\ntandrelle_relay_delivery_delay_seconds_count 2\n"})
+        EXPECT_NE(answer.find(sample), std::string::npos) << sample << answer;
+    EXPECT_EQ(HttpGet(port, "/other").rfind("HTTP/1.1 404", 0), 0u);
 }

@@ -42,6 +42,11 @@ const TextList englishTexts = {
     "Spreader: balls that touch it fly off upwards in a random direction.",
     "Continue? Clear the three bottom rows and play on!",
     "This stage cannot be played right now. Back to the menu.",
+    // How a versus match ended, on its result.
+    "A board was cleared",
+    "Time is up",
+    "Your opponent left",
+    "Connection lost",
 };
 
 }  // namespace assetgen

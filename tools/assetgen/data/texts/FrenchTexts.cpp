@@ -40,6 +40,11 @@ const TextList frenchTexts = {
     "Diffuseur : les balles qui le touchent repartent vers le haut dans une direction au hasard.",
     "Continuer ? Videz les trois lignes du bas et rejouez !",
     "Ce niveau ne peut pas être joué pour le moment. Retour au menu.",
+    // How a versus match ended, on its result.
+    "Un plateau a été vidé",
+    "Temps écoulé",
+    "Ton adversaire est parti",
+    "Connexion perdue",
 };
 
 }  // namespace assetgen

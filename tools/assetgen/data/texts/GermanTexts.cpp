@@ -40,6 +40,11 @@ const TextList germanTexts = {
     "Streuer: Bälle, die ihn berühren, fliegen in zufälliger Richtung nach oben.",
     "Weiterspielen? Die unteren drei Reihen werden geräumt!",
     "Diese Stufe kann gerade nicht gespielt werden. Zurück zum Menü.",
+    // How a versus match ended, on its result.
+    "Ein Feld wurde geräumt",
+    "Die Zeit ist um",
+    "Dein Gegner hat das Spiel verlassen",
+    "Verbindung verloren",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,11 @@ const TextList indonesianTexts = {
     "Penyebar: bola yang menyentuhnya terpental ke atas ke arah acak.",
     "Lanjutkan? Bersihkan tiga baris terbawah dan main terus!",
     "Tahap ini tidak dapat dimainkan saat ini. Kembali ke menu.",
+    // How a versus match ended, on its result.
+    "Satu papan sudah bersih",
+    "Waktu habis",
+    "Lawanmu keluar",
+    "Koneksi terputus",
 };
 
 }  // namespace assetgen

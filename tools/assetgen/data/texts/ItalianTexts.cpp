@@ -40,6 +40,11 @@ const TextList italianTexts = {
     "Diffusore: le palline che lo toccano schizzano verso l'alto in una direzione casuale.",
     "Vuoi continuare? Elimina le tre righe in basso e gioca ancora!",
     "Questo livello non può essere giocato ora. Si torna al menu.",
+    // How a versus match ended, on its result.
+    "Un campo è stato ripulito",
+    "Tempo scaduto",
+    "L'avversario ha lasciato la partita",
+    "Connessione persa",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,11 @@ const TextList koreanTexts = {
     "분산 블록: 닿은 공이 위쪽의 아무 방향으로나 튕겨 나갑니다.",
     "이어서 하시겠습니까? 아래 세 줄을 없애고 계속합니다!",
     "지금은 이 스테이지를 플레이할 수 없습니다. 메뉴로 돌아갑니다.",
+    // How a versus match ended, on its result.
+    "보드가 모두 깨졌습니다",
+    "시간 종료",
+    "상대가 나갔습니다",
+    "연결이 끊겼습니다",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,11 @@ const TextList portugueseTexts = {
     "Dispersor: as bolas que o tocam saem para cima em uma direção aleatória.",
     "Continuar? Limpe as três fileiras de baixo e siga jogando!",
     "Esta fase não pode ser jogada agora. Voltando ao menu.",
+    // How a versus match ended, on its result.
+    "Um tabuleiro foi limpo",
+    "O tempo acabou",
+    "Seu adversário saiu",
+    "Conexão perdida",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,11 @@ const TextList simplifiedChineseTexts = {
     "散射方块：碰到它的小球会随机向上方弹出。",
     "要继续吗？清除底部三行后继续游戏！",
     "此关卡目前无法游玩，即将返回菜单。",
+    // How a versus match ended, on its result.
+    "有一方清空了方块",
+    "时间到",
+    "对手已离开",
+    "连接已断开",
 };
 
 }  // namespace assetgen

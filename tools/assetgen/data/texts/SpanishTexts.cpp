@@ -40,6 +40,11 @@ const TextList spanishTexts = {
     "Dispersor: las bolas que lo tocan salen hacia arriba en una dirección al azar.",
     "¿Continuar? ¡Despeja las tres filas inferiores y sigue jugando!",
     "Este nivel no se puede jugar ahora. Volviendo al menú.",
+    // How a versus match ended, on its result.
+    "Se despejó un tablero",
+    "Se acabó el tiempo",
+    "Tu rival ha abandonado",
+    "Conexión perdida",
 };
 
 }  // namespace assetgen

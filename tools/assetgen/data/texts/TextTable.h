@@ -7,15 +7,16 @@
 // illustrated help pages (aiming, hits, the board moving down, then the items thunder, extra
 // balls, undo and drop, the star gauge and the ball shop, in the order of their pictures),
 // 27-34 the special-block explanations (row, column, area and cross bomb; row, column and cross
-// laser; spreader), 35 continue question, 36 a stage that cannot be played. The other ids hold
-// short general texts.
+// laser; spreader), 35 continue question, 36 a stage that cannot be played, 37-40 how a versus
+// match ended (a board cleared, time up, the opponent left, the connection lost). The other ids
+// hold short general texts.
 
 #include <array>
 #include <vector>
 
 namespace assetgen {
 
-constexpr int kTextIdCount = 37;
+constexpr int kTextIdCount = 41;
 using TextList = std::array<const char*, kTextIdCount>;
 
 struct LanguageTexts {

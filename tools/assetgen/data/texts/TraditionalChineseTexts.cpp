@@ -40,6 +40,11 @@ const TextList traditionalChineseTexts = {
     "散射方塊：碰到它的球會隨機向上方彈出。",
     "要繼續嗎？清除底部三行後繼續遊戲！",
     "此關卡目前無法遊玩，即將返回選單。",
+    // How a versus match ended, on its result.
+    "有一方清空了方塊",
+    "時間到",
+    "對手已離開",
+    "連線已中斷",
 };
 
 }  // namespace assetgen

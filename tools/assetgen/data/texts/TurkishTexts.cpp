@@ -40,6 +40,11 @@ const TextList turkishTexts = {
     "Dağıtıcı: ona dokunan toplar rastgele bir yöne, yukarı doğru fırlar.",
     "Devam edilsin mi? En alttaki üç sırayı temizle ve oynamaya devam et!",
     "Bu bölüm şu anda oynanamıyor. Menüye dönülüyor.",
+    // How a versus match ended, on its result.
+    "Bir tahta temizlendi",
+    "Süre doldu",
+    "Rakibin oyundan ayrıldı",
+    "Bağlantı koptu",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,11 @@ const TextList vietnameseTexts = {
     "Khối phân tán: bóng chạm vào sẽ bật lên theo một hướng ngẫu nhiên.",
     "Chơi tiếp? Xóa ba hàng dưới cùng và tiếp tục!",
     "Hiện không thể chơi màn này. Quay lại menu.",
+    // How a versus match ended, on its result.
+    "Một bàn đã được phá hết",
+    "Hết giờ",
+    "Đối thủ đã rời trận",
+    "Mất kết nối",
 };
 
 }  // namespace assetgen
