@@ -69,6 +69,7 @@ public:
     const CloudSaveFolder& Cloud() const { return cloud_; }
     // Waiting for a live opponent through the relay, or paired with one.
     bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
+    std::string LiveMatchRelay() const { return versus_ ? versus_->MatchRelay() : ""; }
 
 private:
     bool HandleAdvertisement(int id);

@@ -18,3 +18,5 @@ void StartDesktopHost(DesktopHostOptions options) {
 void StopDesktopHost() { RunningHost().reset(); }
 
 bool IsDesktopHostInLiveRoom() { return RunningHost() && RunningHost()->InLiveRoom(); }
+
+std::string DesktopHostLiveMatchRelay() { return RunningHost() ? RunningHost()->LiveMatchRelay() : ""; }

@@ -9,3 +9,5 @@ void StartDesktopHost(DesktopHostOptions options);
 void StopDesktopHost();
 // The running host waits for a live opponent or is paired with one: frames must keep real time.
 bool IsDesktopHostInLiveRoom();
+// The relay the running host's last live match was played on; empty when there was none.
+std::string DesktopHostLiveMatchRelay();

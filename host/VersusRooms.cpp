@@ -66,6 +66,7 @@ void VersusRooms::LogLastReports() {
 void VersusRooms::OnMatchStart(int map) {
     LogLastReports();
     matchRunning_ = true;
+    matchRelay_ = client_.RelayInUse();
     lastSent_ = lastHeard_ = 0;
     engine::Log::debug(kTag, "match on map %d", map);
     host_replies::GameStart(OwnFields() + "|" + opponentFields_, map, kLiveOpponent);

@@ -160,6 +160,7 @@ RelayFigures RelayServer::Figures() const {
     figures.rooms = rooms_.Figures();
     figures.rooms.drops[static_cast<size_t>(DropReason::AddressCap)] += addressCapDrops_;
     for (const auto& [id, peer] : peers_) figures.deliveryDelays.push_back(peer->roundTripTime / 2000.0);
+    if (fleet_) figures.fleet = fleet_->Figures();
     return figures;
 }
 

@@ -7,6 +7,7 @@
 
 #include "RawRelayClient.h"
 #include "RedisServerProcess.h"
+#include "RelayMetrics.h"
 #include "RelayProcess.h"
 #include "RoomPlayer.h"
 
@@ -150,4 +151,15 @@ TEST_F(FleetTest, MatchesOutliveABriefRedisOutageAndWaitingPlayersPairAfterIt) {
     bob.client.SendStatus(22);
     ASSERT_TRUE(ServiceUntil({&ann, &bob, &cat, &dan}, [&] { return ann.heard().statuses.size() == 1; }));
     EXPECT_EQ(ann.heard().statuses, std::vector<int32_t>{22});
+}
+
+TEST(FleetMetrics, AFleetRelayShowsItsQueueAssignmentsAndRefusedTickets) {
+    relay::RelayFigures figures;
+    figures.fleet = relay::FleetFigures{true, 12, 30, 2};
+    const std::string text = relay::FormatMetrics(figures);
+    for (const char* line : {"tandrelle_relay_fleet_redis_up 1\n", "tandrelle_relay_fleet_queue_length 12\n",
+                             "tandrelle_relay_fleet_assignments_total 30\n",
+                             "tandrelle_relay_fleet_tickets_refused_total 2\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(relay::FormatMetrics({}).find("fleet"), std::string::npos) << "a relay alone shows no fleet figures";
 }

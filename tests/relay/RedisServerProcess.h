@@ -25,17 +25,19 @@ namespace relay_test {
 
 class RedisServerProcess {
 public:
-    RedisServerProcess() : port_(FreeTcpPort()) { Start(); }
+    RedisServerProcess() : port_(FreeTcpPort()) { answering_ = Start(); }
     ~RedisServerProcess() { Stop(); }
     RedisServerProcess(const RedisServerProcess&) = delete;
     RedisServerProcess& operator=(const RedisServerProcess&) = delete;
 
     int Port() const { return port_; }
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-    bool Running() const { return pid_ > 0; }
+    // Started and answering.
+    bool Running() const { return pid_ > 0 && answering_; }
 
     // True once the server answers PING (within 10 s).
     bool Start() {
+        answering_ = false;
         std::vector<std::string> arguments = {"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1",
                                               "--save", "", "--appendonly", "no", "--loglevel", "warning"};
         std::vector<char*> argv;
@@ -51,7 +53,7 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             std::optional<relay::RedisReply> pong = link.Command({"PING"});
-            if (pong && pong->text == "PONG") return true;
+            if (pong && pong->text == "PONG") return answering_ = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
@@ -79,6 +81,7 @@ private:
 
     int port_;
     pid_t pid_ = -1;
+    bool answering_ = false;
 };
 
 }  // namespace relay_test
