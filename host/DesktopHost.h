@@ -37,7 +37,7 @@ struct DesktopHostOptions {
     std::string promoUrl;                               // --promo-url; empty = no cross-promotion
     std::vector<std::string> installedPackages;         // --installed
     bool promoWide = false;                             // --promo-layout wide
-    std::optional<RelayAddress> versusServer;  // --versus-server; none = no live opponents
+    std::vector<RelayAddress> versusServers;  // --versus-server; none = no live opponents
     VersusRoomClient::Timing versusTiming;
 };
 

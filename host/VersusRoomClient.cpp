@@ -35,8 +35,21 @@ std::optional<RelayAddress> ParseRelayAddress(const std::string& text) {
     return RelayAddress{text.substr(0, colon), static_cast<uint16_t>(number)};
 }
 
-VersusRoomClient::VersusRoomClient(RelayAddress relay, VersusRoomListener& listener, Timing timing)
-    : home_(relay), relay_(std::move(relay)), listener_(listener), timing_(timing) {}
+std::optional<std::vector<RelayAddress>> ParseRelayAddresses(const std::string& text) {
+    std::vector<RelayAddress> relays;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        std::optional<RelayAddress> relay = ParseRelayAddress(text.substr(start, comma - start));
+        if (!relay) return std::nullopt;
+        relays.push_back(*relay);
+        if (comma == std::string::npos) return relays;
+        start = comma + 1;
+    }
+}
+
+VersusRoomClient::VersusRoomClient(std::vector<RelayAddress> relays, VersusRoomListener& listener, Timing timing)
+    : relays_(std::move(relays)), relay_(relays_.at(0)), listener_(listener), timing_(timing) {}
 
 std::string VersusRoomClient::RelayInUse() const { return relay_.host + ":" + std::to_string(relay_.port); }
 
@@ -60,7 +73,8 @@ VersusRoomClient::~VersusRoomClient() {
 
 void VersusRoomClient::RequestMatch(const std::string& nation, const std::string& name) {
     if (state_ != State::Idle) return;
-    relay_ = home_;
+    relay_ = relays_[home_];
+    triesLeft_ = relays_.size() + 1;
     join_ = MakeMessage(Kind::Join);
     join_.nation = relay_protocol::IsValidNation(nation) ? nation : "us";
     join_.name = relay_protocol::ToValidName(name);
@@ -178,7 +192,7 @@ void VersusRoomClient::OnConnectionEnded() {
             break;
         case State::Connecting:
         case State::Waiting:
-            if (ReturnHome()) return;
+            if (QueueElsewhere()) return;
             engine::Log::debug(kTag, "the relay %s:%u cannot be reached", relay_.host.c_str(), relay_.port);
             state_ = State::Idle;
             return listener_.OnUnreachable();
@@ -235,7 +249,7 @@ void VersusRoomClient::FollowAssignment(const Message& assigned) {
     std::optional<RelayAddress> target = ParseRelayAddress(assigned.address);
     if (!target) return;
     ticket_ = assigned.ticket;
-    if (target->host == relay_.host && target->port == relay_.port) {
+    if (InUse(*target)) {
         Message claim = MakeMessage(Kind::Claim);
         claim.ticket = assigned.ticket;
         return Send(claim);
@@ -245,17 +259,22 @@ void VersusRoomClient::FollowAssignment(const Message& assigned) {
     peer_ = nullptr;
     relay_ = *target;
     state_ = State::Connecting;
-    if (!Connect() && !ReturnHome()) {
+    if (!Connect() && !QueueElsewhere()) {
         CloseConnection();
         listener_.OnUnreachable();
     }
 }
 
-bool VersusRoomClient::ReturnHome() {
-    if (relay_.host == home_.host && relay_.port == home_.port) return false;
-    engine::Log::debug(kTag, "the assigned relay %s cannot be reached; queueing again", RelayInUse().c_str());
-    relay_ = home_;
-    ticket_.reset();
-    state_ = State::Connecting;
-    return Connect();
+bool VersusRoomClient::QueueElsewhere() {
+    while (triesLeft_ > 0) {
+        --triesLeft_;
+        if (InUse(relays_[home_])) home_ = (home_ + 1) % relays_.size();
+        engine::Log::debug(kTag, "the relay %s cannot be reached; queueing on %s:%u", RelayInUse().c_str(),
+                           relays_[home_].host.c_str(), relays_[home_].port);
+        relay_ = relays_[home_];
+        ticket_.reset();
+        state_ = State::Connecting;
+        if (Connect()) return true;
+    }
+    return false;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RelayProtocol.h"
 
@@ -47,6 +48,8 @@ struct RelayAddress {
 
 // "HOST:PORT" with a port from 1 to 65535; nullopt otherwise.
 std::optional<RelayAddress> ParseRelayAddress(const std::string& text);
+// One or more of them separated by commas (the relays of one fleet); nullopt when one is bad.
+std::optional<std::vector<RelayAddress>> ParseRelayAddresses(const std::string& text);
 
 class VersusRoomClient {
 public:
@@ -55,7 +58,9 @@ public:
         double reconnectSeconds = 6;  // a lost room connection is tried again for this long
     };
 
-    VersusRoomClient(RelayAddress relay, VersusRoomListener& listener, Timing timing);
+    // `relays`: at least one; a request goes to the first, and to the next while it cannot be
+    // reached.
+    VersusRoomClient(std::vector<RelayAddress> relays, VersusRoomListener& listener, Timing timing);
     ~VersusRoomClient();
     VersusRoomClient(const VersusRoomClient&) = delete;
     VersusRoomClient& operator=(const VersusRoomClient&) = delete;
@@ -92,10 +97,14 @@ private:
     void OnConnectionEnded();
     void CloseConnection();
     void FollowAssignment(const relay_protocol::Message& assigned);
-    // Back to the relay named at the start, to queue again there.
-    bool ReturnHome();
+    // Queues again elsewhere after the relay in use failed: from an assigned relay back to the
+    // named one, from a named one to the next. False once every choice of this request failed.
+    bool QueueElsewhere();
+    bool InUse(const RelayAddress& relay) const { return relay.host == relay_.host && relay.port == relay_.port; }
 
-    const RelayAddress home_;
+    const std::vector<RelayAddress> relays_;
+    size_t home_ = 0;       // the named relay this request queues on
+    size_t triesLeft_ = 0;  // of this request
     RelayAddress relay_;
     VersusRoomListener& listener_;
     Timing timing_;

@@ -15,7 +15,7 @@
 
 class VersusRooms : public VersusRoomListener {
 public:
-    VersusRooms(RelayAddress relay, std::string ownNation, std::string ownName,
+    VersusRooms(std::vector<RelayAddress> relays, std::string ownNation, std::string ownName,
                 VersusRoomClient::Timing timing = {});
     ~VersusRooms() override { LogLastReports(); }
 

@@ -37,8 +37,10 @@ struct RelaySettings {
     // Token bucket per client: up to `floodBurst` packets at once, `floodRatePerSecond` after.
     double floodBurst = 40;
     double floodRatePerSecond = 20;
-    // A fleet's match waits this long for the second ticket.
-    double claimSeconds = 10;
+    // A fleet's match waits this long for the second ticket. Short: a relay that died leaves its
+    // waiting players in the shared queue until its record expires, and a match with one of them
+    // frees its other player only after this wait.
+    double claimSeconds = 5;
 };
 
 // Why a client was dropped; the first few are the rooms', the others the network layer's.

@@ -163,3 +163,23 @@ TEST(FleetMetrics, AFleetRelayShowsItsQueueAssignmentsAndRefusedTickets) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(relay::FormatMetrics({}).find("fleet"), std::string::npos) << "a relay alone shows no fleet figures";
 }
+
+TEST_F(FleetTest, APlayerWaitingOnARelayThatDiesQueuesAgainOnTheNextItKnows) {
+    RoomPlayer eve({RelayAddress{"127.0.0.1", relays[0]->Port()}, RelayAddress{"127.0.0.1", relays[1]->Port()}});
+    eve.client.RequestMatch("es", "Eve");
+    ASSERT_TRUE(ServiceUntil({&eve}, [&] { return eve.client.IsWaiting(); }));
+    kill(relays[0]->Pid(), SIGKILL);
+    ASSERT_TRUE(ServiceUntil({&eve}, [&] { return eve.client.IsWaiting() && eve.client.RelayInUse() == relays[1]->Address(); }));
+    // Once the dead relay's record has expired, its queue entries are passed over.
+    relay::RedisLink redisLink({"127.0.0.1", redis.Port()}, std::chrono::milliseconds(500));
+    const std::string deadRecord = "tandrelle:relay:" + relays[0]->Address();
+    ASSERT_TRUE(ServiceUntil({&eve}, [&] {
+        std::optional<relay::RedisReply> exists = redisLink.Command({"EXISTS", deadRecord});
+        return exists && exists->integer == 0;
+    }));
+    RoomPlayer fay(relays[2]->Port());
+    fay.client.RequestMatch("pt", "Fay");
+    ASSERT_TRUE(ServiceUntil({&eve, &fay}, [&] { return eve.client.InRoom() && fay.client.InRoom(); }));
+    EXPECT_EQ(eve.heard().pairedWith, "pt|Fay");
+    EXPECT_EQ(eve.heard().unreachable, 0);
+}

@@ -41,7 +41,9 @@ inline constexpr VersusRoomClient::Timing kQuickTiming{0.6, 1.0};
 
 struct RoomPlayer {
     explicit RoomPlayer(uint16_t port, VersusRoomClient::Timing timing = kQuickTiming)
-        : client(RelayAddress{"127.0.0.1", port}, listener, timing) {}
+        : client({RelayAddress{"127.0.0.1", port}}, listener, timing) {}
+    RoomPlayer(std::vector<RelayAddress> relays, VersusRoomClient::Timing timing = kQuickTiming)
+        : client(std::move(relays), listener, timing) {}
     RecordingListener listener;
     VersusRoomClient client;
     Heard& heard() { return listener.heard; }

@@ -153,6 +153,8 @@ TEST(VersusRoomClient, ARelayThatIsNotThereIsReportedUnreachable) {
     EXPECT_FALSE(ParseRelayAddress(":4000"));
     EXPECT_FALSE(ParseRelayAddress("host:70000"));
     EXPECT_EQ(ParseRelayAddress("localhost:4000")->port, 4000);
+    EXPECT_EQ(ParseRelayAddresses("a:1,b:2")->size(), 2u);
+    for (const char* bad : {"a:1,", ",a:1", "a:1,,b:2", "a:1,b"}) EXPECT_FALSE(ParseRelayAddresses(bad)) << bad;
 }
 
 namespace {
