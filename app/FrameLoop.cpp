@@ -126,7 +126,9 @@ bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application
         }
         handleWindowKeys(events, window, overlay);
         if (events.isInBackground()) {
+            // Paused, as a phone app in the background; the relay still hears from this side.
             events.waitAndPump(kBackgroundWaitMs, *director().getEventDispatcher());
+            ServiceDesktopHostConnections();
             pacer.restart();
             continue;
         }

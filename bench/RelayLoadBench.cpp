@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "RelayLoadWorker.h"
+#include "RelayStormAttacker.h"
 #include "RelayProcess.h"
 
 extern char** environ;
@@ -38,9 +39,9 @@ double StatusSeconds() {
     return std::clamp(seconds, 1.0, 50.0);
 }
 
-pid_t StartWorker(uint16_t port, int first, int count, bool good, double seconds, const std::string& result) {
+pid_t StartWorker(uint16_t port, int first, int count, const char* kind, double seconds, const std::string& result) {
     std::vector<std::string> arguments = {"/proc/self/exe", kWorkerFlag, std::to_string(port), std::to_string(first),
-                                          std::to_string(count), good ? "good" : "bad", std::to_string(seconds), result};
+                                          std::to_string(count), kind, std::to_string(seconds), result};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -53,6 +54,7 @@ struct Totals {
     int players = 0, pairedWithGood = 0;
     long sent = 0, received = 0, lost = 0, gaps = 0, crossed = 0;
     std::vector<float> delays;
+    std::vector<float> pairTimes;
 };
 
 struct PlayerLine {
@@ -65,10 +67,10 @@ void ReadResults(const std::vector<std::string>& files, Totals& totals) {
         std::ifstream in(file);
         std::string word;
         while (in >> word) {
-            if (word == "delay") {
-                float delay = 0;
-                in >> delay;
-                totals.delays.push_back(delay);
+            if (word == "delay" || word == "pair") {
+                float ms = 0;
+                in >> ms;
+                (word == "delay" ? totals.delays : totals.pairTimes).push_back(ms);
             } else if (word == "player") {
                 int number = 0;
                 PlayerLine line{};
@@ -111,10 +113,10 @@ void BM_RelayUnderLoad(benchmark::State& state) {
         std::vector<std::string> results;
         for (int w = 0; w < kGoodWorkers; ++w) {
             results.push_back(folder + "/good" + std::to_string(w) + ".txt");
-            workers.push_back(StartWorker(relay.Port(), w * kPlayersPerWorker, kPlayersPerWorker, true, seconds, results.back()));
+            workers.push_back(StartWorker(relay.Port(), w * kPlayersPerWorker, kPlayersPerWorker, "good", seconds, results.back()));
         }
         std::this_thread::sleep_for(kMisbehavingStartDelay);
-        workers.push_back(StartWorker(relay.Port(), kGoodWorkers * kPlayersPerWorker, kMisbehaving, false, seconds,
+        workers.push_back(StartWorker(relay.Port(), kGoodWorkers * kPlayersPerWorker, kMisbehaving, "bad", seconds,
                                       folder + "/bad.txt"));
         int failedWorkers = 0;
         for (pid_t worker : workers) {
@@ -146,10 +148,74 @@ void BM_RelayUnderLoad(benchmark::State& state) {
 
 BENCHMARK(BM_RelayUnderLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// CPU seconds the process has used so far (user and system), from /proc.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 3; fields >> field && index <= 15; ++index)
+        if (index >= 14) ticks += std::atof(field.c_str());
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A connect storm: 4,000 well-behaved players, each from an address of its own, connect within
+// one second (eight processes of 500), pair, and send statuses for 3 s; with the argument 1 an
+// attacker meanwhile holds idle connections from one address and sprays unanswered CONNECT
+// datagrams from another. Reports the time from connecting to being paired (median, 99th
+// percentile), the players never paired, the status delay through the relay and the relay's CPU.
+void BM_RelayConnectStorm(benchmark::State& state) {
+    constexpr int kStormWorkers = 8, kStormPlayersPerWorker = 500;
+    constexpr double kStormStatusSeconds = 3;
+    const bool attacked = state.range(0) != 0;
+    for (auto _ : state) {
+        relay::RelayProcess relay({"--max-clients", "4095"});
+        if (relay.Port() == 0) {
+            state.SkipWithError("the relay did not start");
+            return;
+        }
+        const std::string folder = "/tmp/tandrelle-relay-storm-" + std::to_string(getpid());
+        std::system(("mkdir -p " + folder).c_str());
+        std::vector<pid_t> workers;
+        std::vector<std::string> results;
+        const double cpuBefore = CpuSeconds(relay.Pid());
+        // The attack is under way before the honest players come.
+        if (attacked) workers.push_back(StartWorker(relay.Port(), 0, 0, "attack", kStormStatusSeconds + 12, ""));
+        if (attacked) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        for (int w = 0; w < kStormWorkers; ++w) {
+            results.push_back(folder + "/storm" + std::to_string(w) + ".txt");
+            workers.push_back(StartWorker(relay.Port(), w * kStormPlayersPerWorker, kStormPlayersPerWorker, "good",
+                                          kStormStatusSeconds, results.back()));
+        }
+        int failedWorkers = 0;
+        for (pid_t worker : workers) {
+            int status = 0;
+            if (worker < 0 || waitpid(worker, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                ++failedWorkers;
+        }
+        const double cpuSeconds = CpuSeconds(relay.Pid()) - cpuBefore;
+        Totals totals;
+        ReadResults(results, totals);
+        std::system(("rm -rf " + folder).c_str());
+        state.counters["players"] = totals.players;
+        state.counters["unpaired"] = totals.players - static_cast<double>(totals.pairTimes.size());
+        state.counters["pair_median_ms"] = Percentile(totals.pairTimes, 0.5);
+        state.counters["pair_p99_ms"] = Percentile(totals.pairTimes, 0.99);
+        state.counters["delay_p99_ms"] = Percentile(totals.delays, 0.99);
+        state.counters["relay_cpu_s"] = cpuSeconds;
+        if (failedWorkers) state.SkipWithError("a worker process failed");
+    }
+}
+
+BENCHMARK(BM_RelayConnectStorm)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 8 && std::string(argv[1]) == kWorkerFlag) {
+        if (std::string(argv[5]) == "attack")
+            return relay_load::RunAttacker(static_cast<uint16_t>(std::atoi(argv[2])), std::atof(argv[6]));
         const bool good = std::string(argv[5]) == "good";
         return relay_load::RunWorker(static_cast<uint16_t>(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]),
                                      good ? relay_load::Behaviour::Good : relay_load::Behaviour::Garbage,

@@ -13,7 +13,8 @@
 //
 // A worker writes one line per well-behaved player to its result file:
 //   "player NUMBER OPPONENT SENT RECEIVED GAPS CROSSED"
-// and one line "delay MS" per status received.
+// one line "delay MS" per status received and one line "pair MS" per well-behaved player paired:
+// the time from its connection attempt to its Paired message.
 
 #include <enet/enet.h>
 
@@ -69,6 +70,8 @@ struct Player {
     ENetPeer* peer = nullptr;
     int opponent = -1;
     double matchStartMs = -1;
+    double connectMs = 0;
+    double pairedMs = -1;
     double nextStatusMs = 0;
     int sent = 0, received = 0, gaps = 0, crossed = 0;
     int expectedSequence = 0;
@@ -106,6 +109,7 @@ inline void Misbehave(Player& player) {
 inline void OnMessage(Player& player, const Message& message, std::vector<float>& delays) {
     switch (message.kind) {
         case Kind::Paired:
+            player.pairedMs = MonotonicMs();
             player.opponent = std::atoi(message.name.c_str() + 1);
             if (message.name[0] != 'g') player.opponent = -1 - player.opponent;  // a misbehaving opponent
             break;
@@ -183,6 +187,7 @@ inline int RunWorker(uint16_t port, int firstNumber, int count, Behaviour behavi
         player.host = enet_host_create(&own, 1, 1, 0, 0);
         if (!player.host) return 4;
         player.peer = enet_host_connect(player.host, &address, 1, 0);
+        player.connectMs = MonotonicMs();
     }
     std::vector<float> delays;
     delays.reserve(static_cast<size_t>(count * statusSeconds * 12));
@@ -202,6 +207,9 @@ inline int RunWorker(uint16_t port, int firstNumber, int count, Behaviour behavi
             std::fprintf(out, "player %d %d %d %d %d %d\n", player.number, player.opponent, player.sent, player.received,
                          player.gaps, player.crossed);
     for (float delay : delays) std::fprintf(out, "delay %.3f\n", delay);
+    for (const Player& player : players)
+        if (player.behaviour == Behaviour::Good && player.pairedMs >= 0)
+            std::fprintf(out, "pair %.3f\n", player.pairedMs - player.connectMs);
     std::fclose(out);
     for (Player& player : players) enet_host_destroy(player.host);
     enet_deinitialize();

@@ -70,6 +70,11 @@ public:
     // Waiting for a live opponent through the relay, or paired with one.
     bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
     std::string LiveMatchRelay() const { return versus_ ? versus_->MatchRelay() : ""; }
+    // Handles what the relay has sent, also while the game's frames are paused (a minimised
+    // window): the seat stays the player's and the room's messages wait for the game.
+    void ServiceConnections() {
+        if (versus_) versus_->Service();
+    }
 
 private:
     bool HandleAdvertisement(int id);

@@ -20,3 +20,6 @@ void StopDesktopHost() { RunningHost().reset(); }
 bool IsDesktopHostInLiveRoom() { return RunningHost() && RunningHost()->InLiveRoom(); }
 
 std::string DesktopHostLiveMatchRelay() { return RunningHost() ? RunningHost()->LiveMatchRelay() : ""; }
+void ServiceDesktopHostConnections() {
+    if (RunningHost()) RunningHost()->ServiceConnections();
+}

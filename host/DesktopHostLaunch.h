@@ -11,3 +11,5 @@ void StopDesktopHost();
 bool IsDesktopHostInLiveRoom();
 // The relay the running host's last live match was played on; empty when there was none.
 std::string DesktopHostLiveMatchRelay();
+// Keeps the running host's network connections serviced while the game's frames are paused.
+void ServiceDesktopHostConnections();

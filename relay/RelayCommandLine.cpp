@@ -7,6 +7,9 @@
 namespace relay {
 namespace {
 
+// ENet numbers its peers with 12 bits.
+constexpr int kMostClients = 4095;
+
 std::optional<double> ParseNumber(const std::string& text, double low, double high) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -50,9 +53,11 @@ std::string Store(RelayServerOptions& options, std::string& publicAddress, const
     if (name == "--metrics-port")
         return StoreWhole(name, value, 0, 65535, [&](int port) { options.metricsPort = static_cast<uint16_t>(port); });
     if (name == "--max-clients")
-        return StoreWhole(name, value, 2, 4000, [&](int count) { options.maxClients = static_cast<size_t>(count); });
+        return StoreWhole(name, value, 2, kMostClients,
+                          [&](int count) { options.maxClients = static_cast<size_t>(count); });
     if (name == "--max-per-address")
-        return StoreWhole(name, value, 1, 4000, [&](int count) { options.maxPerAddress = static_cast<size_t>(count); });
+        return StoreWhole(name, value, 1, kMostClients,
+                          [&](int count) { options.maxPerAddress = static_cast<size_t>(count); });
     if (name == "--reconnect-grace") return StoreSeconds(name, value, 0, 600, options.rooms.reconnectGraceSeconds);
     if (name == "--join-deadline") return StoreSeconds(name, value, 0.5, 600, options.rooms.joinDeadlineSeconds);
     if (name == "--redis") {
@@ -113,7 +118,7 @@ Pairs the versus players of running games into rooms and relays their matches.
   --reconnect-grace SECS   how long a lost player's seat is kept for a reconnect (default 8)
   --join-deadline SECS     a connection that has not asked for a match (or its seat back)
                            this long after connecting is dropped (default 5)
-  --max-clients N          connections served at once (default 4000)
+  --max-clients N          connections served at once (default 4000, at most 4095)
   --max-per-address N      connections from one IP address at once, half-open ones included
                            (default 8)
   --metrics-port N         serve the relay's figures in the Prometheus text format on

@@ -29,14 +29,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Story{"minimise_and_restore",
                             {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
                             {Change::ENTERED_BACKGROUND, Change::ENTERED_FOREGROUND}},
-                      Story{"focus_lost_and_gained",
+                      // A window that loses the focus to another keeps running.
+                      Story{"focus_lost_and_gained_change_nothing",
                             {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
-                            {Change::ENTERED_BACKGROUND, Change::ENTERED_FOREGROUND}},
-                      // Minimising also takes the focus: the app stays in the background until both are back.
+                            {Change::NONE, Change::NONE}},
+                      // Minimising also takes the focus: restoring brings the app back, focused or not.
                       Story{"minimise_takes_focus",
                             {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
                              SDL_WINDOWEVENT_FOCUS_GAINED},
-                            {Change::ENTERED_BACKGROUND, Change::NONE, Change::NONE, Change::ENTERED_FOREGROUND}},
+                            {Change::ENTERED_BACKGROUND, Change::NONE, Change::ENTERED_FOREGROUND, Change::NONE}},
                       Story{"hidden_and_shown",
                             {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
                             {Change::ENTERED_BACKGROUND, Change::ENTERED_FOREGROUND}},
@@ -44,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_SIZE_CHANGED},
                             {Change::NONE, Change::NONE, Change::NONE}},
                       Story{"repeated_events_cross_once",
-                            {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
-                             SDL_WINDOWEVENT_FOCUS_GAINED},
+                            {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED,
+                             SDL_WINDOWEVENT_SHOWN},
                             {Change::ENTERED_BACKGROUND, Change::NONE, Change::ENTERED_FOREGROUND, Change::NONE}}),
     [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.name); });
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "HostTestSupport.h"
+#include "../relay/UdpCutProxy.h"
 #include "RelayProcess.h"
 #include "bridge/HostMessage.h"
 #include "engine/base/Log.h"
@@ -141,6 +142,49 @@ TEST_F(HostVersusRoomsTest, LosingTheRelayMidMatchEndsItAsALostConnection) {
     ASSERT_TRUE(RunUntil(nullptr, [&] { return Heard('t'); }));
     EXPECT_FALSE(Heard('u'));
     EXPECT_FALSE(Desktop().InLiveRoom());
+}
+
+// An opponent whose connection drops and comes back is no news for the game (no 'j', no 'u'),
+// and a minimised window, whose frames are paused, keeps its seat: the host still services the
+// relay. The room's messages meanwhile reach the game once its frames run again.
+TEST_F(HostVersusRoomsTest, AReturningOpponentIsNoNewsAndAMinimisedWindowKeepsItsSeat) {
+    relay::RelayProcess relay({"--reconnect-grace", "1"});
+    ASSERT_NE(relay.Port(), 0);
+    UdpCutProxy line(relay.Port());
+    StartHostWithRelay(relay.Port());
+    RecordingOpponent heard;
+    VersusRoomClient opponent(RelayAddress{"127.0.0.1", line.Port()}, heard, {0.5, 5.0});
+    opponent.RequestMatch("kr", "Bob");
+    RunFor(std::chrono::milliseconds(300), &opponent);  // the opponent asks first and picks the map
+    Bridge()->SendMultiplay();
+    ASSERT_TRUE(RunUntil(&opponent, [&] { return heard.mapRequests == 1; }));
+    opponent.ChooseMap(66);
+    ASSERT_TRUE(RunUntil(&opponent, [&] { return Heard('c'); }));
+
+    line.SetCut(true);
+    RunFor(std::chrono::milliseconds(1500), &opponent);
+    line.SetCut(false);
+    ASSERT_TRUE(RunUntil(&opponent, [&] { return engine::Log::contains("the opponent's connection is back"); }));
+    opponent.SendStatus(30021);
+    ASSERT_TRUE(RunUntil(&opponent, [&] { return status_ == 30021; }));
+    EXPECT_FALSE(Heard('j'));
+    EXPECT_FALSE(Heard('u'));
+
+    // Minimised: no frames for longer than the relay takes to notice a silent connection and its
+    // grace, only the host's service.
+    heard_.clear();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    while (std::chrono::steady_clock::now() < until) {
+        Desktop().ServiceConnections();
+        opponent.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    opponent.SendStatus(30019);
+    ASSERT_TRUE(RunUntil(&opponent, [&] { return status_ == 30019; }));
+    EXPECT_EQ(heard.left, 0);
+    EXPECT_FALSE(Heard('t') || Heard('u'));
+    EXPECT_TRUE(Desktop().InLiveRoom());
+    EXPECT_EQ(relay.Lines().size(), 0u) << "no match ended";
 }
 
 TEST_F(HostVersusRoomsTest, WithoutAReachableRelayOnlyThePopupOpens) {

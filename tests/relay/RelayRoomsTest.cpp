@@ -47,10 +47,14 @@ protected:
     }
     void Join(ClientId id) {
         Connect(id);
+        SendJoin(id, "kr", "P" + std::to_string(id));
+    }
+    // A Join from a connection the rooms know already.
+    void SendJoin(ClientId id, const std::string& nation, const std::string& name) {
         Message join;
         join.kind = Kind::Join;
-        join.nation = "kr";
-        join.name = "P" + std::to_string(id);
+        join.nation = nation;
+        join.name = name;
         Packet(id, join);
     }
     // Pairs `first` (who picks the map) with `second` and starts a match on `map`.
@@ -159,11 +163,7 @@ TEST_F(RelayRoomsTest, LeavingTearsTheRoomDownAndTheOtherSideMayPlayAgain) {
     // A waiting player who leaves is not paired.
     Join(5);
     Simple(5, Kind::Leave);
-    Message again;
-    again.kind = Kind::Join;
-    again.nation = "us";
-    again.name = "back";
-    Packet(2, again);
+    SendJoin(2, "us", "back");
     Join(6);
     EXPECT_EQ(TokenOf(5), relay_protocol::SeatToken{});
     EXPECT_EQ(Last(6).name, "back");
@@ -400,11 +400,7 @@ TEST_F(RelayRoomsTest, ConnectionsThatNeverJoinAreDroppedInOneLineABurst) {
 // Names reach the log as printable UTF-8 only.
 TEST_F(RelayRoomsTest, TheMatchLogShowsNamesAsPrintableText) {
     Connect(1);
-    Message join;
-    join.kind = Kind::Join;
-    join.nation = "kr";
-    join.name = "A\xc3\x28\"b\xe2\x80\xae\xc2\x85민";
-    Packet(1, join);
+    SendJoin(1, "kr", "A\xc3\x28\"b\xe2\x80\xae\xc2\x85민");
     Join(2);
     Simple(1, Kind::MapChoice, 60);
     Simple(1, Kind::Leave);

@@ -14,12 +14,6 @@ WindowLifecycle::Change WindowLifecycle::onWindowEvent(Uint8 event) {
         case SDL_WINDOWEVENT_SHOWN:
             minimised_ = false;
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
-            break;
         default:
             break;
     }

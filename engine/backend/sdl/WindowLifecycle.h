@@ -1,7 +1,8 @@
 #pragma once
 // Whether the window is in the background, from SDL's window events, as a phone's app switcher
-// would see it: minimised, hidden or unfocused is the background; shown and focused again is the
-// foreground. Each event says whether it crossed between the two.
+// would see it: minimised or hidden is the background; restored or shown again is the
+// foreground. Focus alone changes nothing: a window beside another on a desktop keeps playing
+// (two games on one desktop can pair and play). Each event says whether it crossed.
 
 #include <SDL2/SDL.h>
 
@@ -13,11 +14,10 @@ public:
 
     // `event` is an SDL_WindowEventID.
     Change onWindowEvent(Uint8 event);
-    bool isInBackground() const { return minimised_ || !focused_; }
+    bool isInBackground() const { return minimised_; }
 
 private:
     bool minimised_ = false;
-    bool focused_ = true;
 };
 
 }  // namespace engine
