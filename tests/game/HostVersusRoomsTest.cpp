@@ -153,7 +153,7 @@ TEST_F(HostVersusRoomsTest, AReturningOpponentIsNoNewsAndAMinimisedWindowKeepsIt
     UdpCutProxy line(relay.Port());
     StartHostWithRelay(relay.Port());
     RecordingOpponent heard;
-    VersusRoomClient opponent(RelayAddress{"127.0.0.1", line.Port()}, heard, {0.5, 5.0});
+    VersusRoomClient opponent({RelayAddress{"127.0.0.1", line.Port()}}, heard, {0.5, 5.0});
     opponent.RequestMatch("kr", "Bob");
     RunFor(std::chrono::milliseconds(300), &opponent);  // the opponent asks first and picks the map
     Bridge()->SendMultiplay();
