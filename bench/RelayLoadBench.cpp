@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "RelayLoadWorker.h"
-#include "RelayStormAttacker.h"
+#include "tests/support/RelayAttacker.h"
 #include "RelayProcess.h"
 
 extern char** environ;
@@ -214,8 +214,16 @@ BENCHMARK(BM_RelayConnectStorm)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::
 
 int main(int argc, char** argv) {
     if (argc == 8 && std::string(argv[1]) == kWorkerFlag) {
-        if (std::string(argv[5]) == "attack")
-            return relay_load::RunAttacker(static_cast<uint16_t>(std::atoi(argv[2])), std::atof(argv[6]));
+        if (std::string(argv[5]) == "attack") {
+            if (enet_initialize() != 0) return 3;
+            {
+                // 50 idle connections and 4,000 unanswered CONNECT datagrams a second.
+                RelayAttacker attacker(static_cast<uint16_t>(std::atoi(argv[2])), 50, 4000);
+                std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(argv[6])));
+            }
+            enet_deinitialize();
+            return 0;
+        }
         const bool good = std::string(argv[5]) == "good";
         return relay_load::RunWorker(static_cast<uint16_t>(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]),
                                      good ? relay_load::Behaviour::Good : relay_load::Behaviour::Garbage,

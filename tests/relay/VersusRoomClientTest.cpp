@@ -11,6 +11,8 @@
 
 #include "RelayProcess.h"
 #include "RoomPlayer.h"
+#include "tests/support/RelayAttacker.h"
+#include "EnetLibrary.h"
 #include "UdpCutProxy.h"
 #include "VersusRoomClient.h"
 
@@ -206,4 +208,25 @@ TEST(VersusRoomClient, TheRelayServesItsFiguresToAPrometheusScraper) {
                                "\ntandrelle_relay_delivery_delay_seconds_count 2\n"})
         EXPECT_NE(answer.find(sample), std::string::npos) << sample << answer;
     EXPECT_EQ(HttpGet(port, "/other").rfind("HTTP/1.1 404", 0), 0u);
+}
+
+// An attacker holding idle connections from one address and spraying unanswered CONNECT
+// datagrams from another gets a few slots per address: honest players still pair in a relay
+// with room for 16, and the idle connections are dropped at the join deadline in one log line.
+TEST(VersusRoomClient, IdleAndSprayingAttackersDoNotKeepHonestPlayersOut) {
+    relay::RelayProcess relay({"--join-deadline", "1", "--max-per-address", "4", "--max-clients", "16"});
+    ASSERT_NE(relay.Port(), 0);
+    ASSERT_TRUE(relay_protocol::EnsureEnet());
+    RelayAttacker attacker(relay.Port(), 20, 500);
+    const auto started = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    ServiceUntil({}, [&] { return attacker.Sprayed() > 0 && std::chrono::steady_clock::now() >= started; });
+    Player ann(relay.Port()), bob(relay.Port());
+    ann.client.RequestMatch("kr", "Ann");
+    bob.client.RequestMatch("us", "Bob");
+    ASSERT_TRUE(ServiceUntil({&ann, &bob}, [&] { return ann.heard().mapRequests == 1 && bob.client.InRoom(); }));
+    EXPECT_EQ(ann.heard().pairedWith, "us|Bob");
+    const std::string dropped = relay.WaitForLine("clients dropped: no Join within 1 s");
+    EXPECT_NE(dropped, "");
+    EXPECT_EQ(dropped.rfind("4 clients dropped", 0), 0u) << dropped << ": the idle address held 4 slots at most";
+    EXPECT_EQ(ann.heard().lost + bob.heard().lost, 0);
 }
