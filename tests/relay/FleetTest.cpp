@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "RawRelayClient.h"
-#include "RedisServerProcess.h"
+#include "tests/support/RedisServerProcess.h"
 #include "RelayMetrics.h"
 #include "RelayProcess.h"
 #include "RoomPlayer.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "GameProcess.h"
-#include "RedisServerProcess.h"
+#include "tests/support/RedisServerProcess.h"
 #include "RelayProcess.h"
 
 namespace {

@@ -34,6 +34,7 @@ public:
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
     // Started and answering.
     bool Running() const { return pid_ > 0 && answering_; }
+    pid_t Pid() const { return pid_; }
 
     // True once the server answers PING (within 10 s).
     bool Start() {
