@@ -130,7 +130,8 @@ std::string storeStart(AppOptions& options, const std::string& value) {
 }
 
 std::string storeVersusServer(AppOptions& options, const std::string& value) {
-    if (!ParseRelayAddress(value)) return "needs HOST:PORT with a port from 1 to 65535, got \"" + value + "\"";
+    if (!ParseRelayAddresses(value))
+        return "needs HOST:PORT (or several, comma-separated) with ports from 1 to 65535, got \"" + value + "\"";
     options.versusServer = value;
     return "";
 }
@@ -360,9 +361,10 @@ Starts the game in a window at 60 frames per second; without a display it runs h
                            by default only warnings and errors show
   --stats                  at exit, print the frame count and the median and 99th-percentile
                            update and draw times (F3 in the window shows them on screen)
-  --versus-server HOST:PORT
-                           the versus relay (tandrelle-relay) that pairs live opponents; with
-                           --start versus the game asks it for an opponent at once
+  --versus-server HOST:PORT[,HOST:PORT...]
+                           the versus relay (tandrelle-relay) that pairs live opponents, or
+                           several relays of one fleet, tried in turn when one cannot be
+                           reached; with --start versus the game asks for an opponent at once
   --realtime               headless too, run 60 frames per second (on by itself in a live match)
   --versus-seconds S       for tests: versus matches last S seconds (5 to 3600) instead of 150
   -h, --help               this text

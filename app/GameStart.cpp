@@ -76,7 +76,7 @@ DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
     host.installedPackages = options.installed;
     host.promoWide = options.promoWide;
     host.windowed = windowed;
-    if (!options.versusServer.empty()) host.versusServer = ParseRelayAddress(options.versusServer);
+    if (!options.versusServer.empty()) host.versusServers = ParseRelayAddresses(options.versusServer).value_or(std::vector<RelayAddress>{});
     return host;
 }
 

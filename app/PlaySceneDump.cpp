@@ -8,6 +8,7 @@
 #include "core/MainManager.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/GameScene.h"
+#include "host/DesktopHostLaunch.h"
 
 namespace tandrelle {
 namespace {
@@ -57,6 +58,11 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
     match.set("opponentRemaining", int64_t(versus.opponentRemainingBlockCount));
     match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
     match.set("opponent", std::string(versus.liveOpponent ? "live" : "recorded"));
+    // Which relay of a fleet held the match, so scripted runs can check the assignment.
+    if (const std::string relay = DesktopHostLiveMatchRelay(); versus.liveOpponent && !relay.empty())
+        match.set("relay", relay);
+    else
+        match.setNull("relay");
     if (gameOutcome < 0)
         match.setNull("outcome");
     else

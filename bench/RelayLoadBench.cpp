@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,7 +22,9 @@
 
 #include "RelayLoadWorker.h"
 #include "tests/support/RelayAttacker.h"
+#include "RedisLink.h"
 #include "RelayProcess.h"
+#include "tests/support/RedisServerProcess.h"
 
 extern char** environ;
 
@@ -204,11 +207,90 @@ void BM_RelayConnectStorm(benchmark::State& state) {
         state.counters["pair_p99_ms"] = Percentile(totals.pairTimes, 0.99);
         state.counters["delay_p99_ms"] = Percentile(totals.delays, 0.99);
         state.counters["relay_cpu_s"] = cpuSeconds;
+        state.counters["relay_cpu_ms_per_player"] = totals.players ? cpuSeconds * 1000 / totals.players : 0;
         if (failedWorkers) state.SkipWithError("a worker process failed");
     }
 }
 
 BENCHMARK(BM_RelayConnectStorm)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+long long RedisCommandsProcessed(relay::RedisLink& redis) {
+    std::optional<relay::RedisReply> info = redis.Command({"INFO", "stats"});
+    if (!info) return 0;
+    const std::string key = "total_commands_processed:";
+    const size_t at = info->text.find(key);
+    return at == std::string::npos ? 0 : std::atoll(info->text.c_str() + at + key.size());
+}
+
+// The same storm on a fleet: 8,000 players connect within a few seconds to four relays sharing
+// one Redis (sixteen processes of 500, each process on one relay), are paired through the shared
+// queue, move to the relay of their match and send statuses for 3 s. Reports what the single
+// relay's storm reports, the statuses lost or crossed, every relay's CPU, and Redis's CPU and
+// commands a second; cpu per player against BM_RelayConnectStorm/0 is the fleet's cost.
+void BM_RelayFleetStorm(benchmark::State& state) {
+    constexpr int kRelays = 4, kStormWorkers = 16, kStormPlayersPerWorker = 500;
+    constexpr double kStormStatusSeconds = 3;
+    for (auto _ : state) {
+        relay_test::RedisServerProcess redis;
+        std::vector<std::unique_ptr<relay::RelayProcess>> relays;
+        for (int r = 0; r < kRelays && redis.Running(); ++r)
+            relays.push_back(std::make_unique<relay::RelayProcess>(
+                std::vector<std::string>{"--max-clients", "4095", "--redis", redis.Address()}));
+        if (!redis.Running() || std::any_of(relays.begin(), relays.end(), [](const auto& r) { return !r->Port(); })) {
+            state.SkipWithError("redis or a relay did not start");
+            return;
+        }
+        relay::RedisLink redisLink({"127.0.0.1", redis.Port()}, std::chrono::milliseconds(1000));
+        const std::string folder = "/tmp/tandrelle-relay-fleet-" + std::to_string(getpid());
+        std::system(("mkdir -p " + folder).c_str());
+        std::vector<double> cpuBefore;
+        for (const auto& relay : relays) cpuBefore.push_back(CpuSeconds(relay->Pid()));
+        const double redisCpuBefore = CpuSeconds(redis.Pid());
+        const long long commandsBefore = RedisCommandsProcessed(redisLink);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<pid_t> workers;
+        std::vector<std::string> results;
+        for (int w = 0; w < kStormWorkers; ++w) {
+            results.push_back(folder + "/fleet" + std::to_string(w) + ".txt");
+            workers.push_back(StartWorker(relays[w % kRelays]->Port(), w * kStormPlayersPerWorker, kStormPlayersPerWorker,
+                                          "good", kStormStatusSeconds, results.back()));
+        }
+        int failedWorkers = 0;
+        for (pid_t worker : workers) {
+            int status = 0;
+            if (worker < 0 || waitpid(worker, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                ++failedWorkers;
+        }
+        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double relayCpu = 0, busiestRelayCpu = 0;
+        for (size_t r = 0; r < relays.size(); ++r) {
+            const double cpu = CpuSeconds(relays[r]->Pid()) - cpuBefore[r];
+            relayCpu += cpu;
+            busiestRelayCpu = std::max(busiestRelayCpu, cpu);
+        }
+        const double redisCpu = CpuSeconds(redis.Pid()) - redisCpuBefore;
+        const long long commands = RedisCommandsProcessed(redisLink) - commandsBefore;
+        Totals totals;
+        ReadResults(results, totals);
+        std::system(("rm -rf " + folder).c_str());
+        state.counters["players"] = totals.players;
+        state.counters["unpaired"] = totals.players - static_cast<double>(totals.pairTimes.size());
+        state.counters["lost"] = static_cast<double>(totals.lost + totals.gaps);
+        state.counters["crossed"] = static_cast<double>(totals.crossed);
+        state.counters["pair_median_ms"] = Percentile(totals.pairTimes, 0.5);
+        state.counters["pair_p99_ms"] = Percentile(totals.pairTimes, 0.99);
+        state.counters["delay_p99_ms"] = Percentile(totals.delays, 0.99);
+        state.counters["relays_cpu_s"] = relayCpu;
+        state.counters["busiest_relay_cpu_s"] = busiestRelayCpu;
+        state.counters["relay_cpu_ms_per_player"] = totals.players ? relayCpu * 1000 / totals.players : 0;
+        state.counters["redis_cpu_s"] = redisCpu;
+        state.counters["redis_ops_per_s"] = commands / wallSeconds;
+        if (failedWorkers) state.SkipWithError("a worker process failed");
+        else if (totals.crossed || totals.lost || totals.gaps) state.SkipWithError("statuses crossed rooms or were lost");
+    }
+}
+
+BENCHMARK(BM_RelayFleetStorm)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -18,8 +18,10 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +78,7 @@ struct Player {
     int sent = 0, received = 0, gaps = 0, crossed = 0;
     int expectedSequence = 0;
     bool misbehaved = false;
+    std::optional<relay_protocol::Ticket> ticket;  // a fleet's, to present once connected
 };
 
 inline void SendBytes(Player& player, const std::vector<uint8_t>& bytes) {
@@ -106,8 +109,26 @@ inline void Misbehave(Player& player) {
     }
 }
 
+inline void Claim(Player& player) {
+    Message claim = relay_protocol::MakeMessage(Kind::Claim);
+    claim.ticket = *player.ticket;
+    SendMessage(player, claim);
+}
+
+// A fleet's relay sent the player to the relay holding its match (all on 127.0.0.1 here).
+inline void FollowAssignment(Player& player, const Message& assigned) {
+    player.ticket = assigned.ticket;
+    ENetAddress target{};
+    enet_address_set_host_ip(&target, "127.0.0.1");
+    target.port = static_cast<enet_uint16>(std::atoi(assigned.address.c_str() + assigned.address.rfind(':') + 1));
+    if (player.peer && player.peer->address.port == target.port) return Claim(player);
+    if (player.peer) enet_peer_disconnect_later(player.peer, 0);
+    player.peer = enet_host_connect(player.host, &target, 1, 0);
+}
+
 inline void OnMessage(Player& player, const Message& message, std::vector<float>& delays) {
     switch (message.kind) {
+        case Kind::Assigned: return FollowAssignment(player, message);
         case Kind::Paired:
             player.pairedMs = MonotonicMs();
             player.opponent = std::atoi(message.name.c_str() + 1);
@@ -123,7 +144,8 @@ inline void OnMessage(Player& player, const Message& message, std::vector<float>
         case Kind::OpponentStatus: {
             const Unpacked status = UnpackStatus(message.value, MonotonicMs());
             ++player.received;
-            if (status.sender != player.opponent) ++player.crossed;
+            // Sender numbers wrap at 2^kSenderBits: a storm has more players than that.
+            if (status.sender != (player.opponent & ((1 << kSenderBits) - 1))) ++player.crossed;
             if (status.sequence != player.expectedSequence) ++player.gaps;
             player.expectedSequence = status.sequence + 1;
             delays.push_back(static_cast<float>(status.delayMs));
@@ -136,8 +158,13 @@ inline void OnMessage(Player& player, const Message& message, std::vector<float>
 inline void Service(Player& player, std::vector<float>& delays) {
     ENetEvent event;
     while (player.host && enet_host_service(player.host, &event, 0) > 0) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            if (player.behaviour == Behaviour::Good || player.behaviour == Behaviour::JoinThenGarbage)
+        if (event.peer != player.peer) {
+            // The connection to the relay a fleet moved the player away from.
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (player.ticket)
+                Claim(player);
+            else if (player.behaviour == Behaviour::Good || player.behaviour == Behaviour::JoinThenGarbage)
                 Join(player);
             else
                 Misbehave(player);
@@ -184,19 +211,26 @@ inline int RunWorker(uint16_t port, int firstNumber, int count, Behaviour behavi
         // serves only a few connections per address.
         ENetAddress own{};
         enet_address_set_host_ip(&own, PlayerAddress(player.number).c_str());
-        player.host = enet_host_create(&own, 1, 1, 0, 0);
+        // Two connections: a fleet's player moves to the relay of its match while the first closes.
+        player.host = enet_host_create(&own, 2, 1, 0, 0);
         if (!player.host) return 4;
         player.peer = enet_host_connect(player.host, &address, 1, 0);
         player.connectMs = MonotonicMs();
     }
     std::vector<float> delays;
     delays.reserve(static_cast<size_t>(count * statusSeconds * 12));
-    // Well-behaved players: the match starts within a few seconds, then statuses, then a drain.
-    const double endMs = MonotonicMs() + (statusSeconds + 8) * 1000;
+    // Well-behaved players: the match starts within a few seconds, then statuses, then a drain of
+    // 3 s after the latest match's last status (on a loaded machine a storm's last pairs come
+    // late), 20 s at most.
+    const double startMs = MonotonicMs();
+    double endMs = startMs + (statusSeconds + 8) * 1000;
     while (MonotonicMs() < endMs) {
         for (Player& player : players) {
             Service(player, delays);
             SendDueStatus(player, statusSeconds);
+            if (player.matchStartMs >= 0)
+                endMs = std::min(std::max(endMs, player.matchStartMs + (statusSeconds + 3) * 1000),
+                                 startMs + (statusSeconds + 20) * 1000);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -35,8 +35,8 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
           [] { host_replies::Message(HostMessage::Make('x')); }),
       records_(DataDir()),
       cloud_(CloudDirOf(options_)) {
-    if (options_.versusServer)
-        versus_ = std::make_unique<VersusRooms>(*options_.versusServer, locale_.nation, records_.DisplayName(),
+    if (!options_.versusServers.empty())
+        versus_ = std::make_unique<VersusRooms>(options_.versusServers, locale_.nation, records_.DisplayName(),
                                                 options_.versusTiming);
 }
 

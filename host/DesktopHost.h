@@ -37,7 +37,7 @@ struct DesktopHostOptions {
     std::string promoUrl;                               // --promo-url; empty = no cross-promotion
     std::vector<std::string> installedPackages;         // --installed
     bool promoWide = false;                             // --promo-layout wide
-    std::optional<RelayAddress> versusServer;  // --versus-server; none = no live opponents
+    std::vector<RelayAddress> versusServers;  // --versus-server; none = no live opponents
     VersusRoomClient::Timing versusTiming;
 };
 
@@ -69,6 +69,7 @@ public:
     const CloudSaveFolder& Cloud() const { return cloud_; }
     // Waiting for a live opponent through the relay, or paired with one.
     bool InLiveRoom() const { return versus_ && versus_->InLiveRoom(); }
+    std::string LiveMatchRelay() const { return versus_ ? versus_->MatchRelay() : ""; }
     // Handles what the relay has sent, also while the game's frames are paused (a minimised
     // window): the seat stays the player's and the room's messages wait for the game.
     void ServiceConnections() {

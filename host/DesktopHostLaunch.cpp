@@ -19,6 +19,7 @@ void StopDesktopHost() { RunningHost().reset(); }
 
 bool IsDesktopHostInLiveRoom() { return RunningHost() && RunningHost()->InLiveRoom(); }
 
+std::string DesktopHostLiveMatchRelay() { return RunningHost() ? RunningHost()->LiveMatchRelay() : ""; }
 void ServiceDesktopHostConnections() {
     if (RunningHost()) RunningHost()->ServiceConnections();
 }

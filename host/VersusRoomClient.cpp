@@ -35,8 +35,23 @@ std::optional<RelayAddress> ParseRelayAddress(const std::string& text) {
     return RelayAddress{text.substr(0, colon), static_cast<uint16_t>(number)};
 }
 
-VersusRoomClient::VersusRoomClient(RelayAddress relay, VersusRoomListener& listener, Timing timing)
-    : relay_(std::move(relay)), listener_(listener), timing_(timing) {}
+std::optional<std::vector<RelayAddress>> ParseRelayAddresses(const std::string& text) {
+    std::vector<RelayAddress> relays;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        std::optional<RelayAddress> relay = ParseRelayAddress(text.substr(start, comma - start));
+        if (!relay) return std::nullopt;
+        relays.push_back(*relay);
+        if (comma == std::string::npos) return relays;
+        start = comma + 1;
+    }
+}
+
+VersusRoomClient::VersusRoomClient(std::vector<RelayAddress> relays, VersusRoomListener& listener, Timing timing)
+    : relays_(std::move(relays)), relay_(relays_.at(0)), listener_(listener), timing_(timing) {}
+
+std::string VersusRoomClient::RelayInUse() const { return relay_.host + ":" + std::to_string(relay_.port); }
 
 VersusRoomClient::~VersusRoomClient() {
     if (!host_) return;
@@ -58,6 +73,8 @@ VersusRoomClient::~VersusRoomClient() {
 
 void VersusRoomClient::RequestMatch(const std::string& nation, const std::string& name) {
     if (state_ != State::Idle) return;
+    relay_ = relays_[home_];
+    triesLeft_ = relays_.size() + 1;
     join_ = MakeMessage(Kind::Join);
     join_.nation = relay_protocol::IsValidNation(nation) ? nation : "us";
     join_.name = relay_protocol::ToValidName(name);
@@ -120,6 +137,7 @@ void VersusRoomClient::CloseConnection() {
     state_ = State::Idle;
     seatToken_ = {};
     unsentFinish_.reset();
+    ticket_.reset();
 }
 
 void VersusRoomClient::Service() {
@@ -145,7 +163,13 @@ void VersusRoomClient::Service() {
 
 void VersusRoomClient::OnConnected() {
     if (state_ == State::Connecting) {
-        Send(join_);
+        if (ticket_) {
+            Message claim = MakeMessage(Kind::Claim);
+            claim.ticket = *ticket_;
+            Send(claim);
+        } else {
+            Send(join_);
+        }
         state_ = State::Waiting;
     } else if (state_ == State::Reconnecting) {
         Message resume = MakeMessage(Kind::Resume);
@@ -168,6 +192,7 @@ void VersusRoomClient::OnConnectionEnded() {
             break;
         case State::Connecting:
         case State::Waiting:
+            if (QueueElsewhere()) return;
             engine::Log::debug(kTag, "the relay %s:%u cannot be reached", relay_.host.c_str(), relay_.port);
             state_ = State::Idle;
             return listener_.OnUnreachable();
@@ -206,8 +231,50 @@ void VersusRoomClient::Receive(const uint8_t* data, size_t size) {
             CloseConnection();
             return listener_.OnOpponentLeft();
         case Kind::RoomGone:
+            if (state_ == State::Waiting) {
+                // A ticket that found no match: the player is simply queued again.
+                ticket_.reset();
+                return Send(join_);
+            }
             CloseConnection();
             return listener_.OnConnectionLost();
+        case Kind::Assigned:
+            if (state_ == State::Waiting) FollowAssignment(*message);
+            return;
         default: engine::Log::debug(kTag, "unexpected packet kind %d from the relay; ignored", static_cast<int>(message->kind));
     }
+}
+
+void VersusRoomClient::FollowAssignment(const Message& assigned) {
+    std::optional<RelayAddress> target = ParseRelayAddress(assigned.address);
+    if (!target) return;
+    ticket_ = assigned.ticket;
+    if (InUse(*target)) {
+        Message claim = MakeMessage(Kind::Claim);
+        claim.ticket = assigned.ticket;
+        return Send(claim);
+    }
+    engine::Log::debug(kTag, "the match is on the relay %s", assigned.address.c_str());
+    if (peer_) enet_peer_disconnect_later(peer_, 0);
+    peer_ = nullptr;
+    relay_ = *target;
+    state_ = State::Connecting;
+    if (!Connect() && !QueueElsewhere()) {
+        CloseConnection();
+        listener_.OnUnreachable();
+    }
+}
+
+bool VersusRoomClient::QueueElsewhere() {
+    while (triesLeft_ > 0) {
+        --triesLeft_;
+        if (InUse(relays_[home_])) home_ = (home_ + 1) % relays_.size();
+        engine::Log::debug(kTag, "the relay %s cannot be reached; queueing on %s:%u", RelayInUse().c_str(),
+                           relays_[home_].host.c_str(), relays_[home_].port);
+        relay_ = relays_[home_];
+        ticket_.reset();
+        state_ = State::Connecting;
+        if (Connect()) return true;
+    }
+    return false;
 }

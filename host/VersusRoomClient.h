@@ -3,11 +3,16 @@
 // carries the game's map choice, status values, rematch requests and leaving to the room, and
 // reports what arrives from the room to a listener. A connection lost in a room is tried again
 // with the seat's token for a few seconds before the listener hears that it is lost.
+// With a fleet of relays the relay named may answer with the address of another one and a
+// ticket: the client goes there and presents it, and the listener hears nothing of the move. A
+// ticket that finds no match (or an assigned relay that cannot be reached) puts the client back
+// in the queue.
 // Non-blocking: Service() handles whatever has arrived; call it every frame.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RelayProtocol.h"
 
@@ -43,6 +48,8 @@ struct RelayAddress {
 
 // "HOST:PORT" with a port from 1 to 65535; nullopt otherwise.
 std::optional<RelayAddress> ParseRelayAddress(const std::string& text);
+// One or more of them separated by commas (the relays of one fleet); nullopt when one is bad.
+std::optional<std::vector<RelayAddress>> ParseRelayAddresses(const std::string& text);
 
 class VersusRoomClient {
 public:
@@ -51,7 +58,9 @@ public:
         double reconnectSeconds = 6;  // a lost room connection is tried again for this long
     };
 
-    VersusRoomClient(RelayAddress relay, VersusRoomListener& listener, Timing timing);
+    // `relays`: at least one; a request goes to the first, and to the next while it cannot be
+    // reached.
+    VersusRoomClient(std::vector<RelayAddress> relays, VersusRoomListener& listener, Timing timing);
     ~VersusRoomClient();
     VersusRoomClient(const VersusRoomClient&) = delete;
     VersusRoomClient& operator=(const VersusRoomClient&) = delete;
@@ -75,6 +84,8 @@ public:
     bool IsIdle() const { return state_ == State::Idle; }
     // Asked the relay for an opponent (connected, not paired yet).
     bool IsWaiting() const { return state_ == State::Waiting; }
+    // "HOST:PORT" of the relay this client talks to: the one named, or the one a fleet assigned.
+    std::string RelayInUse() const;
 
 private:
     enum class State { Idle, Connecting, Waiting, InRoom, Reconnecting };
@@ -85,7 +96,15 @@ private:
     void OnConnected();
     void OnConnectionEnded();
     void CloseConnection();
+    void FollowAssignment(const relay_protocol::Message& assigned);
+    // Queues again elsewhere after the relay in use failed: from an assigned relay back to the
+    // named one, from a named one to the next. False once every choice of this request failed.
+    bool QueueElsewhere();
+    bool InUse(const RelayAddress& relay) const { return relay.host == relay_.host && relay.port == relay_.port; }
 
+    const std::vector<RelayAddress> relays_;
+    size_t home_ = 0;       // the named relay this request queues on
+    size_t triesLeft_ = 0;  // of this request
     RelayAddress relay_;
     VersusRoomListener& listener_;
     Timing timing_;
@@ -95,5 +114,6 @@ private:
     relay_protocol::Message join_;
     relay_protocol::SeatToken seatToken_{};
     std::optional<int32_t> unsentFinish_;
+    std::optional<relay_protocol::Ticket> ticket_;  // to present once connected
     double reconnectUntil_ = 0;
 };

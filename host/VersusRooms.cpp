@@ -10,11 +10,11 @@ constexpr const char* kTag = "VersusRoom";
 constexpr int kLiveOpponent = 0;
 }  // namespace
 
-VersusRooms::VersusRooms(RelayAddress relay, std::string ownNation, std::string ownName,
+VersusRooms::VersusRooms(std::vector<RelayAddress> relays, std::string ownNation, std::string ownName,
                          VersusRoomClient::Timing timing)
     : nation_(relay_protocol::IsValidNation(ownNation) ? std::move(ownNation) : "us"),
       name_(relay_protocol::ToValidName(ownName)),
-      client_(std::move(relay), *this, timing) {}
+      client_(std::move(relays), *this, timing) {}
 
 std::string VersusRooms::PlayerFields(const std::string& nation, const std::string& name) {
     return (relay_protocol::IsValidNation(nation) ? nation : "us") + "|" + relay_protocol::ToValidName(name);
@@ -66,6 +66,7 @@ void VersusRooms::LogLastReports() {
 void VersusRooms::OnMatchStart(int map) {
     LogLastReports();
     matchRunning_ = true;
+    matchRelay_ = client_.RelayInUse();
     lastSent_ = lastHeard_ = 0;
     engine::Log::debug(kTag, "match on map %d", map);
     host_replies::GameStart(OwnFields() + "|" + opponentFields_, map, kLiveOpponent);

@@ -15,7 +15,7 @@
 
 class VersusRooms : public VersusRoomListener {
 public:
-    VersusRooms(RelayAddress relay, std::string ownNation, std::string ownName,
+    VersusRooms(std::vector<RelayAddress> relays, std::string ownNation, std::string ownName,
                 VersusRoomClient::Timing timing = {});
     ~VersusRooms() override { LogLastReports(); }
 
@@ -28,6 +28,9 @@ public:
     // Waiting for a live opponent or paired with one: the waiting time and the match run in
     // real time on the other side too.
     bool InLiveRoom() const { return !client_.IsIdle(); }
+    // "HOST:PORT" of the relay the last live match was played on (in a fleet, the one assigned);
+    // empty before the first.
+    const std::string& MatchRelay() const { return matchRelay_; }
 
     void OnPaired(const std::string& nation, const std::string& name) override;
     void OnMapRequest() override;
@@ -49,6 +52,7 @@ private:
     std::string nation_;
     std::string name_;
     std::string opponentFields_;
+    std::string matchRelay_;
     bool matchRunning_ = false;
     int32_t lastSent_ = 0;
     int32_t lastHeard_ = 0;

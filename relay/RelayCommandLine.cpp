@@ -42,7 +42,8 @@ std::string StoreWhole(const std::string& name, const std::string& value, double
 }
 
 // Stores one option's value; an error text when it does not fit.
-std::string Store(RelayServerOptions& options, const std::string& name, const std::string& value) {
+std::string Store(RelayServerOptions& options, std::string& publicAddress, const std::string& name,
+                  const std::string& value) {
     if (name == "--bind") {
         options.bindAddress = value;
         return "";
@@ -59,6 +60,19 @@ std::string Store(RelayServerOptions& options, const std::string& name, const st
                           [&](int count) { options.maxPerAddress = static_cast<size_t>(count); });
     if (name == "--reconnect-grace") return StoreSeconds(name, value, 0, 600, options.rooms.reconnectGraceSeconds);
     if (name == "--join-deadline") return StoreSeconds(name, value, 0.5, 600, options.rooms.joinDeadlineSeconds);
+    if (name == "--redis") {
+        std::optional<RedisEndpoint> endpoint = ParseRedisEndpoint(value);
+        if (!endpoint) return "--redis needs HOST:PORT";
+        if (!options.fleet) options.fleet.emplace();
+        options.fleet->redis = *endpoint;
+        return "";
+    }
+    if (name == "--public-address") {
+        if (value.empty() || value.size() > relay_protocol::kMaxAddressBytes || value.find('|') != std::string::npos)
+            return "--public-address needs HOST or HOST:PORT of at most 40 characters";
+        publicAddress = value;
+        return "";
+    }
     return "unknown option \"" + name + "\"";
 }
 
@@ -67,6 +81,7 @@ std::string Store(RelayServerOptions& options, const std::string& name, const st
 RelayCommandLine ParseRelayCommandLine(int argc, const char* const argv[]) {
     RelayCommandLine result;
     bool portGiven = false;
+    std::string publicAddress;
     for (int i = 1; i < argc && result.error.empty(); ++i) {
         std::string name = argv[i];
         if (name == "--help") {
@@ -84,9 +99,12 @@ RelayCommandLine ParseRelayCommandLine(int argc, const char* const argv[]) {
             break;
         }
         portGiven |= name == "--port";
-        result.error = Store(result.options, name, value);
+        result.error = Store(result.options, publicAddress, name, value);
     }
     if (result.error.empty() && !portGiven) result.error = "--port is required";
+    if (result.error.empty() && !publicAddress.empty() && !result.options.fleet)
+        result.error = "--public-address is for a relay of a fleet (with --redis)";
+    if (result.options.fleet) result.options.fleet->publicAddress = publicAddress;
     return result;
 }
 
@@ -105,6 +123,9 @@ Pairs the versus players of running games into rooms and relays their matches.
                            (default 8)
   --metrics-port N         serve the relay's figures in the Prometheus text format on
                            http://127.0.0.1:N/metrics (0: a free port, printed at start)
+  --redis HOST:PORT        join a fleet of relays sharing one matchmaking through this Redis
+  --public-address ADDR    how players reach this relay, HOST or HOST:PORT (default: the bound
+                           address and port); with --redis only
   --help                   this text
 )";
 }

@@ -34,6 +34,19 @@ double Quantile(std::vector<double> values, double q) {
     return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+void FormatFleetMetrics(const FleetFigures& fleet, std::string& out) {
+    Metric(out, "tandrelle_relay_fleet_redis_up", "gauge", "1 while the fleet's Redis answers, else 0.");
+    Sample(out, "tandrelle_relay_fleet_redis_up", fleet.redisReachable ? 1 : 0);
+    Metric(out, "tandrelle_relay_fleet_queue_length", "gauge", "Players waiting in the fleet's shared queue.");
+    Sample(out, "tandrelle_relay_fleet_queue_length", static_cast<double>(fleet.queueLength));
+    Metric(out, "tandrelle_relay_fleet_assignments_total", "counter",
+           "Matches assigned to this relay's waiting players, on any relay of the fleet.");
+    Sample(out, "tandrelle_relay_fleet_assignments_total", static_cast<double>(fleet.assignments));
+    Metric(out, "tandrelle_relay_fleet_tickets_refused_total", "counter",
+           "Match tickets refused here: unknown, used, or for another relay.");
+    Sample(out, "tandrelle_relay_fleet_tickets_refused_total", static_cast<double>(fleet.claimsRefused));
+}
+
 }  // namespace
 
 std::string FormatMetrics(const RelayFigures& figures) {
@@ -67,6 +80,7 @@ std::string FormatMetrics(const RelayFigures& figures) {
     for (double delay : figures.deliveryDelays) sum += delay;
     Sample(out, "tandrelle_relay_delivery_delay_seconds_sum", sum);
     Sample(out, "tandrelle_relay_delivery_delay_seconds_count", static_cast<double>(figures.deliveryDelays.size()));
+    if (figures.fleet) FormatFleetMetrics(*figures.fleet, out);
     return out;
 }
 

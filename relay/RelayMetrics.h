@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FleetMatchmaking.h"
 #include "RelayRooms.h"
 
 namespace relay {
@@ -16,6 +18,8 @@ struct RelayFigures {
     RelayRoomFigures rooms;
     // Half the round-trip time ENet measures to each connected client, in seconds.
     std::vector<double> deliveryDelays;
+    // A relay of a fleet only.
+    std::optional<FleetFigures> fleet;
 };
 
 std::string FormatMetrics(const RelayFigures& figures);

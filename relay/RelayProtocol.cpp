@@ -61,8 +61,8 @@ private:
 };
 
 bool IsKnownKind(uint8_t kind) {
-    return (kind >= static_cast<uint8_t>(Kind::Join) && kind <= static_cast<uint8_t>(Kind::Finish)) ||
-           (kind >= static_cast<uint8_t>(Kind::Paired) && kind <= static_cast<uint8_t>(Kind::Verdict));
+    return (kind >= static_cast<uint8_t>(Kind::Join) && kind <= static_cast<uint8_t>(Kind::Claim)) ||
+           (kind >= static_cast<uint8_t>(Kind::Paired) && kind <= static_cast<uint8_t>(Kind::Assigned));
 }
 
 int32_t ReadInt32(Reader& in) { return static_cast<int32_t>(static_cast<uint32_t>(in.Int(4))); }
@@ -91,6 +91,11 @@ bool ReadPayload(Reader& in, Message& message) {
             message.opponentValue = ReadInt32(in);
             return true;
         case Kind::Resume: in.Bytes(message.token.data(), kTokenBytes); return true;
+        case Kind::Claim: in.Bytes(message.ticket.data(), kTokenBytes); return true;
+        case Kind::Assigned:
+            in.Bytes(message.ticket.data(), kTokenBytes);
+            message.address = in.Text();
+            return IsValidAddress(message.address);
         default: return true;
     }
 }
@@ -126,6 +131,11 @@ std::vector<uint8_t> Encode(const Message& message) {
             out.Int(static_cast<uint32_t>(message.opponentValue), 4);
             break;
         case Kind::Resume: out.Token(message.token); break;
+        case Kind::Claim: out.Token(message.ticket); break;
+        case Kind::Assigned:
+            out.Token(message.ticket);
+            out.Text(message.address);
+            break;
         default: break;
     }
     return out.Take();
@@ -168,5 +178,12 @@ std::string ToValidName(const std::string& name) {
 }
 
 bool IsMatchMap(int map) { return map >= kFirstMatchMap && map <= kLastMatchMap; }
+
+bool IsValidAddress(const std::string& address) {
+    const size_t colon = address.rfind(':');
+    return address.size() >= 3 && address.size() <= kMaxAddressBytes && colon != std::string::npos && colon > 0 &&
+           colon + 1 < address.size() &&
+           std::all_of(address.begin(), address.end(), [](char c) { return c > 0x20 && c < 0x7f && c != '|'; });
+}
 
 }  // namespace relay_protocol

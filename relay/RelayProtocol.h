@@ -14,14 +14,20 @@
 //   Leave       -                            OpponentLeft    -
 //   Resume      token(16)                    OpponentBack    -
 //   Finish      value(4, signed)             Resumed         -
-//                                            RoomGone        -
+//   Claim       ticket(16)                   RoomGone        -
 //                                            Verdict         own(4), opponent(4)
+//                                            Assigned        ticket(16), address
 //
 // A session:
-// - A connection sends Join (or Resume) within the relay's join deadline, else it is dropped.
-//   Waiting players are paired two by two in the order they joined; each gets Paired with the
-//   other's nation and name and its own seat token, 16 bytes from the system's secure source.
-//   The first of the pair gets MapRequest and answers MapChoice; both get MatchStart.
+// - A connection sends Join (or Resume, or Claim) within the relay's join deadline, else it is
+//   dropped. Waiting players are paired two by two in the order they joined; each gets Paired
+//   with the other's nation and name and its own seat token, 16 bytes from the system's secure
+//   source. The first of the pair gets MapRequest and answers MapChoice; both get MatchStart.
+// - In a fleet of relays a Join is answered by Assigned instead: the match is on the relay at
+//   `address` ("HOST:PORT"), where the player presents the one-time ticket with Claim (on the
+//   same connection when it is already there) and is then Paired as on a single relay. A refused
+//   ticket, or a match whose opponent never claims its seat, is answered by RoomGone; the player
+//   may Join again.
 // - While a match runs, each side's Status (ball skin * 10000 + blocks left) goes to the other as
 //   OpponentStatus. A side whose own end comes (its count or the opponent's reaches 0, or its
 //   clock runs out) sends Finish with its final status. The relay is the referee: once both
@@ -52,6 +58,7 @@ constexpr uint8_t kVersion = 2;
 constexpr size_t kMaxPacketSize = 64;
 constexpr size_t kMaxNameBytes = 24;
 constexpr size_t kTokenBytes = 16;
+constexpr size_t kMaxAddressBytes = 40;
 // The part of a status value that is the sender's count of blocks left.
 constexpr int32_t kStatusCountFactor = 10000;
 // The normal maps a match may be played on.
@@ -67,6 +74,7 @@ enum class Kind : uint8_t {
     Leave = 6,
     Resume = 7,
     Finish = 8,
+    Claim = 9,
 
     Paired = 20,
     MapRequest = 21,
@@ -78,10 +86,13 @@ enum class Kind : uint8_t {
     Resumed = 27,
     RoomGone = 28,
     Verdict = 29,
+    Assigned = 30,
 };
 
 // The proof that a new connection holds a lost seat.
 using SeatToken = std::array<uint8_t, kTokenBytes>;
+// A fleet's one-time match ticket, as secret as a seat token.
+using Ticket = std::array<uint8_t, kTokenBytes>;
 
 struct Message {
     Kind kind = Kind::Leave;
@@ -91,6 +102,8 @@ struct Message {
     SeatToken token{};          // Paired, Resume: the seat a lost connection may take back
     std::string nation;    // Join: own; Paired: the opponent's
     std::string name;      // Join: own; Paired: the opponent's
+    Ticket ticket{};       // Claim, Assigned
+    std::string address;   // Assigned: the relay that holds the match
 
     bool operator==(const Message&) const = default;
 };
@@ -106,6 +119,8 @@ bool IsValidNation(const std::string& nation);
 // 1 to kMaxNameBytes bytes, no control characters and no '|' (the match text's separator).
 bool IsValidName(const std::string& name);
 bool IsMatchMap(int map);
+// "HOST:PORT" of printable ASCII, 3 to kMaxAddressBytes bytes.
+bool IsValidAddress(const std::string& address);
 // `name` made valid: forbidden bytes become '_', cut to kMaxNameBytes on a character boundary;
 // an empty name becomes "Player".
 std::string ToValidName(const std::string& name);

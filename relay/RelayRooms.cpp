@@ -104,7 +104,8 @@ const char* DropReasonLabel(DropReason reason) {
     return "unknown";
 }
 
-RelayRooms::RelayRooms(RelayTransport& transport, RelaySettings settings) : transport_(transport), settings_(settings) {}
+RelayRooms::RelayRooms(RelayTransport& transport, RelaySettings settings, RelayMatchmaker* matchmaker)
+    : transport_(transport), settings_(settings), matchmaker_(matchmaker) {}
 
 void RelayRooms::OnConnect(ClientId id, double now) {
     Client client;
@@ -153,6 +154,7 @@ void RelayRooms::Dispatch(ClientId id, Client& client, const Message& message, d
             if (client.room) TearDown(client.room, "left", id);
             return;
         case Kind::Resume: return Resume(id, client, message.token);
+        case Kind::Claim: return ClaimSeat(id, client, message.ticket);
         default: return;
     }
 }
@@ -163,11 +165,12 @@ RelayRooms::Room* RelayRooms::RoomOf(const Client& client) {
 }
 
 void RelayRooms::Join(ClientId id, Client& client, const Message& message) {
-    if (client.waiting || client.room) return;  // one request at a time
+    if (client.waiting || client.claiming || client.room) return;  // one request at a time
     client.admitted = true;
     client.nation = message.nation;
     client.name = message.name;
     client.waiting = true;
+    if (matchmaker_) return matchmaker_->Enqueue(id, client.nation, client.name);
     waiting_.push_back(id);
     PairWaiting();
 }
@@ -195,15 +198,78 @@ void RelayRooms::PairWaiting() {
             place.name = client.name;
             seatTokens_[place.token] = roomId;
         }
-        for (int seat = 0; seat < 2; ++seat) {
-            Message paired = MakeMessage(Kind::Paired);
-            paired.token = room.seats[seat].token;
-            paired.nation = room.seats[1 - seat].nation;
-            paired.name = room.seats[1 - seat].name;
-            transport_.Send(ids[seat], paired);
-        }
-        transport_.Send(ids[0], MakeMessage(Kind::MapRequest));
+        Announce(room);
     }
+}
+
+void RelayRooms::Announce(Room& room) {
+    room.announced = true;
+    for (int seat = 0; seat < 2; ++seat) {
+        Message paired = MakeMessage(Kind::Paired);
+        paired.token = room.seats[seat].token;
+        paired.nation = room.seats[1 - seat].nation;
+        paired.name = room.seats[1 - seat].name;
+        SendToSeat(room.seats[seat], paired);
+    }
+    SendToSeat(room.seats[0], MakeMessage(Kind::MapRequest));
+}
+
+void RelayRooms::OnAssigned(ClientId id, const std::string& relayAddress, const relay_protocol::Ticket& ticket) {
+    auto found = clients_.find(id);
+    if (found == clients_.end() || !found->second.waiting) return;
+    found->second.waiting = false;
+    Message assigned = MakeMessage(Kind::Assigned);
+    assigned.ticket = ticket;
+    assigned.address = relayAddress;
+    transport_.Send(id, assigned);
+}
+
+void RelayRooms::ClaimSeat(ClientId id, Client& client, const relay_protocol::Ticket& ticket) {
+    if (!matchmaker_ || client.waiting || client.claiming || client.room) {
+        transport_.Log("client " + std::to_string(id) + " refused: a ticket while " +
+                       (matchmaker_ ? "already holding a request or a seat" : "not in a fleet"));
+        return transport_.Send(id, MakeMessage(Kind::RoomGone));
+    }
+    client.admitted = true;
+    client.claiming = true;
+    matchmaker_->Claim(id, ticket);
+}
+
+void RelayRooms::OnClaimAnswer(ClientId id, const ClaimAnswer& answer, double now) {
+    now_ = now;
+    auto found = clients_.find(id);
+    if (found == clients_.end()) return;
+    Client& client = found->second;
+    client.claiming = false;
+    if (!answer.accepted) {
+        transport_.Log("client " + std::to_string(id) + " refused: " + answer.reason);
+        return transport_.Send(id, MakeMessage(Kind::RoomGone));
+    }
+    auto [roomOfMatch, opened] = fleetRooms_.try_emplace(answer.match, 0);
+    if (opened) {
+        roomOfMatch->second = ++lastRoom_;
+        Room& room = rooms_[roomOfMatch->second];
+        room.fleetMatch = answer.match;
+        room.announced = false;
+        for (Seat& seat : room.seats) seat.absentUntil = now + settings_.claimSeconds;
+    }
+    Room& room = rooms_.at(roomOfMatch->second);
+    Seat& seat = room.seats[answer.seat];
+    Seat& opposite = room.seats[1 - answer.seat];
+    std::optional<SeatToken> token = NewToken();
+    if (seat.client || !token) {
+        if (!token) transport_.Log("the system's random source failed: a claimed seat is refused");
+        return transport_.Send(id, MakeMessage(Kind::RoomGone));
+    }
+    // Each ticket names the player opposite; a seat's own name comes with the other ticket.
+    seat.client = id;
+    seat.token = *token;
+    seatTokens_[seat.token] = roomOfMatch->second;
+    opposite.nation = answer.opponentNation;
+    opposite.name = answer.opponentName;
+    client.room = roomOfMatch->second;
+    client.seat = answer.seat;
+    if (room.seats[0].client && room.seats[1].client) Announce(room);
 }
 
 void RelayRooms::ChooseMap(Client& client, int map, double now) {
@@ -355,7 +421,8 @@ void RelayRooms::Tick(double now) {
             }
     }
     for (RoomId roomId : due) Decide(roomId, now);
-    for (RoomId roomId : expired) TearDown(roomId, "connection lost");
+    for (RoomId roomId : expired)
+        TearDown(roomId, rooms_.at(roomId).announced ? "connection lost" : "a ticket never claimed");
     DropLateJoiners(now);
 }
 
@@ -391,6 +458,7 @@ void RelayRooms::Drop(ClientId id, DropReason reason, bool logIt) {
 void RelayRooms::LeaveWaiting(ClientId id, Client& client) {
     if (!client.waiting) return;
     client.waiting = false;
+    if (matchmaker_) return matchmaker_->Withdraw(id);
     waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), id), waiting_.end());
 }
 
@@ -399,6 +467,7 @@ void RelayRooms::TearDown(RoomId roomId, const std::string& reason, std::optiona
     if (found == rooms_.end()) return;
     Room room = std::move(found->second);
     rooms_.erase(found);
+    if (room.fleetMatch) fleetRooms_.erase(room.fleetMatch);
     for (const Seat& seat : room.seats) {
         seatTokens_.erase(seat.token);
         if (!seat.client) continue;
@@ -406,10 +475,13 @@ void RelayRooms::TearDown(RoomId roomId, const std::string& reason, std::optiona
         if (client != clients_.end()) client->second.room = 0;
     }
     if (room.phase == Phase::Playing) LogMatchEnd(room, now_, reason);
-    // A dropped side has no client entry any more; a side that left knows it already.
+    if (!room.announced) transport_.Log("fleet match " + std::to_string(room.fleetMatch) + " closed: " + reason);
+    // A dropped side has no client entry any more; a side that left knows it already. A side
+    // whose opponent never took its seat was never told of a pairing, so it may simply ask again.
+    const Kind news = room.announced ? Kind::OpponentLeft : Kind::RoomGone;
     for (const Seat& seat : room.seats)
         if (seat.client && seat.client != leaver && clients_.count(*seat.client))
-            transport_.Send(*seat.client, MakeMessage(Kind::OpponentLeft));
+            transport_.Send(*seat.client, MakeMessage(news));
 }
 
 void RelayRooms::LogMatchEnd(const Room& room, double now, const std::string& reason) {

@@ -9,6 +9,11 @@
 // torn down. A side whose connection is lost keeps its seat for a grace period and can take it
 // back with the token it was given (also before the relay has noticed the loss: the old
 // connection is then closed); what it missed meanwhile is handed to it at once.
+//
+// A relay of a fleet has a matchmaker: joins then go to the fleet's shared queue instead of this
+// relay's, the paired player is told where its match is (Assigned), and a room here is opened
+// by the tickets the two players present (Claim); once both seats are claimed it goes on as any
+// room. A seat not claimed in time closes the room, and the side already there hears RoomGone.
 
 #include <cstdint>
 #include <deque>
@@ -18,11 +23,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "RelayMatchmaker.h"
 #include "RelayProtocol.h"
 
 namespace relay {
-
-using ClientId = uint32_t;
 
 struct RelaySettings {
     double reconnectGraceSeconds = 8;
@@ -33,6 +37,10 @@ struct RelaySettings {
     // Token bucket per client: up to `floodBurst` packets at once, `floodRatePerSecond` after.
     double floodBurst = 40;
     double floodRatePerSecond = 20;
+    // A fleet's match waits this long for the second ticket. Short: a relay that died leaves its
+    // waiting players in the shared queue until its record expires, and a match with one of them
+    // frees its other player only after this wait.
+    double claimSeconds = 5;
 };
 
 // Why a client was dropped; the first few are the rooms', the others the network layer's.
@@ -61,7 +69,8 @@ struct RelayRoomFigures {
 class RelayRooms {
 public:
     // `now` arguments are seconds since the epoch (the match log shows them as UTC times).
-    RelayRooms(RelayTransport& transport, RelaySettings settings);
+    // `matchmaker`: the fleet's shared matchmaking, or null for a relay alone.
+    RelayRooms(RelayTransport& transport, RelaySettings settings, RelayMatchmaker* matchmaker = nullptr);
 
     void OnConnect(ClientId client, double now);
     void OnPacket(ClientId client, const uint8_t* data, size_t size, double now);
@@ -69,6 +78,9 @@ public:
     // Ends the rooms whose absent side did not come back in time, gives the verdicts that have
     // waited long enough and drops the connections that missed the join deadline.
     void Tick(double now);
+    // The fleet paired a waiting player of this relay with a match on `relayAddress`.
+    void OnAssigned(ClientId client, const std::string& relayAddress, const relay_protocol::Ticket& ticket);
+    void OnClaimAnswer(ClientId client, const ClaimAnswer& answer, double now);
 
     size_t RoomCount() const { return rooms_.size(); }
     size_t WaitingCount() const { return waiting_.size(); }
@@ -86,6 +98,7 @@ private:
         RoomId room = 0;        // 0: in no room
         int seat = 0;
         bool waiting = false;
+        bool claiming = false;
         std::string nation, name;
     };
     struct Seat {
@@ -105,13 +118,18 @@ private:
         int map = 0;
         int match = 0;  // the relay's match number while playing
         double matchStart = 0;
-        double verdictDue = 0;  // 0 until the first Finish
+        double verdictDue = 0;     // 0 until the first Finish
+        long long fleetMatch = 0;  // 0: paired by this relay
+        bool announced = true;     // both sides know they are paired
     };
 
     bool AdmitPacket(ClientId id, Client& client, size_t size, double now);
     void Dispatch(ClientId id, Client& client, const relay_protocol::Message& message, double now);
     void Join(ClientId id, Client& client, const relay_protocol::Message& message);
     void PairWaiting();
+    // Sends each side its opponent and seat token, and asks the first side for the map.
+    void Announce(Room& room);
+    void ClaimSeat(ClientId id, Client& client, const relay_protocol::Ticket& ticket);
     void ChooseMap(Client& client, int map, double now);
     void Report(Client& client, int32_t status);
     void Finish(Client& client, int32_t status, double now);
@@ -134,10 +152,12 @@ private:
 
     RelayTransport& transport_;
     RelaySettings settings_;
+    RelayMatchmaker* matchmaker_;
     std::unordered_map<ClientId, Client> clients_;
     std::map<RoomId, Room> rooms_;
     std::map<relay_protocol::SeatToken, RoomId> seatTokens_;
     std::deque<ClientId> waiting_;
+    std::unordered_map<long long, RoomId> fleetRooms_;
     RoomId lastRoom_ = 0;
     int lastMatch_ = 0;
     double now_ = 0;

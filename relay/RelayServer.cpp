@@ -19,12 +19,28 @@ constexpr size_t kMostQueuedBytesPerPeer = 64 * 1024;
 constexpr enet_uint32 kTimeoutMinimumMs = 2000;
 constexpr enet_uint32 kTimeoutMaximumMs = 4000;
 constexpr int kServiceWaitMs = 50;
+// A fleet's answers arrive from its thread; the loop looks for them this often.
+constexpr int kFleetServiceWaitMs = 10;
 // Room for a connect storm of thousands of clients (about 50 bytes each, several tries) while
 // the loop is busy; the system may grant less.
 constexpr int kReceiveBufferBytes = 8 << 20;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+uint16_t BoundPort(ENetHost* host) {
+    ENetAddress bound{};
+    enet_socket_get_address(host->socket, &bound);
+    return bound.port;
+}
+
+// The fleet's name for this relay: as given, with the bound port when none is given.
+std::string PublicAddress(const FleetSettings& fleet, const std::string& bindAddress, uint16_t port) {
+    const std::string& given = fleet.publicAddress;
+    if (given.empty()) return bindAddress + ":" + std::to_string(port);
+    if (given.find(':') == std::string::npos) return given + ":" + std::to_string(port);
+    return given;
 }
 
 ClientId IdOf(const ENetPeer* peer) { return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data)); }
@@ -47,7 +63,9 @@ std::unique_ptr<RelayServer> RelayServer::Open(const RelayServerOptions& options
         error = "cannot listen on " + options.bindAddress + ":" + std::to_string(options.port);
         return nullptr;
     }
-    std::unique_ptr<RelayServer> server(new RelayServer(host, options));
+    RelayServerOptions bound = options;
+    if (bound.fleet) bound.fleet->publicAddress = PublicAddress(*bound.fleet, options.bindAddress, BoundPort(host));
+    std::unique_ptr<RelayServer> server(new RelayServer(host, bound));
     if (options.metricsPort && server->MetricsPort() == 0) {
         error = "cannot serve metrics on 127.0.0.1:" + std::to_string(*options.metricsPort);
         return nullptr;
@@ -56,7 +74,11 @@ std::unique_ptr<RelayServer> RelayServer::Open(const RelayServerOptions& options
 }
 
 RelayServer::RelayServer(ENetHost* host, const RelayServerOptions& options)
-    : host_(host), maxPerAddress_(options.maxPerAddress), rooms_(*this, options.rooms) {
+    : host_(host),
+      maxPerAddress_(options.maxPerAddress),
+      maxClients_(options.maxClients),
+      fleet_(options.fleet ? std::make_unique<FleetMatchmaking>(*options.fleet, options.maxClients) : nullptr),
+      rooms_(*this, options.rooms, fleet_.get()) {
     host_->maximumPacketSize = kLargestPacketRead;
     host_->maximumWaitingData = kMostQueuedBytesPerPeer;
     // ENet counts every peer of an address, half-open ones too: a spray of CONNECT datagrams from
@@ -65,9 +87,7 @@ RelayServer::RelayServer(ENetHost* host, const RelayServerOptions& options)
     // Beyond the system's maximum only a privileged relay may go; otherwise the maximum stands.
     if (setsockopt(host_->socket, SOL_SOCKET, SO_RCVBUFFORCE, &kReceiveBufferBytes, sizeof kReceiveBufferBytes) != 0)
         enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kReceiveBufferBytes);
-    ENetAddress bound{};
-    enet_socket_get_address(host_->socket, &bound);
-    port_ = bound.port;
+    port_ = BoundPort(host_);
     if (options.metricsPort) metrics_ = std::make_unique<MetricsEndpoint>(*options.metricsPort);
 }
 
@@ -75,10 +95,19 @@ RelayServer::~RelayServer() { enet_host_destroy(host_); }
 
 void RelayServer::Run(const std::atomic<bool>& stop) {
     while (!stop) {
-        ServiceEvents(kServiceWaitMs);
+        ServiceEvents(fleet_ ? kFleetServiceWaitMs : kServiceWaitMs);
+        if (fleet_) ServiceFleet();
         rooms_.Tick(Now());
         if (metrics_) metrics_->Serve([this] { return Figures(); });
     }
+}
+
+void RelayServer::ServiceFleet() {
+    for (const FleetAssignment& assignment : fleet_->TakeAssignments())
+        rooms_.OnAssigned(assignment.client, assignment.relayAddress, assignment.ticket);
+    for (const auto& [client, answer] : fleet_->TakeClaimAnswers()) rooms_.OnClaimAnswer(client, answer, Now());
+    for (const std::string& line : fleet_->TakeLogLines()) Log(line);
+    fleet_->SetLoad(peers_.size(), maxClients_ > peers_.size() ? maxClients_ - peers_.size() : 0);
 }
 
 void RelayServer::ServiceEvents(int timeoutMs) {
@@ -134,6 +163,7 @@ RelayFigures RelayServer::Figures() const {
     figures.rooms = rooms_.Figures();
     figures.rooms.drops[static_cast<size_t>(DropReason::AddressCap)] += addressCapDrops_;
     for (const auto& [id, peer] : peers_) figures.deliveryDelays.push_back(peer->roundTripTime / 2000.0);
+    if (fleet_) figures.fleet = fleet_->Figures();
     return figures;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "FleetMatchmaking.h"
 #include "RelayMetrics.h"
 #include "RelayRooms.h"
 
@@ -26,6 +27,8 @@ struct RelayServerOptions {
     size_t maxPerAddress = 8;
     std::optional<uint16_t> metricsPort;  // none: no metrics endpoint; 0: a free port
     RelaySettings rooms;
+    // Set: this relay is one of a fleet sharing its matchmaking through Redis.
+    std::optional<FleetSettings> fleet;
 };
 
 class RelayServer : public RelayTransport {
@@ -51,10 +54,14 @@ private:
     void OnDisconnect(ENetPeer* peer);
     void ReleaseAddress(const ENetPeer* peer);
     RelayFigures Figures() const;
+    // Hands the rooms what the fleet's thread has brought, and tells it this relay's load.
+    void ServiceFleet();
 
     ENetHost* host_;
     uint16_t port_ = 0;
     size_t maxPerAddress_;
+    size_t maxClients_;
+    std::unique_ptr<FleetMatchmaking> fleet_;
     RelayRooms rooms_;
     std::unique_ptr<MetricsEndpoint> metrics_;
     std::unordered_map<ClientId, ENetPeer*> peers_;

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libwebp-dev libpng-dev libfreetype-dev libharfbuzz-dev
   fonts-dejavu-core fonts-droid-fallback fonts-noto-core fonts-wqy-microhei
-  libenet-dev
+  libenet-dev libhiredis-dev redis-server
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev

@@ -53,7 +53,7 @@ protected:
 
     DesktopHost& StartHostWithRelay(uint16_t port) {
         DesktopHostOptions options;
-        options.versusServer = RelayAddress{"127.0.0.1", port};
+        options.versusServers = {RelayAddress{"127.0.0.1", port}};
         options.versusTiming = {0.5, 0.5};
         DesktopHost& host = StartHost(options);
         RunFrames(1);
@@ -94,7 +94,7 @@ TEST_F(HostVersusRoomsTest, AMatchRequestBecomesALiveMatchWithTheOpponentInTheRo
     EXPECT_TRUE(engine::Log::contains("doneGooPlayGameReady"));
 
     RecordingOpponent heard;
-    VersusRoomClient opponent(RelayAddress{"127.0.0.1", relay.Port()}, heard, {});
+    VersusRoomClient opponent({RelayAddress{"127.0.0.1", relay.Port()}}, heard, {});
     RunFor(std::chrono::milliseconds(300), nullptr);  // the host asks first and so picks the map
     opponent.RequestMatch("kr", "Bob");
     // 'a' (opponent found), 'b' (pick the map: the bridge answers with a random normal map),
@@ -129,7 +129,7 @@ TEST_F(HostVersusRoomsTest, LosingTheRelayMidMatchEndsItAsALostConnection) {
     ASSERT_NE(relay->Port(), 0);
     StartHostWithRelay(relay->Port());
     RecordingOpponent heard;
-    VersusRoomClient opponent(RelayAddress{"127.0.0.1", relay->Port()}, heard, {0.5, 0.5});
+    VersusRoomClient opponent({RelayAddress{"127.0.0.1", relay->Port()}}, heard, {0.5, 0.5});
     opponent.RequestMatch("kr", "Bob");
     RunFor(std::chrono::milliseconds(300), &opponent);  // the opponent asks first and picks the map
     Bridge()->SendMultiplay();
@@ -153,7 +153,7 @@ TEST_F(HostVersusRoomsTest, AReturningOpponentIsNoNewsAndAMinimisedWindowKeepsIt
     UdpCutProxy line(relay.Port());
     StartHostWithRelay(relay.Port());
     RecordingOpponent heard;
-    VersusRoomClient opponent(RelayAddress{"127.0.0.1", line.Port()}, heard, {0.5, 5.0});
+    VersusRoomClient opponent({RelayAddress{"127.0.0.1", line.Port()}}, heard, {0.5, 5.0});
     opponent.RequestMatch("kr", "Bob");
     RunFor(std::chrono::milliseconds(300), &opponent);  // the opponent asks first and picks the map
     Bridge()->SendMultiplay();

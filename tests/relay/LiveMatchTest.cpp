@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "GameProcess.h"
+#include "tests/support/RedisServerProcess.h"
 #include "RelayProcess.h"
 
 namespace {
@@ -174,3 +175,29 @@ TEST_F(LiveMatchTest, AGameKilledMidMatchLeavesTheOtherTheOpponentLeftPath) {
 }
 
 }  // namespace
+
+// A fleet: the two games ask two relays sharing one Redis, play one match on the relay the fleet
+// assigns, and both dumps name that relay; the verdict is mirrored as on one relay.
+TEST_F(LiveMatchTest, GamesOnTwoRelaysOfAFleetPlayOnOneAndTheDumpNamesIt) {
+    relay_test::RedisServerProcess redis;
+    ASSERT_TRUE(redis.Running());
+    relay::RelayProcess first({"--redis", redis.Address()}), second({"--redis", redis.Address()});
+    ASSERT_TRUE(first.Port() && second.Port());
+    const std::vector<std::string> play = {"--autoplay", "--versus-seconds", "6", "--stop-at-result", "--frames", "3000"};
+    auto ann = StartGame("Ann", first, 1, play);
+    auto bob = StartGame("Bob", second, 1, play);
+    EXPECT_EQ(ann->WaitForExit(seconds(120)), 0);
+    EXPECT_EQ(bob->WaitForExit(seconds(120)), 0);
+
+    rapidjson::Document annDump = Dump("Ann"), bobDump = Dump("Bob");
+    ASSERT_TRUE(annDump.IsObject() && bobDump.IsObject());
+    ASSERT_TRUE(annDump["versus"]["relay"].IsString()) << ann->Log().substr(0, 4000);
+    const std::string relayOfMatch = annDump["versus"]["relay"].GetString();
+    EXPECT_EQ(relayOfMatch, bobDump["versus"]["relay"].GetString());
+    EXPECT_TRUE(relayOfMatch == first.Address() || relayOfMatch == second.Address()) << relayOfMatch;
+    const auto [annOwn, annOpponent] = FirstVerdict(*ann);
+    const auto [bobOwn, bobOpponent] = FirstVerdict(*bob);
+    ASSERT_GE(annOwn, 0);
+    EXPECT_EQ(annOwn, bobOpponent);
+    EXPECT_EQ(annOpponent, bobOwn);
+}

@@ -35,7 +35,12 @@ TEST(RelayProtocol, EveryKindComesBackAsSent) {
     Message verdict = Of(Kind::Verdict);
     verdict.value = 3;
     verdict.opponentValue = -7;
-    messages.insert(messages.end(), {join, paired, resume, verdict});
+    Message claim = Of(Kind::Claim);
+    claim.ticket = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 255};
+    Message assigned = Of(Kind::Assigned);
+    assigned.ticket = claim.ticket;
+    assigned.address = "relay-2.example.org:40000";
+    messages.insert(messages.end(), {join, paired, resume, verdict, claim, assigned});
     for (int map : {kFirstMatchMap, 77, kLastMatchMap}) {
         Message choice = Of(Kind::MapChoice), start = Of(Kind::MatchStart);
         choice.value = start.value = map;
@@ -70,8 +75,8 @@ TEST(RelayProtocol, MalformedPacketsDoNotDecode) {
         {"version only", {kVersion}},
         {"other version", {1, 6}},
         {"kind 0", {kVersion, 0}},
-        {"kind between the ranges", {kVersion, 9}},
-        {"kind past the end", {kVersion, 30}},
+        {"kind between the ranges", {kVersion, 10}},
+        {"kind past the end", {kVersion, 31}},
         {"kind 255", {kVersion, 255}},
         {"short status", {kVersion, 3, 0, 0, 1}},
         {"long status", {kVersion, 3, 0, 0, 0, 1, 9}},
@@ -87,6 +92,7 @@ TEST(RelayProtocol, MalformedPacketsDoNotDecode) {
         {"control byte in name", {kVersion, 1, 2, 'k', 'r', 2, 'a', '\n'}},
         {"name length past the end", {kVersion, 1, 2, 'k', 'r', 9, 'a', 'b'}},
         {"missing name", {kVersion, 1, 2, 'k', 'r'}},
+        {"short ticket", {kVersion, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
     };
     for (const auto& c : cases) EXPECT_FALSE(DecodeBytes(c.bytes)) << c.what;
 
@@ -94,6 +100,11 @@ TEST(RelayProtocol, MalformedPacketsDoNotDecode) {
     join.nation = "kr";
     join.name = std::string(kMaxNameBytes + 1, 'a');
     EXPECT_FALSE(DecodeBytes(Encode(join))) << "name over the limit";
+    for (const char* address : {"no-port", ":9", "host:", "a|b:1", "space here:1"}) {
+        Message assigned = Of(Kind::Assigned);
+        assigned.address = address;
+        EXPECT_FALSE(DecodeBytes(Encode(assigned))) << address;
+    }
     std::vector<uint8_t> oversized(kMaxPacketSize + 1, 0);
     oversized[0] = kVersion;
     oversized[1] = static_cast<uint8_t>(Kind::Leave);

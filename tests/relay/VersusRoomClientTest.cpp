@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -11,59 +10,15 @@
 #include <unistd.h>
 
 #include "RelayProcess.h"
+#include "RoomPlayer.h"
 #include "tests/support/RelayAttacker.h"
 #include "EnetLibrary.h"
 #include "UdpCutProxy.h"
 #include "VersusRoomClient.h"
 
-namespace {
-
-struct Heard {
-    std::string pairedWith;
-    int mapRequests = 0;
-    int matchStart = 0;
-    std::vector<int32_t> statuses;
-    int rematches = 0, left = 0, back = 0, lost = 0, unreachable = 0;
-    std::pair<int, int> verdict{-1, -1};
-};
-
-class RecordingListener : public VersusRoomListener {
-public:
-    void OnPaired(const std::string& nation, const std::string& name) override { heard.pairedWith = nation + "|" + name; }
-    void OnMapRequest() override { ++heard.mapRequests; }
-    void OnMatchStart(int map) override { heard.matchStart = map; }
-    void OnOpponentStatus(int32_t status) override { heard.statuses.push_back(status); }
-    void OnVerdict(int own, int opponent) override { heard.verdict = {own, opponent}; }
-    void OnOpponentRematch() override { ++heard.rematches; }
-    void OnOpponentLeft() override { ++heard.left; }
-    void OnOpponentBack() override { ++heard.back; }
-    void OnConnectionLost() override { ++heard.lost; }
-    void OnUnreachable() override { ++heard.unreachable; }
-    Heard heard;
-};
-
-constexpr VersusRoomClient::Timing kQuick{0.6, 1.0};
-
-struct Player {
-    Player(uint16_t port, VersusRoomClient::Timing timing = kQuick)
-        : client(RelayAddress{"127.0.0.1", port}, listener, timing) {}
-    RecordingListener listener;
-    VersusRoomClient client;
-    Heard& heard() { return listener.heard; }
-};
-
-// Services the players until `done` holds; false after 10 s.
-bool ServiceUntil(std::vector<Player*> players, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (Player* player : players) player->client.Service();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
-}  // namespace
+using relay_test::ServiceUntil;
+using Player = relay_test::RoomPlayer;
+constexpr VersusRoomClient::Timing kQuick = relay_test::kQuickTiming;
 
 TEST(VersusRoomClient, TwoPlayersPlayAMatchAndARematchThroughTheRelay) {
     relay::RelayProcess relay;
@@ -200,6 +155,8 @@ TEST(VersusRoomClient, ARelayThatIsNotThereIsReportedUnreachable) {
     EXPECT_FALSE(ParseRelayAddress(":4000"));
     EXPECT_FALSE(ParseRelayAddress("host:70000"));
     EXPECT_EQ(ParseRelayAddress("localhost:4000")->port, 4000);
+    EXPECT_EQ(ParseRelayAddresses("a:1,b:2")->size(), 2u);
+    for (const char* bad : {"a:1,", ",a:1", "a:1,,b:2", "a:1,b"}) EXPECT_FALSE(ParseRelayAddresses(bad)) << bad;
 }
 
 namespace {
