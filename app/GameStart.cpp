@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
+#include "app/PlaySceneDump.h"
 #include "host/DesktopHostLaunch.h"
 
 namespace tandrelle {
@@ -94,6 +95,7 @@ AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
     StartDesktopHost(hostOptions(options, windowed));
+    setLiveMatchRelaySource(DesktopHostLiveMatchRelay);
     // A live match's clock follows real time; every other rule counts frames.
     GameClock::SetSteadySource(GameClock::SystemSteadySeconds);
     GdprManager::setConsentServer(options.consentServer);

@@ -8,7 +8,6 @@
 #include "core/MainManager.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "game/GameScene.h"
-#include "host/DesktopHostLaunch.h"
 
 namespace tandrelle {
 namespace {
@@ -48,6 +47,8 @@ void describeResult(const GameScene& scene, StateDump& dump) {
     dump.set("result", result);
 }
 
+std::string (*liveMatchRelaySource)() = nullptr;
+
 // Own and opponent blocks still to break, the match clock, and the outcome once the match is over.
 void describeVersus(const GameScene& scene, StateDump& dump) {
     const GameVersusState& versus = scene.GetVersusState();
@@ -59,7 +60,7 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
     match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
     match.set("opponent", std::string(versus.liveOpponent ? "live" : "recorded"));
     // Which relay of a fleet held the match, so scripted runs can check the assignment.
-    if (const std::string relay = DesktopHostLiveMatchRelay(); versus.liveOpponent && !relay.empty())
+    if (const std::string relay = liveMatchRelaySource ? liveMatchRelaySource() : ""; versus.liveOpponent && !relay.empty())
         match.set("relay", relay);
     else
         match.setNull("relay");
@@ -75,6 +76,8 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
 }
 
 }  // namespace
+
+void setLiveMatchRelaySource(std::string (*source)()) { liveMatchRelaySource = source; }
 
 void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("mode", modeName(scene.GetStageState().mode));

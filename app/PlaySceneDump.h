@@ -4,6 +4,8 @@
 // "result" (null while the game runs, then the outcome, the stars of a won stage and the numbers
 // the result popup shows).
 
+#include <string>
+
 class GameScene;
 
 namespace tandrelle {
@@ -11,5 +13,8 @@ namespace tandrelle {
 class StateDump;
 
 void describePlayScene(const GameScene& scene, StateDump& dump);
+// Where the versus part learns which relay held a live match ("HOST:PORT", empty when none): the
+// desktop host's answer, set where the host is started; unset, the dump shows null.
+void setLiveMatchRelaySource(std::string (*source)());
 
 }  // namespace tandrelle
