@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/DataFolderLock.h"
 #include "app/EngineSetup.h"
 #include "app/FrameLoop.h"
 #include "app/GameRecording.h"
@@ -39,6 +40,23 @@ int reportBadUsage(const std::string& message) {
     std::cerr << "tandrelle: " << message << "\n";
     return kExitBadUsage;
 }
+
+// The first copy's files stay as they are; a player who started the game twice from the menu sees
+// why the second window does not open.
+int refuseSecondCopy(const AppOptions& options, const std::string& folder) {
+    const std::string message = "another copy of the game is running on the data folder " + folder;
+    if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kWindowTitle, message.c_str(), nullptr);
+    return reportBadUsage(message);
+}
+
+// Removes a replay's temporary data folder however the run ends, refused or played.
+struct TemporaryFolderRemoval {
+    std::string folder;
+    ~TemporaryFolderRemoval() {
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::remove_all(folder, error);
+    }
+};
 
 std::unique_ptr<engine::SdlWindow> openWindowUnlessHeadless(const AppOptions& options) {
     if (options.headless) return nullptr;
@@ -148,8 +166,10 @@ int launch(const AppOptions& given) {
     configureLogging(options);
     std::vector<ScriptedEvent> input;
     std::optional<ReplayPlan> replay;
+    TemporaryFolderRemoval replayFolder;
     if (!options.replayFile.empty()) {
         replay = prepareReplay(options);
+        replayFolder.folder = replay->temporaryDataFolder;
         if (!replay->error.empty()) return reportBadUsage("--replay: " + replay->error);
         options = replay->options;
         input = replay->input;
@@ -159,6 +179,10 @@ int launch(const AppOptions& given) {
         input = std::move(script.events);
     }
     if (!options.seed) options.seed = clockSeed();
+    DataFolderLock folderLock;
+    if (const std::string folder = dataFolderOf(options);
+        folderLock.acquire(folder) == DataFolderLock::Outcome::HELD_BY_ANOTHER_COPY)
+        return refuseSecondCopy(options, folder);
     if (std::string problem = configureFiles(options); !problem.empty()) return reportBadUsage(problem);
     seedRandomness(options);
     logGameOptions(options);
@@ -166,10 +190,6 @@ int launch(const AppOptions& given) {
 
     bool outputsWritten = run(options, std::move(input), replay);
     SDL_Quit();
-    if (replay && !replay->temporaryDataFolder.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(replay->temporaryDataFolder, error);
-    }
     return outputsWritten ? kExitOk : kExitOutputFailed;
 }
 

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "bridge/HostRequestId.h"
+#include "common/JsonDocument.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
@@ -87,9 +87,7 @@ void GameServiceRecords::Read() {
     if (!files->isFileExist(Path())) return;
     const std::string text = files->getStringFromFile(Path());
     Json::Value root;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    if (!ParseJsonObject(text, root)) {
         engine::Log::debug(kTag, "%s is not valid JSON, starting an empty account", Path().c_str());
         return;
     }

@@ -1,11 +1,9 @@
 // Reading the promotion configuration: the app's own deny list, the chance, the six auxiliary
 // pictures and the promoted games that may be shown on this platform and in this country.
 
-#include <json/reader.h>
-
 #include <algorithm>
-#include <memory>
 
+#include "common/JsonDocument.h"
 #include "engine/base/Log.h"
 #include "promotion/MoreManager.h"
 #include "promotion/PictureCache.h"
@@ -45,18 +43,11 @@ bool IsUnset(const std::string& value) { return value.empty() || MoreManager::ie
 // A country list of "empty", "all" or nothing counts as no list.
 bool HasCountryList(const std::string& list) { return !IsUnset(list) && !MoreManager::iequals(list, "all"); }
 
-bool ParseDocument(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject();
-}
-
 }  // namespace
 
 void MoreManager::setMoreJson(const std::string& document) {
     Json::Value root;
-    if (!ParseDocument(document, root)) {
+    if (!ParseJsonObject(document, root)) {
         engine::Log::debug(kTag, "the configuration does not parse; the promotion stays off");
         return;
     }
