@@ -41,7 +41,9 @@ void addFolder(const fs::path& folder, const std::string& prefix, std::map<std::
     for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         const fs::path relative = fs::relative(it->path(), folder, error);
-        if (!it->is_regular_file(error) || it->file_size(error) > ReplayRecord::kLargestDataFile || !steersTheGame(relative)) continue;
+        if (!it->is_regular_file(error) || it->file_size(error) > ReplayRecord::kLargestDataFile ||
+            !steersTheGame(relative))
+            continue;
         files[prefix + relative.generic_string()] = readWhole(it->path());
     }
 }
@@ -103,8 +105,8 @@ std::map<std::string, std::string> snapshotDataFiles(const std::string& dataFold
     std::map<std::string, std::string> files;
     addFolder(dataFolder, "", files);
     std::error_code error;
-    const bool cloudOutside = !cloudFolder.empty() &&
-                              fs::weakly_canonical(cloudFolder, error) != fs::weakly_canonical(fs::path(dataFolder) / "cloud", error);
+    const bool cloudOutside = !cloudFolder.empty() && fs::weakly_canonical(cloudFolder, error) !=
+                                                          fs::weakly_canonical(fs::path(dataFolder) / "cloud", error);
     if (cloudOutside) addFolder(cloudFolder, kCloudPrefix, files);
     return files;
 }
@@ -180,8 +182,8 @@ ReplayPlan prepareReplay(const AppOptions& given) {
     }
     const ReplayRecord& record = parsed.record;
     if (const std::string build = currentBuildId(); record.build != build) {
-        plan.error = given.replayFile + " was recorded by another build (" + record.build + "; this one is " +
-                     build + ")";
+        plan.error =
+            given.replayFile + " was recorded by another build (" + record.build + "; this one is " + build + ")";
         return plan;
     }
     ScriptParseResult input = parseScriptedInput(record.input);

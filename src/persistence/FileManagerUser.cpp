@@ -99,7 +99,8 @@ bool FileManager::WriteUserFile(const UserInfo& user) const { return WriteUserFi
 bool FileManager::WriteUserFile(const std::string& text) const { return guarded_file::Write(UserFilePath(), text); }
 
 std::unique_ptr<UserInfo> FileManager::ReadUserFile() const {
-    const std::optional<std::string> text = guarded_file::Read(UserFilePath(), [this](const std::string& text) { return IsUsableUserFile(text); });
+    const std::optional<std::string> text =
+        guarded_file::Read(UserFilePath(), [this](const std::string& text) { return IsUsableUserFile(text); });
     if (!text) return nullptr;
     return ParseUserFile_ToInfo(*text);
 }

@@ -60,9 +60,7 @@ public:
         return true;
     }
 
-    bool TimeMember(const char* key) const {
-        return IntMember(key, {0, std::numeric_limits<int64_t>::max()});
-    }
+    bool TimeMember(const char* key) const { return IntMember(key, {0, std::numeric_limits<int64_t>::max()}); }
 
 private:
     const rapidjson::Value& record_;

@@ -74,7 +74,8 @@ std::string CloudWith(const std::string& member, const std::string& value) {
 std::vector<HostileCase> Cases() {
     const std::string latest = SaveText(LatestSave());
     const std::string deep = std::string(200000, '[');
-    const std::string device = "{\"agree_kr\":false,\"guideline\":0,\"sound_bgm\":true,\"sound_eff\":true,\"push\":true}";
+    const std::string device =
+        "{\"agree_kr\":false,\"guideline\":0,\"sound_bgm\":true,\"sound_eff\":true,\"push\":true}";
     using R = Reader;
     using O = Outcome;
     return {
@@ -96,7 +97,19 @@ std::vector<HostileCase> Cases() {
         {"past the read cap", R::SaveFile, latest + std::string(2 << 20, ' '), O::Backup},
         {"unterminated text", R::SaveFile, "{\"gold\":\"300", O::Backup},
         {"long valid save", R::SaveFile, SaveText(WithManyStars()), O::Itself},
-        {"counters at INT_MAX", R::SaveFile, "{\"saveCount\":2147483647,\"gold\":2147483647,\"rewardScore\":2147483647}",
+        {"text stars", R::SaveFile, CloudWith("starList", "\"x\""), O::Backup},
+        {"seven stars", R::SaveFile, CloudWith("starList", "[3,7]"), O::Backup},
+        {"text rubies", R::SaveFile, CloudWith("gold", "\"lots\""), O::Backup},
+        {"rubies past 32 bits", R::SaveFile, CloudWith("gold", "99999999999"), O::Backup},
+        {"items not a list", R::SaveFile, CloudWith("itemList", "3"), O::Backup},
+        {"no such ball", R::SaveFile, CloudWith("ballIndex", "25"), O::Backup},
+        {"a ball owned twice", R::SaveFile, CloudWith("ballList", "[2]"), O::Backup},
+        {"a time before 1970", R::SaveFile, CloudWith("lastAccessEventTime", "-1"), O::Backup},
+        {"an older save without some members", R::SaveFile, "{\"saveCount\":3,\"starList\":[3]}", O::Itself},
+        {"counters at INT_MAX", R::SaveFile,
+         "{\"saveCount\":2147483647,\"gold\":2147483647,\"rewardScore\":2147483647,\"stageAccessCount\":2147483647,"
+         "\"reviewCount\":2147483647,\"itemList\":[2147483647,2147483647,2147483647,2147483647],"
+         "\"score\":[2147483647,2147483647]}",
          O::Itself},
         // The device settings file.
         {"settings deep arrays", R::DeviceFile, deep, O::Backup},
