@@ -105,8 +105,8 @@ std::map<std::string, std::string> snapshotDataFiles(const std::string& dataFold
     std::map<std::string, std::string> files;
     addFolder(dataFolder, "", files);
     std::error_code error;
-    const bool cloudOutside = !cloudFolder.empty() && fs::weakly_canonical(cloudFolder, error) !=
-                                                          fs::weakly_canonical(fs::path(dataFolder) / "cloud", error);
+    const bool cloudOutside = !cloudFolder.empty() &&
+                              fs::weakly_canonical(cloudFolder, error) != fs::weakly_canonical(fs::path(dataFolder) / "cloud", error);
     if (cloudOutside) addFolder(cloudFolder, kCloudPrefix, files);
     return files;
 }
@@ -182,8 +182,8 @@ ReplayPlan prepareReplay(const AppOptions& given) {
     }
     const ReplayRecord& record = parsed.record;
     if (const std::string build = currentBuildId(); record.build != build) {
-        plan.error =
-            given.replayFile + " was recorded by another build (" + record.build + "; this one is " + build + ")";
+        plan.error = given.replayFile + " was recorded by another build (" + record.build + "; this one is " +
+                     build + ")";
         return plan;
     }
     ScriptParseResult input = parseScriptedInput(record.input);

@@ -111,8 +111,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
     const int64_t clockStart = replay ? replay->clockStart : GameClock::NowUnixSeconds();
     if (std::string output = replayOutput(options, window != nullptr); !output.empty()) {
         recorder.emplace(options, engine::FileUtils::getInstance()->getWritablePath(), clockStart, output);
-        recorder->watch(*engine::Director::getInstance()->getEventDispatcher(),
-                        [&loop] { return loop.getFramesRun(); });
+        recorder->watch(*engine::Director::getInstance()->getEventDispatcher(), [&loop] { return loop.getFramesRun(); });
         loop.setRecorder(&*recorder);
     }
     if (recorder || replay) useFrameClock(clockStart, [&loop] { return loop.getFramesRun(); });
@@ -147,7 +146,9 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
 
 // Every run has a known seed, so that any run can be recorded and replayed; without --seed it
 // comes from the clock, as the game's own seeding would.
-uint32_t clockSeed() { return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
+uint32_t clockSeed() {
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 // A fixed threshold keeps every large block (decoded pictures, their uploads) in a mapping of its
 // own, so its memory goes back to the system when freed; glibc's sliding threshold would move

@@ -139,9 +139,8 @@ ReplayParseResult parseReplay(const std::string& text) {
     const rapidjson::Value* format = member(document, "format");
     if (!format || !format->IsInt()) return {{}, "not a replay file (no format number)"};
     if (format->GetInt() != ReplayRecord::kFormat)
-        return {{},
-                "replay format " + std::to_string(format->GetInt()) + " is not this build's format " +
-                    std::to_string(ReplayRecord::kFormat)};
+        return {{}, "replay format " + std::to_string(format->GetInt()) + " is not this build's format " +
+                        std::to_string(ReplayRecord::kFormat)};
     ReplayRecord& r = result.record;
     const rapidjson::Value* seed = member(document, "seed");
     const rapidjson::Value* clock = member(document, "clockStart");
@@ -149,8 +148,8 @@ ReplayParseResult parseReplay(const std::string& text) {
     const rapidjson::Value* strong = member(document, "autoplayStrong");
     if (!readText(document, "build", r.build) || !readText(document, "language", r.language) ||
         !readText(document, "start", r.start) || !readText(document, "input", r.input) ||
-        !readText(document, "finalState", r.finalState) || !seed || !seed->IsUint() || !clock || !clock->IsInt64() ||
-        !frames || !frames->IsUint() || frames->GetUint() == 0 || !strong || !strong->IsBool())
+        !readText(document, "finalState", r.finalState) || !seed || !seed->IsUint() || !clock ||
+        !clock->IsInt64() || !frames || !frames->IsUint() || frames->GetUint() == 0 || !strong || !strong->IsBool())
         return {{}, "the replay file is damaged (a member is missing or of the wrong type)"};
     if (frames->GetUint() > ReplayRecord::kMostFrames)
         return {{}, "the replay claims " + std::to_string(frames->GetUint()) + " frames, more than a day of play"};

@@ -20,14 +20,14 @@ struct ReplayRecord {
     static constexpr unsigned kMostFrames = 24 * 60 * 60 * 60;
     static constexpr int64_t kLatestClockStart = 253402300799;
 
-    std::string build;  // the executable's own fingerprint (see currentBuildId)
+    std::string build;       // the executable's own fingerprint (see currentBuildId)
     uint32_t seed = 0;
-    std::string language;                          // the code the host reported ("ko", "en" ...)
-    std::string start;                             // the --start value ("stage:5", "classic" ...), "intro" when none
-    bool autoplayStrong = false;                   // unused by the replay itself; says who played
-    int64_t clockStart = 0;                        // Unix seconds of the game clock at the first frame
+    std::string language;    // the code the host reported ("ko", "en" ...)
+    std::string start;       // the --start value ("stage:5", "classic" ...), "intro" when none
+    bool autoplayStrong = false;  // unused by the replay itself; says who played
+    int64_t clockStart = 0;  // Unix seconds of the game clock at the first frame
     std::map<std::string, std::string> dataFiles;  // path inside the data folder -> contents
-    std::string input;                             // scripted-input lines, one event a line
+    std::string input;       // scripted-input lines, one event a line
     unsigned frames = 0;
     std::string finalState;  // the state dump at the end of the run
 };

@@ -14,8 +14,12 @@ TEST(FrameStatsTest, PercentilesInterpolateBetweenSortedValues) {
         double expected;
     };
     const Case cases[] = {
-        {{}, 0.5, 0.0},         {{7.0}, 0.99, 7.0},     {{3.0, 1.0, 2.0}, 0.5, 2.0}, {{4.0, 1.0, 3.0, 2.0}, 0.5, 2.5},
-        {{1.0, 2.0}, 1.0, 2.0}, {{1.0, 2.0}, 0.0, 1.0},
+        {{}, 0.5, 0.0},
+        {{7.0}, 0.99, 7.0},
+        {{3.0, 1.0, 2.0}, 0.5, 2.0},
+        {{4.0, 1.0, 3.0, 2.0}, 0.5, 2.5},
+        {{1.0, 2.0}, 1.0, 2.0},
+        {{1.0, 2.0}, 0.0, 1.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(percentile(c.values, c.fraction), c.expected);
 

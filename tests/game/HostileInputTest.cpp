@@ -74,8 +74,7 @@ std::string CloudWith(const std::string& member, const std::string& value) {
 std::vector<HostileCase> Cases() {
     const std::string latest = SaveText(LatestSave());
     const std::string deep = std::string(200000, '[');
-    const std::string device =
-        "{\"agree_kr\":false,\"guideline\":0,\"sound_bgm\":true,\"sound_eff\":true,\"push\":true}";
+    const std::string device = "{\"agree_kr\":false,\"guideline\":0,\"sound_bgm\":true,\"sound_eff\":true,\"push\":true}";
     using R = Reader;
     using O = Outcome;
     return {

@@ -224,9 +224,9 @@ TEST_F(MainManagerTest, RewardPointsSaveWithUploadReportsAndTheDeviceFile) {
     EXPECT_EQ(User().saveCount, 1);
     EXPECT_TRUE(UserFileWritten());
     EXPECT_TRUE(DeviceFileWritten());
-    EXPECT_EQ(Host().SentIds(),
-              (std::vector<int>{kRequestGooglePlaySave, kRequestAchievementRecord, kRequestLeaderboardRecord,
-                                kRequestLeaderboardRecord, kRequestLeaderboardRecord}));
+    EXPECT_EQ(Host().SentIds(), (std::vector<int>{kRequestGooglePlaySave, kRequestAchievementRecord,
+                                                  kRequestLeaderboardRecord, kRequestLeaderboardRecord,
+                                                  kRequestLeaderboardRecord}));
     EXPECT_EQ(Host().Last(kRequestGooglePlaySave).text, FileManager::GetInstance()->ParseUserFile_ToStr(User()));
 }
 

@@ -73,9 +73,9 @@ TEST_F(MoreManagerTest, CountryListsDecideWhereAGameIsListed) {
         const char* country;
         bool listed;
     } cases[] = {
-        {"us|gb", "us", "us", true},  // with an allow list the deny list is not read
+        {"us|gb", "us", "us", true},   // with an allow list the deny list is not read
         {"us|gb", "us", "kr", false},
-        {"us|gb", "empty", "GB", true},   // letter case ignored
+        {"us|gb", "empty", "GB", true},  // letter case ignored
         {"us|gb", "empty", "usa", true},  // the first two letters are compared
         {"kr|jp", "empty", "us", false},
         {"empty", "kr|jp", "JP", false},
@@ -95,19 +95,14 @@ TEST_F(MoreManagerTest, CountryListsDecideWhereAGameIsListed) {
 
 TEST_F(MoreManagerTest, GamesWithoutIdentifierOrPictureAndTheAppItselfAreNotListed) {
     const std::vector<PromotedGame> games = {
-        {"com.test.kept"},
-        {"empty"},
-        {""},
-        {kTestAppId},
-        {"COM.TEST.THISAPP"},
-        {"com.test.noimage", "empty", "empty", "empty"},
+        {"com.test.kept"}, {"empty"}, {""}, {kTestAppId}, {"COM.TEST.THISAPP"}, {"com.test.noimage", "empty", "empty", "empty"},
     };
     EXPECT_EQ(ListedPackages(games, "us"), std::vector<std::string>{"com.test.kept"});
 }
 
 TEST_F(MoreManagerTest, TheIosKeysAreReadOnAnIosDevice) {
-    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "iOS_APPID", "png", "us", kTestAppId, "none:", 1,
-                                                     0);
+    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "iOS_APPID", "png", "us", kTestAppId, "none:",
+                                                     1, 0);
     Manager()->setMoreJson(R"({"BG_IMG_URL_COL": "a", "GOTIT_IMG_URL": "b", "ICONBACK_IMG_URL": "c",
         "MORE_IMG_URL": "d", "START_IMG_URL": "e", "X_IMG_URL": "f", "PACKAGE": [
         {"AOS_PACKAGE": "com.test.android", "IMG_URL": "g"},
@@ -131,8 +126,8 @@ TEST_F(MoreManagerTest, TheHostEntryPointIgnoresUnknownKindsAndMissingTexts) {
     };
     for (const auto& c : ignored) {
         engine::Log::clearRecent();
-        EXPECT_EQ(Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, c.os, c.type, "us", c.appId, c.url,
-                                                                   1, 0),
+        EXPECT_EQ(Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, c.os, c.type, "us", c.appId,
+                                                                   c.url, 1, 0),
                   0);
         EXPECT_TRUE(engine::Log::contains("NativeMoreSet ignored"));
     }
@@ -254,8 +249,8 @@ TEST_F(MoreManagerTest, CachedPicturesAreNotFetchedAgainAndAreReadyRightAfterThe
 TEST_F(MoreManagerTest, APictureThatDoesNotLoadIsDeletedAndFetchedAgainNextTime) {
     // The configuration is read offline; the server serves the pictures, one of them broken at first.
     std::atomic<bool> broken{true};
-    auto brokenServer =
-        std::make_unique<engine::testing::LoopbackServer>(kServedConnections, [&broken](const std::string& head) {
+    auto brokenServer = std::make_unique<engine::testing::LoopbackServer>(
+        kServedConnections, [&broken](const std::string& head) {
             const std::string path = engine::testing::requestPath(head);
             const bool garbage = broken && path == "/icon_com.test.game5.png";
             return engine::testing::httpAnswer(200, "OK", garbage ? "not a picture" : game_testing::PngPicture());
@@ -297,8 +292,7 @@ TEST_F(MoreManagerTest, ABadConfigurationLeavesThePromotionOff) {
         std::string answer;
     } cases[] = {
         {"404", engine::testing::httpAnswer(404, "Not Found", "{}")},
-        {"500 with a document",
-         engine::testing::httpAnswer(500, "Oops", PromotionDocument("http://x/", PlainGames(12)))},
+        {"500 with a document", engine::testing::httpAnswer(500, "Oops", PromotionDocument("http://x/", PlainGames(12)))},
         {"garbage", engine::testing::httpAnswer(200, "OK", "<html>not json")},
         {"not an object", engine::testing::httpAnswer(200, "OK", "[1, 2, 3]")},
         {"a missing picture key", engine::testing::httpAnswer(200, "OK", R"({"BG_IMG_URL_COL": "http://x/bg"})")},
