@@ -174,6 +174,20 @@ TEST_F(HostDesktopTest, AnUnreadableServicesFileStartsAnEmptyAccount) {
     }
 }
 
+TEST_F(HostDesktopTest, ADamagedServicesFileIsKeptAsideAndThePreviousAccountRead) {
+    {
+        GameServiceRecords records(DataDir());
+        records.SubmitScore(0, 50);
+        records.Unlock(3);
+    }
+    const std::string deep = "{\"signedIn\":true,\"achievements\":" + std::string(1001, '[') + std::string(1001, ']') + "}";
+    WriteData(GameServiceRecords::kFileName, deep);
+    const GameServiceRecords records(DataDir());
+    EXPECT_EQ(records.Leaderboards(), (std::map<int, int>{{0, 50}}));
+    EXPECT_TRUE(records.Achievements().empty()) << "the save before the achievement";
+    EXPECT_EQ(ReadData(std::string(GameServiceRecords::kFileName) + ".damaged"), deep);
+}
+
 TEST_F(HostDesktopTest, TwoDataFoldersSharingACloudFolderHandProgressOver) {
     const std::string cloudDir = DataDir() + "../shared-cloud/";
     StartHost(WithCloudDir(cloudDir));

@@ -8,8 +8,8 @@
 
 #include "BridgeTestSupport.h"
 #include "GameTestFixture.h"
+#include "engine/files/GuardedFile.h"
 #include "engine/formats/AnimationFormat.h"
-#include "persistence/GuardedFile.h"
 
 namespace game_testing {
 namespace {

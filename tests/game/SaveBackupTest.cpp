@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "MainManagerTestSupport.h"
-#include "persistence/GuardedFile.h"
+#include "engine/files/GuardedFile.h"
 
 namespace {
 
