@@ -45,8 +45,12 @@ int reportBadUsage(const std::string& message) {
 // why the second window does not open.
 int refuseSecondCopy(const AppOptions& options, const std::string& folder) {
     const std::string message = "another copy of the game is running on the data folder " + folder;
-    if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kWindowTitle, message.c_str(), nullptr);
-    return reportBadUsage(message);
+    const int status = reportBadUsage(message);
+    if (!options.headless) {
+        const std::string sentence = "A" + message.substr(1) + ".";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kWindowTitle, sentence.c_str(), nullptr);
+    }
+    return status;
 }
 
 // Removes a replay's temporary data folder however the run ends, refused or played.
