@@ -168,6 +168,14 @@ int launch(const AppOptions& given) {
     AppOptions options = given;
     returnLargeBlocksToTheSystem();
     configureLogging(options);
+    // Locked before anything is written there, a replay's laid-out files included. A replay's own
+    // temporary folder is new and private, so it needs no lock.
+    DataFolderLock folderLock;
+    if (options.replayFile.empty() || !options.dataDir.empty()) {
+        const std::string folder = dataFolderOf(options);
+        if (folderLock.acquire(folder) == DataFolderLock::Outcome::HELD_BY_ANOTHER_COPY)
+            return refuseSecondCopy(options, folder);
+    }
     std::vector<ScriptedEvent> input;
     std::optional<ReplayPlan> replay;
     TemporaryFolderRemoval replayFolder;
@@ -183,10 +191,6 @@ int launch(const AppOptions& given) {
         input = std::move(script.events);
     }
     if (!options.seed) options.seed = clockSeed();
-    DataFolderLock folderLock;
-    if (const std::string folder = dataFolderOf(options);
-        folderLock.acquire(folder) == DataFolderLock::Outcome::HELD_BY_ANOTHER_COPY)
-        return refuseSecondCopy(options, folder);
     if (std::string problem = configureFiles(options); !problem.empty()) return reportBadUsage(problem);
     seedRandomness(options);
     logGameOptions(options);

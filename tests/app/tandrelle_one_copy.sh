@@ -1,7 +1,7 @@
 #!/bin/sh
-# One game per data folder: a second copy started on the folder of a running one exits with code
-# 2 and one line naming the folder, and leaves every file of the first copy as it was; once the
-# first copy is killed, the next start plays as usual.
+# One game per data folder: a second copy started on the folder of a running one (or a replay
+# played there) exits with code 2 and one line naming the folder, and leaves every file of the
+# first copy as it was; once the first copy is killed, the next start plays as usual.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -14,6 +14,9 @@ data="$work/data"
 "$tandrelle" --headless --frames 20000 --seed 5 --start stage:1 --autoplay --stop-at-result --data-dir "$data" 2>/dev/null \
   || fail "the set-up run failed"
 [ -s "$data/userInfo.json" ] || fail "the set-up run saved nothing"
+# A replay whose data files would be laid out in the folder.
+"$tandrelle" --headless --frames 60 --seed 8 --start stage:3 --data-dir "$work/other" --record "$work/game.replay" \
+  2>/dev/null || fail "the recording failed"
 
 "$tandrelle" --headless --realtime --frames 36000 --seed 5 --data-dir "$data" 2>/dev/null &
 first=$!
@@ -41,6 +44,8 @@ status=$?
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "the second copy printed more than one line: $(cat "$work/err")"
 grep -q "another copy of the game is running on the data folder $data" "$work/err" \
   || fail "the folder is not named: $(cat "$work/err")"
+"$tandrelle" --headless --replay "$work/game.replay" --data-dir "$data" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] || fail "a replay into the running copy's folder was not refused"
 fingerprint >"$work/after"
 cmp -s "$work/before" "$work/after" || fail "the second copy changed the first copy's files"
 
