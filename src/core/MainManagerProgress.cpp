@@ -142,8 +142,10 @@ bool MainManager::GetReadyRewardAds() const { return rewardAdAllowed_ && rewardA
 
 // ---- Treasure box ----
 
+// Both times are Unix seconds from 1970 on (the save's check and the clock see to that), so their
+// difference cannot overflow where a sum with a time from a file near the 64-bit limit would.
 bool MainManager::GetCanGetTresureBox() const {
-    return user_->lastAccessEventTime + MetaInfo::GetInstance()->treasureBoxInterval < GameClock::NowUnixSeconds();
+    return GameClock::NowUnixSeconds() - user_->lastAccessEventTime > MetaInfo::GetInstance()->treasureBoxInterval;
 }
 
 bool MainManager::GetTresureBox() {

@@ -108,7 +108,7 @@ std::vector<HostileCase> Cases() {
         {"counters at INT_MAX", R::SaveFile,
          "{\"saveCount\":2147483647,\"gold\":2147483647,\"rewardScore\":2147483647,\"stageAccessCount\":2147483647,"
          "\"reviewCount\":2147483647,\"itemList\":[2147483647,2147483647,2147483647,2147483647],"
-         "\"score\":[2147483647,2147483647]}",
+         "\"score\":[2147483647,2147483647],\"lastAccessEventTime\":9223372036854775807}",
          O::Itself},
         // The device settings file.
         {"settings deep arrays", R::DeviceFile, deep, O::Backup},

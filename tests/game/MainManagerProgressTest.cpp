@@ -76,7 +76,7 @@ TEST_F(MainManagerTest, AScoreIsStoredAndSavedOnlyWhenItBeatsTheBest) {
     EXPECT_FALSE(Main()->SetScore(2, 10));
 }
 
-// Counters read from a save at their limit stay there: nothing the game adds overflows.
+// Counters and times read from a save at their limit stay there: nothing the game adds overflows.
 TEST_F(MainManagerTest, CountersAtTheirLimitSaturate) {
     constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
     UserInfo& user = User();
@@ -89,6 +89,8 @@ TEST_F(MainManagerTest, CountersAtTheirLimitSaturate) {
     Main()->AddItem(0, 2);
     Main()->AddRewardPresentScore(1000);
     Main()->WriteUserInfo(true, true, true);
+    user.lastAccessEventTime = std::numeric_limits<int64_t>::max();  // a time far in the future
+    EXPECT_FALSE(Main()->GetCanGetTresureBox());
     const struct {
         const char* name;
         int32_t value;
