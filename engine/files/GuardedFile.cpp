@@ -74,7 +74,8 @@ std::optional<std::string> Read(const std::string& path, const Readable& readabl
         if (current.exists) Log::warning(kTag, "using the previous version %s", BackupPath(path).c_str());
         return backup.text;
     }
-    if (backup.exists) Log::warning(kTag, "the backup %s cannot be read either", BackupPath(path).c_str());
+    // Set aside too, so the next writes, which rotate a new backup in, cannot erase it.
+    if (backup.exists) SetAside(BackupPath(path));
     if (current.exists || backup.exists) return std::string();
     return std::nullopt;
 }

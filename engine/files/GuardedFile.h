@@ -22,8 +22,8 @@ inline constexpr int kMaxDamagedCopies = 9;
 using Readable = std::function<bool(const std::string& text)>;
 
 // The text of the file or, when it is damaged or missing, of its backup. Nothing when neither
-// exists. A damaged file with no usable backup reads as an empty text (the caller's defaults).
-// Damage is logged at warning level.
+// exists. A damaged file with no usable backup reads as an empty text (the caller's defaults);
+// a damaged backup is set aside as well. Damage is logged at warning level.
 std::optional<std::string> Read(const std::string& path, const Readable& readable);
 
 // Makes the current file (if any) the backup, then writes the text in its place atomically. A

@@ -97,9 +97,9 @@ TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndThePreviousVersionRead) {
 }
 
 TEST_F(UserDefaultTest, ABackupThatCannotBeMadeIsWarnedOfAndTheWriteStillHappens) {
-    std::filesystem::create_directories(dir.file("UserDefault.xml.bak/in-the-way"));
     UserDefault* store = UserDefault::getInstance();
     store->setBoolForKey("GDPR_AGREE", true);
+    std::filesystem::create_directories(dir.file("UserDefault.xml.bak/in-the-way"));
     store->setBoolForKey("GDPR_CHECK_ON", true);
     EXPECT_TRUE(Log::contains("cannot keep the backup"));
     EXPECT_TRUE(restart()->getBoolForKey("GDPR_CHECK_ON"));

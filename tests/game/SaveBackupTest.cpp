@@ -47,6 +47,16 @@ TEST_F(MainManagerTest, ADamagedSaveWithNoBackupReadsAsANewPlayerAndIsKeptAside)
     EXPECT_EQ(ReadData("userInfo.json.damaged"), "{\"gold\":") << "the next save leaves it alone";
 }
 
+TEST_F(MainManagerTest, ADamagedBackupIsKeptAsideTooSoLaterSavesCannotErase) {
+    WriteData("userInfo.json", "{\"gold\":");
+    WriteData("userInfo.json.bak", "{\"starList\":");
+    ASSERT_TRUE(Main()->InitUserInfoFromFile());
+    EXPECT_EQ(User(), UserInfo());
+    for (int save = 0; save < 2; ++save) Main()->WriteUserInfo(false, false, false);
+    EXPECT_EQ(ReadData("userInfo.json.damaged"), "{\"gold\":");
+    EXPECT_EQ(ReadData("userInfo.json.bak.damaged"), "{\"starList\":");
+}
+
 // A member of the wrong type makes the file damaged: the backup (the save before: stage 1 won)
 // is read, so stage 1's stars stay in the file, the backup and the cloud copy after stage 3.
 TEST_F(MainManagerTest, AWrongTypedMemberCostsNoStarsInTheFileTheBackupOrTheCloud) {
