@@ -42,9 +42,13 @@ void configureLogging(const AppOptions& options) {
         engine::Log::warning("app", "TANDRELLE_LOG=%s is not debug, warning or error; ignored", variable);
 }
 
+std::string dataFolderOf(const AppOptions& options) {
+    return options.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : options.dataDir;
+}
+
 std::string configureFiles(const AppOptions& options) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string data = options.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : options.dataDir;
+    const std::string data = dataFolderOf(options);
     if (std::string problem = describeDataFolderProblem(data); !problem.empty())
         return (options.dataDir.empty() ? "the data folder: " : "--data-dir: ") + problem;
     files->setWritablePath(data);

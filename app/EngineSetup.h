@@ -15,6 +15,9 @@ std::string defaultAssetsFolder();
 // The terminal shows warnings and errors; debug lines too with --verbose or TANDRELLE_LOG=debug.
 void configureLogging(const AppOptions& options);
 
+// --data-dir, else the default data folder.
+std::string dataFolderOf(const AppOptions& options);
+
 // An error text for a folder that cannot be used (an --assets folder that is not a generated
 // asset folder, a --data-dir that cannot be created or written); empty when all is set.
 std::string configureFiles(const AppOptions& options);

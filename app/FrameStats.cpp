@@ -27,8 +27,15 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void FrameStats::add(double updateSeconds, double drawSeconds) {
-    updateSeconds_.push_back(updateSeconds);
-    drawSeconds_.push_back(drawSeconds);
+    if (updateSeconds_.size() < kFramesKept) {
+        updateSeconds_.push_back(updateSeconds);
+        drawSeconds_.push_back(drawSeconds);
+    } else {
+        const size_t oldest = frameCount_ % kFramesKept;
+        updateSeconds_[oldest] = updateSeconds;
+        drawSeconds_[oldest] = drawSeconds;
+    }
+    ++frameCount_;
 }
 
 std::string FrameStats::summary() const {

@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kLogTag = "app";
-constexpr uintmax_t kLargestDataFile = 1 << 20;
 constexpr const char* kCloudPrefix = "cloud/";
 constexpr int kFramesPerSecond = 60;
 
@@ -42,7 +41,9 @@ void addFolder(const fs::path& folder, const std::string& prefix, std::map<std::
     for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         const fs::path relative = fs::relative(it->path(), folder, error);
-        if (!it->is_regular_file(error) || it->file_size(error) > kLargestDataFile || !steersTheGame(relative)) continue;
+        if (!it->is_regular_file(error) || it->file_size(error) > ReplayRecord::kLargestDataFile ||
+            !steersTheGame(relative))
+            continue;
         files[prefix + relative.generic_string()] = readWhole(it->path());
     }
 }
@@ -188,6 +189,10 @@ ReplayPlan prepareReplay(const AppOptions& given) {
     ScriptParseResult input = parseScriptedInput(record.input);
     if (!input.ok()) {
         plan.error = given.replayFile + ": the recorded input is damaged (" + input.error + ")";
+        return plan;
+    }
+    if (!input.events.empty() && input.events.back().frame > record.frames) {
+        plan.error = given.replayFile + ": the recorded input goes on after the recorded frames";
         return plan;
     }
     if (std::string problem = applyRecord(record, plan.options); !problem.empty()) {

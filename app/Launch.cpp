@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/DataFolderLock.h"
 #include "app/EngineSetup.h"
 #include "app/FrameLoop.h"
 #include "app/GameRecording.h"
@@ -39,6 +40,27 @@ int reportBadUsage(const std::string& message) {
     std::cerr << "tandrelle: " << message << "\n";
     return kExitBadUsage;
 }
+
+// The first copy's files stay as they are; a player who started the game twice from the menu sees
+// why the second window does not open.
+int refuseSecondCopy(const AppOptions& options, const std::string& folder) {
+    const std::string message = "another copy of the game is running on the data folder " + folder;
+    const int status = reportBadUsage(message);
+    if (!options.headless) {
+        const std::string sentence = "A" + message.substr(1) + ".";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kWindowTitle, sentence.c_str(), nullptr);
+    }
+    return status;
+}
+
+// Removes a replay's temporary data folder however the run ends, refused or played.
+struct TemporaryFolderRemoval {
+    std::string folder;
+    ~TemporaryFolderRemoval() {
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::remove_all(folder, error);
+    }
+};
 
 std::unique_ptr<engine::SdlWindow> openWindowUnlessHeadless(const AppOptions& options) {
     if (options.headless) return nullptr;
@@ -146,10 +168,20 @@ int launch(const AppOptions& given) {
     AppOptions options = given;
     returnLargeBlocksToTheSystem();
     configureLogging(options);
+    // Locked before anything is written there, a replay's laid-out files included. A replay's own
+    // temporary folder is new and private, so it needs no lock.
+    DataFolderLock folderLock;
+    if (options.replayFile.empty() || !options.dataDir.empty()) {
+        const std::string folder = dataFolderOf(options);
+        if (folderLock.acquire(folder) == DataFolderLock::Outcome::HELD_BY_ANOTHER_COPY)
+            return refuseSecondCopy(options, folder);
+    }
     std::vector<ScriptedEvent> input;
     std::optional<ReplayPlan> replay;
+    TemporaryFolderRemoval replayFolder;
     if (!options.replayFile.empty()) {
         replay = prepareReplay(options);
+        replayFolder.folder = replay->temporaryDataFolder;
         if (!replay->error.empty()) return reportBadUsage("--replay: " + replay->error);
         options = replay->options;
         input = replay->input;
@@ -166,10 +198,6 @@ int launch(const AppOptions& given) {
 
     bool outputsWritten = run(options, std::move(input), replay);
     SDL_Quit();
-    if (replay && !replay->temporaryDataFolder.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(replay->temporaryDataFolder, error);
-    }
     return outputsWritten ? kExitOk : kExitOutputFailed;
 }
 

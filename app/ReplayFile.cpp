@@ -84,6 +84,8 @@ std::string readDataFiles(const rapidjson::Value& object, std::map<std::string, 
             return "a data file name leaves the data folder: \"" + name + "\"";
         if (!file.value.IsString() || !fromBase64(file.value.GetString(), files[name]))
             return "the data file \"" + name + "\" is damaged";
+        if (files[name].size() > ReplayRecord::kLargestDataFile)
+            return "the data file \"" + name + "\" is larger than a recording keeps";
     }
     return "";
 }
@@ -149,6 +151,10 @@ ReplayParseResult parseReplay(const std::string& text) {
         !readText(document, "finalState", r.finalState) || !seed || !seed->IsUint() || !clock ||
         !clock->IsInt64() || !frames || !frames->IsUint() || frames->GetUint() == 0 || !strong || !strong->IsBool())
         return {{}, "the replay file is damaged (a member is missing or of the wrong type)"};
+    if (frames->GetUint() > ReplayRecord::kMostFrames)
+        return {{}, "the replay claims " + std::to_string(frames->GetUint()) + " frames, more than a day of play"};
+    if (clock->GetInt64() < 0 || clock->GetInt64() > ReplayRecord::kLatestClockStart)
+        return {{}, "the replay's clock start is outside 1970 to 9999"};
     r.seed = seed->GetUint();
     r.clockStart = clock->GetInt64();
     r.frames = frames->GetUint();

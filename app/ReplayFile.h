@@ -4,6 +4,7 @@
 // the input of every frame, so that is what the file keeps, with the frame count and the state
 // dump the run ended with. JSON; "format" is the version of this layout.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,12 @@ namespace tandrelle {
 
 struct ReplayRecord {
     static constexpr int kFormat = 1;
+    // What a recording can hold: data files up to 1 MiB each (larger ones are not recorded), a
+    // day of play at 60 frames a second, and a clock between 1970 and the year 9999, so the
+    // frame clock's arithmetic stays far inside 64 bits.
+    static constexpr size_t kLargestDataFile = 1 << 20;
+    static constexpr unsigned kMostFrames = 24 * 60 * 60 * 60;
+    static constexpr int64_t kLatestClockStart = 253402300799;
 
     std::string build;       // the executable's own fingerprint (see currentBuildId)
     uint32_t seed = 0;

@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "bridge/HostRequestId.h"
+#include "common/JsonDocument.h"
 #include "engine/base/Log.h"
-#include "engine/files/AtomicWrite.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/GuardedFile.h"
 
 namespace {
 
@@ -82,15 +81,15 @@ std::vector<std::string> GameServiceRecords::AchievementLines() const {
     return lines;
 }
 
+// A damaged file is set aside and the previous version read, as for the save.
 void GameServiceRecords::Read() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(Path())) return;
-    const std::string text = files->getStringFromFile(Path());
+    const std::optional<std::string> text = engine::guarded_file::Read(Path(), [](const std::string& document) {
+        Json::Value root;
+        return ParseJsonObject(document, root);
+    });
     Json::Value root;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
-        engine::Log::debug(kTag, "%s is not valid JSON, starting an empty account", Path().c_str());
+    if (!text || !ParseJsonObject(*text, root)) {
+        if (text) engine::Log::debug(kTag, "%s is not valid JSON, starting an empty account", Path().c_str());
         return;
     }
     signedIn_ = root["signedIn"].isBool() && root["signedIn"].asBool();
@@ -119,5 +118,5 @@ void GameServiceRecords::Write() const {
     if (!displayName_.empty()) root["displayName"] = displayName_;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
-    engine::writeFileAtomically(Path(), Json::writeString(builder, root));
+    engine::guarded_file::Write(Path(), Json::writeString(builder, root));
 }

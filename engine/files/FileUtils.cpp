@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,14 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) const {
     return writeFileAtomically(path, writePlist(map));
+}
+
+std::optional<std::string> readFilePrefix(const std::string& path, size_t maxBytes) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes(maxBytes, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, maxBytes, file.get()));
+    return bytes;
 }
 
 }  // namespace engine

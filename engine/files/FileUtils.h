@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,5 +64,9 @@ private:
     std::vector<std::string> searchPaths_{""};
     std::string writablePath_;
 };
+
+// The first maxBytes bytes of the file (any path, read with the C file functions so that it works
+// at exit too), or nothing when it cannot be opened.
+std::optional<std::string> readFilePrefix(const std::string& path, size_t maxBytes);
 
 }  // namespace engine

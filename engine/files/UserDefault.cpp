@@ -1,8 +1,9 @@
 #include "engine/files/UserDefault.h"
 
 #include "engine/base/Log.h"
-#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/GuardedFile.h"
+#include "engine/files/PlistReader.h"
 #include "engine/files/PlistWriter.h"
 
 namespace engine {
@@ -24,11 +25,15 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::reset() { instance().reset(); }
 
+// A damaged file is set aside and the previous version read, as for the save.
 UserDefault::UserDefault() {
-    FileUtils* files = FileUtils::getInstance();
-    filePath_ = files->getWritablePath() + FILE_NAME;
-    if (!files->isFileExist(filePath_)) return;
-    values_ = files->getValueMapFromFile(filePath_);
+    filePath_ = FileUtils::getInstance()->getWritablePath() + FILE_NAME;
+    const std::optional<std::string> text = guarded_file::Read(filePath_, [this](const std::string& xml) {
+        ValueMap values;
+        return parsePlistDictionary(xml, values, filePath_);
+    });
+    if (!text) return;
+    if (!text->empty()) parsePlistDictionary(*text, values_, filePath_);
     if (values_.empty()) Log::debug(kTag, "no settings read from %s; starting with defaults", filePath_.c_str());
 }
 
@@ -75,7 +80,7 @@ void UserDefault::set(const std::string& key, Value value) {
 bool UserDefault::flush() {
     if (!dirty_) return true;
     // Written without FileUtils: the last flush may run at exit, after FileUtils is gone.
-    dirty_ = !writeFileAtomically(filePath_, writePlist(values_));
+    dirty_ = !guarded_file::Write(filePath_, writePlist(values_));
     return !dirty_;
 }
 

@@ -5,6 +5,10 @@
 #include <webp/encode.h>
 
 #include <cstring>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine {
 namespace {
@@ -49,6 +53,13 @@ bool decodeWebp(const std::vector<uint8_t>& bytes, Image& out) {
 }  // namespace
 
 bool Image::decode(const std::vector<uint8_t>& bytes, Image& out) {
+    const std::optional<ImageSize> stated = readImageSize(bytes.data(), bytes.size());
+    if (!stated) return false;
+    if (!isPictureSizeAllowed(*stated)) {
+        Log::warning("Image", "a picture of %d x %d pixels is beyond the limit; not decoded", stated->width,
+                     stated->height);
+        return false;
+    }
     Image decoded;
     bool ok = looksLikePng(bytes) ? decodePng(bytes, decoded) : looksLikeWebp(bytes) && decodeWebp(bytes, decoded);
     if (ok) out = std::move(decoded);

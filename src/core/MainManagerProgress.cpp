@@ -90,7 +90,9 @@ int MainManager::GetScore(int slot) const { return IsIndexOf(slot, user_->score.
 
 // ---- Reviews and advertisements ----
 
-void MainManager::AddAccessCount(int count) { user_->stageAccessCount += count; }
+void MainManager::AddAccessCount(int count) {
+    user_->stageAccessCount = MyUtil::SaturatingAdd(user_->stageAccessCount, count);
+}
 
 bool MainManager::CanReview() const {
     const MetaInfo* meta = MetaInfo::GetInstance();
@@ -104,9 +106,9 @@ void MainManager::SetReview(bool accepted) {
     adsCounter_ = 0;
     if (!CanReview()) return;
     user_->stageAccessCount = 0;
-    user_->reviewCount += 1;
+    user_->reviewCount = MyUtil::SaturatingAdd(user_->reviewCount, 1);
     if (accepted) {
-        user_->reviewCount += 1;
+        user_->reviewCount = MyUtil::SaturatingAdd(user_->reviewCount, 1);
         NetworkManager::GetInstance()->SendReview(kOwnStorePackage);
     }
     Save();
@@ -140,8 +142,10 @@ bool MainManager::GetReadyRewardAds() const { return rewardAdAllowed_ && rewardA
 
 // ---- Treasure box ----
 
+// Both times are Unix seconds from 1970 on (the save's check and the clock see to that), so their
+// difference cannot overflow where a sum with a time from a file near the 64-bit limit would.
 bool MainManager::GetCanGetTresureBox() const {
-    return user_->lastAccessEventTime + MetaInfo::GetInstance()->treasureBoxInterval < GameClock::NowUnixSeconds();
+    return GameClock::NowUnixSeconds() - user_->lastAccessEventTime > MetaInfo::GetInstance()->treasureBoxInterval;
 }
 
 int64_t MainManager::GetTresureBoxSecondsLeft() const {

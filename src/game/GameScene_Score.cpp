@@ -6,6 +6,7 @@
 #include <set>
 
 #include "audio/AudioManager.h"
+#include "common/MyUtil.h"
 #include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
@@ -123,7 +124,7 @@ void GameScene::EndGame(int result) {
 
     OnPause();
     score_.gameOutcome = result;
-    score_.resultNumbers = GetResultNumbers(result, oldPoints, oldPoints + points);
+    score_.resultNumbers = GetResultNumbers(result, oldPoints, MyUtil::SaturatingAdd(oldPoints, points));
     OpenResultPopup(score_.resultNumbers);
 }
 

@@ -46,6 +46,9 @@ public:
     // Whether a save handed over from outside (a cloud copy) is a whole record: every member
     // present with its type and a sane value. Names the first fault in *fault.
     bool IsWholeUserRecord(const std::string& text, std::string* fault) const;
+    // Whether the local save file reads as the player's record: a JSON object whose members, where
+    // present, have their type and range (an older file may lack some). Logs the first fault.
+    bool IsUsableUserFile(const std::string& text) const;
 
     // Device settings file "hardwareInfo.json", kept with a backup like the save file. Null when
     // neither exists. When the

@@ -11,8 +11,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/GuardedFile.h"
 #include "persistence/FileManager.h"
-#include "persistence/GuardedFile.h"
 #include "persistence/JsonFileSupport.h"
 
 namespace {
@@ -39,7 +39,7 @@ void WriteBool(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* k
 }  // namespace
 
 std::unique_ptr<HardwareInfo> FileManager::ReadHardFile(bool* lackedAgree) const {
-    const std::optional<std::string> text = guarded_file::Read(HardFilePath(), json_file::IsJsonObject);
+    const std::optional<std::string> text = engine::guarded_file::Read(HardFilePath(), json_file::IsJsonObject);
     if (!text) return nullptr;
     rapidjson::Document document;
     json_file::Parse(document, *text, "hardwareInfo.json");
@@ -65,7 +65,7 @@ bool FileManager::WriteHardFile(const HardwareInfo& device) const {
     WriteBool(writer, "sound_eff", device.sound_eff);
     WriteBool(writer, "push", device.push);
     writer.EndObject();
-    return guarded_file::Write(HardFilePath(), std::string(buffer.GetString(), buffer.GetSize()));
+    return engine::guarded_file::Write(HardFilePath(), std::string(buffer.GetString(), buffer.GetSize()));
 }
 
 std::string FileManager::ReadUUID() const {

@@ -12,7 +12,7 @@ constexpr size_t kGhostReadBytes = 65535;  // a recorded game is a few hundred n
 
 std::vector<int> FileManager::ReadGhostFile(int number) const {
     const std::string path = GhostFilePath(number);
-    const std::optional<std::string> text = json_file::ReadFilePrefix(path, kGhostReadBytes);
+    const std::optional<std::string> text = engine::readFilePrefix(path, kGhostReadBytes);
     if (!text) return {};
     rapidjson::Document document;
     json_file::Parse(document, *text, path);

@@ -7,8 +7,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/files/GuardedFile.h"
 #include "persistence/FileManager.h"
-#include "persistence/GuardedFile.h"
 #include "persistence/JsonFileSupport.h"
 
 namespace {
@@ -96,10 +96,11 @@ std::unique_ptr<UserInfo> FileManager::ParseUserFile_ToInfo(const std::string& t
 
 bool FileManager::WriteUserFile(const UserInfo& user) const { return WriteUserFile(ParseUserFile_ToStr(user)); }
 
-bool FileManager::WriteUserFile(const std::string& text) const { return guarded_file::Write(UserFilePath(), text); }
+bool FileManager::WriteUserFile(const std::string& text) const { return engine::guarded_file::Write(UserFilePath(), text); }
 
 std::unique_ptr<UserInfo> FileManager::ReadUserFile() const {
-    const std::optional<std::string> text = guarded_file::Read(UserFilePath(), json_file::IsJsonObject);
+    const std::optional<std::string> text =
+        engine::guarded_file::Read(UserFilePath(), [this](const std::string& text) { return IsUsableUserFile(text); });
     if (!text) return nullptr;
     return ParseUserFile_ToInfo(*text);
 }

@@ -4,20 +4,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "engine/base/Log.h"
 
 namespace json_file {
-
-std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxBytes) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    std::string bytes(maxBytes, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, maxBytes, file.get()));
-    return bytes;
-}
 
 bool Parse(rapidjson::Document& document, const std::string& text, const std::string& what) {
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());

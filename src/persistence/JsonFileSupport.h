@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers shared by the file readers and writers: reading the start of a file with the C
-// file functions, compact serialisation, and member lookups that take a value only when it is
+// Small helpers shared by the file readers and writers: parsing, compact serialisation, and
+// member lookups that take a value only when it is
 // present with the expected type (so a damaged file falls back to defaults instead of crashing).
 
 #include <rapidjson/document.h>
@@ -12,13 +12,6 @@
 #include <vector>
 
 namespace json_file {
-
-// The size cap the save and settings files are read with: far above the largest real
-// save (a few kilobytes with thousands of stars), small enough to refuse a runaway file.
-inline constexpr size_t kMaxReadBytes = 1 << 20;
-
-// The first maxBytes bytes of the file, or nothing when it cannot be opened.
-std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxBytes = kMaxReadBytes);
 
 // Parses text into document without recursion (any nesting depth is safe); on a syntax error
 // logs one line naming what was read, leaves the document as an empty object, so every lookup

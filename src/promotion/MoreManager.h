@@ -68,6 +68,8 @@ private:
     // Reads one element of "PACKAGE"; appends it to icons when it may be shown here.
     void AddPackage(const Json::Value& element);
     bool IsShownInDeviceCountry(const std::string& allowList, const std::string& denyList) const;
+    // Deletes the cached pictures this configuration does not name.
+    void EvictUnnamedPictures(const std::string& otherBackgroundUrl) const;
     // Every picture on disk and at least 12 games: the readiness check may run.
     bool AllPicturesCounted() const;
     bool CheckEtcPicturesLoad();

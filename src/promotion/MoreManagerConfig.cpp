@@ -1,14 +1,14 @@
 // Reading the promotion configuration: the app's own deny list, the chance, the six auxiliary
 // pictures and the promoted games that may be shown on this platform and in this country.
 
-#include <json/reader.h>
-
 #include <algorithm>
-#include <memory>
+#include <set>
 
+#include "common/JsonDocument.h"
 #include "engine/base/Log.h"
 #include "promotion/MoreManager.h"
 #include "promotion/PictureCache.h"
+#include "promotion/PictureCacheUpkeep.h"
 
 namespace {
 
@@ -45,18 +45,11 @@ bool IsUnset(const std::string& value) { return value.empty() || MoreManager::ie
 // A country list of "empty", "all" or nothing counts as no list.
 bool HasCountryList(const std::string& list) { return !IsUnset(list) && !MoreManager::iequals(list, "all"); }
 
-bool ParseDocument(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject();
-}
-
 }  // namespace
 
 void MoreManager::setMoreJson(const std::string& document) {
     Json::Value root;
-    if (!ParseDocument(document, root)) {
+    if (!ParseJsonObject(document, root)) {
         engine::Log::debug(kTag, "the configuration does not parse; the promotion stays off");
         return;
     }
@@ -91,8 +84,20 @@ void MoreManager::setMoreJson(const std::string& document) {
         else
             Fetch(icon.image, &MoreManager::OnIconPicture);
     }
+    const char* otherBackgroundKey = screen == VANT_SCREEN_ROW ? kEtcKeys[MORE_ETC_BACKGROUND] : kWideBackgroundKey;
+    EvictUnnamedPictures(TextOf(root, otherBackgroundKey) + imageExt);
     engine::Log::debug(kTag, "%zu games listed, %d icons on disk", icons.size(), iconCount);
     if (AllPicturesCounted()) package_install_check();
+}
+
+// A picture is named by its cached path once on disk, else by the URL it is being fetched from.
+// The other layout's background stays too: turning the device fetches nothing again.
+void MoreManager::EvictUnnamedPictures(const std::string& otherBackgroundUrl) const {
+    std::set<std::string> named = {picture_cache::PathFor(otherBackgroundUrl)};
+    for (const _etcInfo& picture : etcInfos)
+        named.insert(picture.state == 1 ? picture.location : picture_cache::PathFor(picture.location));
+    for (const _IconInfo& icon : icons) named.insert(icon.state == 1 ? icon.image : picture_cache::PathFor(icon.image));
+    picture_cache::EvictAllBut(named);
 }
 
 void MoreManager::AddPackage(const Json::Value& element) {

@@ -10,17 +10,19 @@
 #include "engine/sprites/Sprite.h"
 #include "promotion/MoreManager.h"
 #include "promotion/PictureCache.h"
+#include "promotion/PictureCacheUpkeep.h"
 
 namespace {
 
 constexpr const char* kTag = "MoreManager";
 
-// Writes the body, byte for byte, to the cached file of the request's URL. On failure (logged
-// by the file layer) nothing is written and the readiness check fails on that picture.
+// Writes the body, byte for byte, to the cached file of the request's URL when the cache takes
+// it. On failure (logged) nothing is written and the readiness check fails on that picture.
 std::string StorePicture(const engine::HttpResponse& response) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = picture_cache::PathFor(response.url);
-    if (files->createDirectory(picture_cache::Folder())) files->writeDataToFile(response.body, path);
+    if (files->createDirectory(picture_cache::Folder()) && picture_cache::MayStore(response.body, path))
+        files->writeDataToFile(response.body, path);
     return path;
 }
 

@@ -37,5 +37,14 @@ TEST(FrameStatsTest, SummaryGivesCountAndBothTimesInMilliseconds) {
     EXPECT_EQ(stats.summary(), "frames 3, update median 2.000 ms p99 2.980 ms, draw median 4.000 ms p99 9.880 ms");
 }
 
+// A long run keeps a fixed window: slow early frames leave the figures once enough later frames
+// replace them, while the count goes on.
+TEST(FrameStatsTest, OnlyTheLatestFramesShapeTheFiguresOfALongRun) {
+    FrameStats stats;
+    for (size_t i = 0; i < FrameStats::kFramesKept; ++i) stats.add(0.050, 0.050);
+    for (size_t i = 0; i < FrameStats::kFramesKept; ++i) stats.add(0.001, 0.002);
+    EXPECT_EQ(stats.summary(), "frames 131072, update median 1.000 ms p99 1.000 ms, draw median 2.000 ms p99 2.000 ms");
+}
+
 }  // namespace
 }  // namespace tandrelle

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Replays end to end: a recorded stage, classic and hundred-balls game played back headless ends
-# in the same state dump; a damaged replay or one from another build is refused with exit code 2.
+# in the same state dump; a damaged replay, one from another build or one claiming what no
+# recording holds is refused with exit code 2, and no refused replay leaves a temporary folder.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -47,4 +48,31 @@ grep -q "another build" "$work/err" || fail "the foreign build is not named: $(c
 sed 's/"format": 1/"format": 9/' "$replay" >"$work/future.replay"
 refuse "a replay of another format" "$work/future.replay"
 refuse "a missing replay" "$work/none.replay"
+
+# edit NAME PYTHON: a copy of the stage replay with the record `r` changed by the statement.
+edit() {
+  python3 - "$replay" "$work/$1.replay" "$2" <<'PY'
+import base64, json, sys
+r = json.load(open(sys.argv[1]))
+exec(sys.argv[3])
+json.dump(r, open(sys.argv[2], "w"))
+PY
+}
+mkdir "$work/tmp"
+deep="$(python3 -c "print('{\"a\":' * 1001 + '1' + '}' * 1001)" | base64 -w0)"
+edit endless 'r["frames"] = 4294967295'
+edit late-clock 'r["clockStart"] = 9223372036854775807'
+edit early-clock 'r["clockStart"] = -9223372036854775808'
+edit input-after-end 'r["frames"] = 100'
+edit clashing-files 'r["dataFiles"]["x"] = "AA=="; r["dataFiles"]["x/y"] = "AA=="'
+edit deep-services "r['dataFiles']['gameServices.json'] = '$deep'"
+for name in endless late-clock early-clock input-after-end clashing-files; do
+  TMPDIR="$work/tmp" refuse "the $name replay" "$work/$name.replay"
+done
+TMPDIR="$work/tmp" "$tandrelle" --headless --replay "$replay" --assets "$work/nowhere" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a replay with a missing --assets was not refused"
+TMPDIR="$work/tmp" "$tandrelle" --headless --replay "$work/deep-services.replay" >/dev/null 2>&1
+status=$?
+[ "$status" -le 1 ] || fail "a replay carrying a deep gameServices.json ended with $status"
+[ -z "$(ls -A "$work/tmp")" ] || fail "refused replays left $(ls "$work/tmp")"
 echo "ok"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -185,12 +186,27 @@ TEST_F(FileUtilsTest, AWriteIntoAMissingFolderFails) {
     EXPECT_TRUE(Log::contains("creating a temporary file failed"));
 }
 
+// Folder permissions do not bind root, so as root the write runs in a child process that has
+// given up root for an ordinary user first (CI runs as root).
 TEST_F(FileUtilsTest, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    namespace fs = std::filesystem;
     std::string path = dir.write("locked/save.dat", "old");
-    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(writeFileAtomically(path, "new"));
-    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_all);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.path(), readOnly | fs::perms::owner_write);
+    fs::permissions(dir.file("locked"), readOnly);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+        ::_exit(writeFileAtomically(path, "new") ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(dir.file("locked"), fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write succeeded; 2: the child could not give up root";
     EXPECT_EQ(test_support::ReadWholeFile(path), "old");
     EXPECT_EQ(dir.list("locked"), std::vector<std::string>{"save.dat"});
 }

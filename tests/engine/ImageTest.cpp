@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "PictureBombs.h"
 #include "SpriteTestSupport.h"
+#include "engine/render/ImageHeader.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -98,4 +100,43 @@ TEST_F(TextureCacheTest, MissingOrBadFileGivesNullAndOneLogLine) {
         EXPECT_EQ(Log::recent().size(), 1u) << name;
         EXPECT_TRUE(Log::contains(name)) << name;
     }
+}
+
+// A picture's stated size is read before decoding; beyond the limits it is refused at once,
+// without the allocation the header asks for.
+TEST(Image, PicturesBeyondTheSizeLimitsAreRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int width, height;
+        bool allowed;
+    } cases[] = {
+        {"WebP 16383 x 16383", webpClaiming(16383, 16383), 16383, 16383, false},
+        {"PNG 30000 x 30000", pngClaiming(30000, 30000), 30000, 30000, false},
+        {"PNG one side too long", pngClaiming(kMaxPictureSide + 1, 1), kMaxPictureSide + 1, 1, false},
+        {"PNG over the pixel budget", pngClaiming(kMaxPictureSide, kMaxPictureSide), kMaxPictureSide, kMaxPictureSide,
+         false},
+        {"PNG 2^31 wide", pngClaiming(0x80000000u, 1), 0, 0, false},
+        {"WebP at the side limit", webpClaiming(kMaxPictureSide, 16), kMaxPictureSide, 16, true},
+        {"PNG 2048 x 2048", pngClaiming(2048, 2048), 2048, 2048, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ImageSize> stated = readImageSize(c.bytes.data(), c.bytes.size());
+        if (c.width == 0) {
+            EXPECT_FALSE(stated);
+        } else {
+            ASSERT_TRUE(stated);
+            EXPECT_EQ(stated->width, c.width);
+            EXPECT_EQ(stated->height, c.height);
+            EXPECT_EQ(isPictureSizeAllowed(*stated), c.allowed);
+        }
+        Image target;
+        EXPECT_FALSE(Image::decode(c.bytes, target)) << "none of them holds its pixels";
+    }
+    Image real = patternImage(3, 5);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(real.encodePng(png));
+    ASSERT_TRUE(readImageSize(png.data(), png.size()));
+    EXPECT_EQ(readImageSize(png.data(), png.size())->height, 5);
 }

@@ -73,7 +73,36 @@ TEST_F(UserDefaultTest, EveryChangeIsWrittenAtOnceAndSurvivesARestart) {
     EXPECT_TRUE(store->getBoolForKey("GDPR_AGREE", false));
     EXPECT_EQ(store->getIntegerForKey("launches"), -3);
     EXPECT_EQ(store->getFloatForKey("volume"), 0.1f);
-    EXPECT_EQ(dir.list(), std::vector<std::string>{"UserDefault.xml"});
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"UserDefault.xml", "UserDefault.xml.bak"}));
+}
+
+// The consent answers are kept like the save: a damaged file is set aside with a number of its
+// own and the previous version is read.
+TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndThePreviousVersionRead) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("GDPR_COUNTRY", "de");
+    store->setBoolForKey("GDPR_AGREE", true);
+    store->setIntegerForKey("launches", 1);  // the backup now holds both answers
+    for (const char* damage : {"<plist><dict><key>GDPR_AGREE", "not xml at all"}) {
+        dir.write(UserDefault::FILE_NAME, damage);
+        store = restart();
+        EXPECT_TRUE(store->getBoolForKey("GDPR_AGREE")) << damage;
+        EXPECT_EQ(store->getStringForKey("GDPR_COUNTRY"), "de");
+        EXPECT_TRUE(Log::contains("cannot be read; kept as"));
+        store->setBoolForKey("GDPR_CHECK_ON", true);  // a write from the previous version
+    }
+    EXPECT_EQ(test_support::ReadWholeFile(dir.file("UserDefault.xml.damaged")), "<plist><dict><key>GDPR_AGREE");
+    EXPECT_EQ(test_support::ReadWholeFile(dir.file("UserDefault.xml.damaged.2")), "not xml at all")
+        << "the second damage keeps the first";
+}
+
+TEST_F(UserDefaultTest, ABackupThatCannotBeMadeIsWarnedOfAndTheWriteStillHappens) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setBoolForKey("GDPR_AGREE", true);
+    std::filesystem::create_directories(dir.file("UserDefault.xml.bak/in-the-way"));
+    store->setBoolForKey("GDPR_CHECK_ON", true);
+    EXPECT_TRUE(Log::contains("cannot keep the backup"));
+    EXPECT_TRUE(restart()->getBoolForKey("GDPR_CHECK_ON"));
 }
 
 TEST_F(UserDefaultTest, ALaterValueReplacesTheEarlierOneWhateverItsType) {

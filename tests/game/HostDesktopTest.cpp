@@ -162,11 +162,30 @@ TEST_F(HostDesktopTest, LeaderboardsKeepTheBestValueAndAchievementsStayUnlocked)
 }
 
 TEST_F(HostDesktopTest, AnUnreadableServicesFileStartsAnEmptyAccount) {
-    WriteData(GameServiceRecords::kFileName, R"({"signedIn":"yes","leaderboards":[1],"achievements":{"a":1})");
-    GameServiceRecords records(DataDir());
-    EXPECT_FALSE(records.IsSignedIn());
-    EXPECT_TRUE(records.Leaderboards().empty());
-    EXPECT_TRUE(records.Achievements().empty());
+    const std::string deep =
+        "{\"signedIn\":true,\"achievements\":" + std::string(1001, '[') + std::string(1001, ']') + "}";
+    for (const std::string& text :
+         {std::string(R"({"signedIn":"yes","leaderboards":[1],"achievements":{"a":1})"), deep}) {
+        WriteData(GameServiceRecords::kFileName, text);
+        GameServiceRecords records(DataDir());
+        EXPECT_FALSE(records.IsSignedIn()) << text;
+        EXPECT_TRUE(records.Leaderboards().empty());
+        EXPECT_TRUE(records.Achievements().empty());
+    }
+}
+
+TEST_F(HostDesktopTest, ADamagedServicesFileIsKeptAsideAndThePreviousAccountRead) {
+    {
+        GameServiceRecords records(DataDir());
+        records.SubmitScore(0, 50);
+        records.Unlock(3);
+    }
+    const std::string deep = "{\"signedIn\":true,\"achievements\":" + std::string(1001, '[') + std::string(1001, ']') + "}";
+    WriteData(GameServiceRecords::kFileName, deep);
+    const GameServiceRecords records(DataDir());
+    EXPECT_EQ(records.Leaderboards(), (std::map<int, int>{{0, 50}}));
+    EXPECT_TRUE(records.Achievements().empty()) << "the save before the achievement";
+    EXPECT_EQ(ReadData(std::string(GameServiceRecords::kFileName) + ".damaged"), deep);
 }
 
 TEST_F(HostDesktopTest, TwoDataFoldersSharingACloudFolderHandProgressOver) {

@@ -8,8 +8,8 @@
 
 #include "BridgeTestSupport.h"
 #include "GameTestFixture.h"
+#include "engine/files/GuardedFile.h"
 #include "engine/formats/AnimationFormat.h"
-#include "persistence/GuardedFile.h"
 
 namespace game_testing {
 namespace {
@@ -96,7 +96,19 @@ std::vector<HostileCase> Cases() {
         {"past the read cap", R::SaveFile, latest + std::string(2 << 20, ' '), O::Backup},
         {"unterminated text", R::SaveFile, "{\"gold\":\"300", O::Backup},
         {"long valid save", R::SaveFile, SaveText(WithManyStars()), O::Itself},
-        {"counters at INT_MAX", R::SaveFile, "{\"saveCount\":2147483647,\"gold\":2147483647,\"rewardScore\":2147483647}",
+        {"text stars", R::SaveFile, CloudWith("starList", "\"x\""), O::Backup},
+        {"seven stars", R::SaveFile, CloudWith("starList", "[3,7]"), O::Backup},
+        {"text rubies", R::SaveFile, CloudWith("gold", "\"lots\""), O::Backup},
+        {"rubies past 32 bits", R::SaveFile, CloudWith("gold", "99999999999"), O::Backup},
+        {"items not a list", R::SaveFile, CloudWith("itemList", "3"), O::Backup},
+        {"no such ball", R::SaveFile, CloudWith("ballIndex", "25"), O::Backup},
+        {"a ball owned twice", R::SaveFile, CloudWith("ballList", "[2]"), O::Backup},
+        {"a time before 1970", R::SaveFile, CloudWith("lastAccessEventTime", "-1"), O::Backup},
+        {"an older save without some members", R::SaveFile, "{\"saveCount\":3,\"starList\":[3]}", O::Itself},
+        {"counters at INT_MAX", R::SaveFile,
+         "{\"saveCount\":2147483647,\"gold\":2147483647,\"rewardScore\":2147483647,\"stageAccessCount\":2147483647,"
+         "\"reviewCount\":2147483647,\"itemList\":[2147483647,2147483647,2147483647,2147483647],"
+         "\"score\":[2147483647,2147483647],\"lastAccessEventTime\":9223372036854775807}",
          O::Itself},
         // The device settings file.
         {"settings deep arrays", R::DeviceFile, deep, O::Backup},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MainManagerTestSupport.h"
 
 namespace {
@@ -72,6 +74,34 @@ TEST_F(MainManagerTest, AScoreIsStoredAndSavedOnlyWhenItBeatsTheBest) {
     EXPECT_EQ(Main()->GetScore(1), 2);
     EXPECT_FALSE(Main()->AddScore(1, 0));
     EXPECT_FALSE(Main()->SetScore(2, 10));
+}
+
+// Counters and times read from a save at their limit stay there: nothing the game adds overflows.
+TEST_F(MainManagerTest, CountersAtTheirLimitSaturate) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    UserInfo& user = User();
+    user.saveCount = user.gold = user.stageAccessCount = user.rewardScore = kMost;
+    user.score = {kMost, kMost};
+    user.itemList.assign(user.itemList.size(), kMost);
+    Main()->AddAccessCount(1);
+    Main()->AddGold(5);
+    Main()->AddScore(0, 7);
+    Main()->AddItem(0, 2);
+    Main()->AddRewardPresentScore(1000);
+    Main()->WriteUserInfo(true, true, true);
+    user.lastAccessEventTime = std::numeric_limits<int64_t>::max();  // a time far in the future
+    EXPECT_FALSE(Main()->GetCanGetTresureBox());
+    const struct {
+        const char* name;
+        int32_t value;
+    } counters[] = {{"saveCount", user.saveCount},
+                    {"gold", user.gold},
+                    {"stageAccessCount", user.stageAccessCount},
+                    {"score", user.score[0]},
+                    {"item", user.itemList[0]}};
+    for (const auto& c : counters) EXPECT_EQ(c.value, kMost) << c.name;
+    EXPECT_GE(user.rewardScore, 0);
+    EXPECT_EQ(SavedUser()->saveCount, kMost);
 }
 
 // ---- Reviews and advertisements ----

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <set>
 
+#include "../engine/PictureBombs.h"
 #include "PromotionTestSupport.h"
+#include "promotion/PictureCacheUpkeep.h"
 
 namespace {
 
@@ -279,6 +281,59 @@ TEST_F(MoreManagerTest, APictureThatDoesNotLoadIsDeletedAndFetchedAgainNextTime)
     engine::HttpClient::reset();
 }
 
+// A picture whose header claims a huge size, a download too big for a picture and one that is
+// no picture at all are never kept; the other pictures are.
+TEST_F(MoreManagerTest, PictureBombsAndOversizedDownloadsAreNotKept) {
+    std::string oversized = game_testing::PngPicture();
+    oversized.resize(picture_cache::kMaxPictureBytes + 1);
+    const auto asText = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    const std::map<std::string, std::string> refused = {
+        {"/icon_com.test.game3.png", asText(engine::testing::webpClaiming(16383, 16383))},
+        {"/icon_com.test.game4.png", asText(engine::testing::pngClaiming(30000, 30000))},
+        {"/icon_com.test.game5.png", oversized},
+        {"/icon_com.test.game6.png", "<html>not a picture</html>"},
+    };
+    std::map<std::string, std::string> answers;
+    for (const auto& [path, body] : refused) answers[path] = engine::testing::httpAnswer(200, "OK", body);
+    Serve([](const std::string& base) { return PromotionDocument(base, PlainGames(12)); }, answers);
+    Configure();
+    Settle(1 + MORE_ETC_COUNT + 12);
+    EXPECT_FALSE(Manager()->isReady());
+    for (const auto& [path, body] : refused)
+        EXPECT_FALSE(std::filesystem::exists(picture_cache::PathFor(Base() + path.substr(1)))) << path;
+    EXPECT_TRUE(std::filesystem::exists(picture_cache::PathFor(Base() + "icon_com.test.game7.png")));
+}
+
+// A configuration leaves only the pictures it names in the cache, and the cache refuses a
+// download once the folder would pass its limit.
+TEST_F(MoreManagerTest, TheCacheKeepsOnlyNamedPicturesWithinItsLimit) {
+    CachedOfflineDocument(PlainGames(12));
+    ConfigureReady(10);
+    const std::string kept = Manager()->getIcons().front().image;
+    const std::string stray = picture_cache::Folder() + "0123456789abcdef-old_game.png";
+    WriteData(std::string(picture_cache::kFolderName) + "0123456789abcdef-old_game.png", game_testing::PngPicture());
+    WriteData(std::string(picture_cache::kFolderName) + "notes.txt", "x");
+    ConfigureReady(10);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(stray));
+    EXPECT_FALSE(std::filesystem::exists(picture_cache::Folder() + "notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(picture_cache::PathFor(kOfflineBase + "etc_BG_IMG_URL_ROW.png")))
+        << "the other layout's background stays";
+
+    const std::string picture = game_testing::PngPicture();
+    const std::vector<uint8_t> body(picture.begin(), picture.end());
+    std::filesystem::resize_file(kept, picture_cache::kMaxFolderBytes - body.size() / 2);
+    EXPECT_FALSE(picture_cache::MayStore(body, picture_cache::Folder() + "fedcba9876543210-new.png"));
+    EXPECT_TRUE(picture_cache::MayStore(body, kept)) << "the file it replaces makes room";
+}
+
+// A document of `levels` nested objects: {"a":{"a":...1...}}.
+std::string Nested(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "{\"a\":";
+    return text + "1" + std::string(static_cast<size_t>(levels), '}');
+}
+
 TEST_F(MoreManagerTest, ABadConfigurationLeavesThePromotionOff) {
     const struct {
         const char* what;
@@ -291,6 +346,10 @@ TEST_F(MoreManagerTest, ABadConfigurationLeavesThePromotionOff) {
         {"a missing picture key", engine::testing::httpAnswer(200, "OK", R"({"BG_IMG_URL_COL": "http://x/bg"})")},
         {"an \"empty\" picture key", engine::testing::httpAnswer(200, "OK", R"({"BG_IMG_URL_COL": "http://x/bg",
             "GOTIT_IMG_URL": "EMPTY", "PACKAGE": [{"AOS_PACKAGE": "a", "IMG_URL": "http://x/a"}]})")},
+        {"1,001 levels of arrays",
+         engine::testing::httpAnswer(200, "OK",
+                                     "{\"PACKAGE\":" + std::string(1001, '[') + std::string(1001, ']') + "}")},
+        {"1,001 levels of objects", engine::testing::httpAnswer(200, "OK", Nested(1001))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "MainManagerTestSupport.h"
-#include "persistence/GuardedFile.h"
+#include "engine/files/GuardedFile.h"
 
 namespace {
 
@@ -45,6 +45,42 @@ TEST_F(MainManagerTest, ADamagedSaveWithNoBackupReadsAsANewPlayerAndIsKeptAside)
     EXPECT_EQ(ReadData("userInfo.json.damaged"), "{\"gold\":");
     Main()->WriteUserInfo(false, false, false);
     EXPECT_EQ(ReadData("userInfo.json.damaged"), "{\"gold\":") << "the next save leaves it alone";
+}
+
+TEST_F(MainManagerTest, ADamagedBackupIsKeptAsideTooSoLaterSavesCannotErase) {
+    WriteData("userInfo.json", "{\"gold\":");
+    WriteData("userInfo.json.bak", "{\"starList\":");
+    ASSERT_TRUE(Main()->InitUserInfoFromFile());
+    EXPECT_EQ(User(), UserInfo());
+    for (int save = 0; save < 2; ++save) Main()->WriteUserInfo(false, false, false);
+    EXPECT_EQ(ReadData("userInfo.json.damaged"), "{\"gold\":");
+    EXPECT_EQ(ReadData("userInfo.json.bak.damaged"), "{\"starList\":");
+}
+
+// A member of the wrong type makes the file damaged: the backup (the save before: stage 1 won)
+// is read, so stage 1's stars stay in the file, the backup and the cloud copy after stage 3.
+TEST_F(MainManagerTest, AWrongTypedMemberCostsNoStarsInTheFileTheBackupOrTheCloud) {
+    Main()->SetStar(0, 3);
+    Main()->SetStar(1, 2);
+    const std::string good = ReadData("userInfo.json");
+    const std::string starsAsText = "\"starList\":\"x\"";
+    WriteData("userInfo.json",
+              std::string(good).replace(good.find("\"starList\""), std::string::npos, starsAsText + "}"));
+
+    ASSERT_TRUE(Main()->InitUserInfoFromFile());
+    EXPECT_EQ(Main()->GetStar(0), 3);
+    Main()->SetStar(2, 1);
+    Main()->WriteUserInfo(true, false, false);  // and once more, uploading
+
+    for (const char* name : {"userInfo.json", "userInfo.json.bak"}) {
+        const auto saved = FileManager::GetInstance()->ParseUserFile_ToInfo(ReadData(name));
+        EXPECT_EQ(saved->starList, (std::vector<int32_t>{3, 0, 1})) << name;
+    }
+    const std::vector<game_testing::SentMessage>& sent = Host().Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().id, kRequestGooglePlaySave);
+    EXPECT_NE(sent.back().text.find("\"starList\":[3,0,1]"), std::string::npos) << sent.back().text;
+    EXPECT_NE(ReadData("userInfo.json.damaged").find(starsAsText), std::string::npos);
 }
 
 TEST_F(MainManagerTest, TemporaryFilesOfEndedWritersAreRemovedAtStart) {
