@@ -106,6 +106,8 @@ TEST(CommandLine, CrossPromotionOptionsAndRepeatedInstalledGames) {
 TEST(CommandLine, HelpIsASwitch) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_NE(usageText().find("--screenshot-at F:FILE"), std::string::npos);
+    for (const char* windowKey : {"F11", "F3", "Escape, Backspace", "arrows, digits"})
+        EXPECT_NE(usageText().find(windowKey), std::string::npos) << windowKey;
 }
 
 struct BadCommandLine {
