@@ -17,4 +17,23 @@ enum GlobalTextList : int {
     TEXT_HELP_BLOCK_LAST = 34,
     TEXT_CONTINUE_QUESTION = 35,  // the continue popup
     TEXT_STAGE_UNPLAYABLE = 36,   // the stage's map is missing or damaged
+    // The desktop host's own words ("{n}" stands for a number).
+    TEXT_SHARE_MESSAGE = 37,      // what sharing hands on, before the game's page address
+    TEXT_SHARE_COPIED = 38,       // toast: the share text is on the clipboard
+    TEXT_STORE_PAGE = 39,         // toast captions of pages no browser could open
+    TEXT_MAKER_PAGE = 40,
+    TEXT_MORE_GAMES_PAGE = 41,
+    TEXT_CONSENT_PAGE = 42,
+    TEXT_LEADERBOARDS = 43,       // the records panel's titles and lines
+    TEXT_ACHIEVEMENTS = 44,
+    TEXT_CLASSIC_BEST = 45,
+    TEXT_STAGES_CLEARED = 46,
+    TEXT_STARS = 47,
+    TEXT_VERSUS_WINS = 48,
+    TEXT_STAR_ACHIEVEMENT = 49,
+    TEXT_TAP_TO_CLOSE = 50,
+    TEXT_REWARD_COUNTDOWN = 51,   // the rewarded advertisement
+    TEXT_REWARD_EARNED = 52,
+    TEXT_HOUSE_AD = 53,           // caption of the house advertisements
+    TEXT_SHARE = 54,              // toast: the share text, where no clipboard takes it
 };

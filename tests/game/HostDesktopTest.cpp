@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "HostEnvironmentSupport.h"
 #include "HostTestSupport.h"
+#include "popups/HelpPopup.h"
 #include "bridge/HostRequestId.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -197,23 +199,67 @@ TEST_F(HostDesktopTest, TheCloudFolderDefaultsToOneInsideTheDataFolder) {
     EXPECT_TRUE(DataExists(std::string("cloud/") + CloudSaveFolder::kFileName));
 }
 
-TEST_F(HostDesktopTest, PagesAndSharingAreLoggedAndNamedInAToast) {
-    StartHost();
-    const std::vector<std::pair<std::function<void()>, std::string>> cases{
-        {[] { Bridge()->SendReview("com.vantorel.ricobolt4"); }, "Store page: com.vantorel.ricobolt4"},
-        {[] { Bridge()->SendShare(); }, "Share Tandrelle"},
-        {[] { Bridge()->SendHelp(); }, "Help page"},
-        {[] { Bridge()->SendFacebook(); }, "Facebook page"},
-        {[] { Bridge()->SendYoutube(); }, "YouTube channel"},
-        {[] { Bridge()->SendMoreGame(); }, "More games"},
-        {[] { Bridge()->SendReward(); }, "Reward page"},
+const std::string kOwnStorePage = "https://play.google.com/store/apps/details?id=com.vantorel.ricobolt4";
+const std::string kMakerPage = "https://www.vantorel.com/";
+
+struct PageCase {
+    std::function<void()> send;
+    std::string caption;  // the toast's first line where no browser opens the page
+    std::string page;
+};
+
+std::vector<PageCase> PageCases() {
+    return {
+        {[] { NetworkManager::GetInstance()->SendReview("com.vantorel.ricobolt4"); }, "Store page:", kOwnStorePage},
+        {[] { NetworkManager::GetInstance()->SendFacebook(); }, "The maker's page:", kMakerPage},
+        {[] { NetworkManager::GetInstance()->SendYoutube(); }, "The maker's page:", kMakerPage},
+        {[] { NetworkManager::GetInstance()->SendReward(); }, "The maker's page:", kMakerPage},
+        {[] { NetworkManager::GetInstance()->SendMoreGame(); }, "More games from Vantorel:",
+         "file://" + engine::FileUtils::getInstance()->fullPathForFilename("web/more-games.html")},
     };
-    for (const auto& [send, action] : cases) {
-        send();
-        EXPECT_EQ(Desktop().Toasts().Current(), action);
-        EXPECT_TRUE(engine::Log::contains("would open: " + action));
+}
+
+TEST_F(HostDesktopTest, WithoutABrowserPagesAreNamedInTheirLanguageWithTheirAddress) {
+    UseShippedAssets();
+    StartHost();
+    for (const PageCase& c : PageCases()) {
+        c.send();
+        EXPECT_EQ(Desktop().Toasts().Current(), c.caption + "\n" + c.page);
         RunFrames(2 * kFramesPerSecond);
     }
+    Bridge()->SendShare();
+    EXPECT_EQ(Desktop().Toasts().Current(), "Share:\nCome and break blocks with me in Tandrelle! " + kOwnStorePage);
+    RunFrames(2 * kFramesPerSecond);
+
+    TextManager::GetInstance()->ReadTextData("de");
+    Bridge()->SendYoutube();
+    EXPECT_EQ(Desktop().Toasts().Current(), "Die Seite des Herstellers:\n" + kMakerPage);
+}
+
+TEST_F(HostDesktopTest, InAWindowPagesOpenInTheBrowserWithNoToast) {
+    StandInOpener opener(DataDir());
+    ScopedEnvironment environment{{"PATH", opener.Folder().c_str()}, {"DISPLAY", ":0"}};
+    UseShippedAssets();
+    DesktopHostOptions options;
+    options.windowed = true;
+    StartHost(options);
+    for (const PageCase& c : PageCases()) {
+        c.send();
+        EXPECT_EQ(opener.WaitForOpened(), "1 " + c.page) << c.caption;
+        EXPECT_EQ(Desktop().Toasts().Current(), "");
+    }
+}
+
+TEST_F(HostDesktopTest, HelpOpensTheGamesOwnHelpPagesOverTheRunningScreen) {
+    UseShippedAssets();
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    RunFrames(1);
+    StartHost();
+    Bridge()->SendHelp();
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<HelpPopup*>(scene->getChildren().front().get()), nullptr);
+    EXPECT_EQ(Desktop().Toasts().Current(), "");
 }
 
 TEST_F(HostDesktopTest, VersusRequestsAreAcceptedWithNoOpponent) {

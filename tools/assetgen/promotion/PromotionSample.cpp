@@ -98,6 +98,36 @@ std::string Document() {
     return text + "  ]\n}\n";
 }
 
+// The maker's catalogue shipped with the game, which the desktop host opens when no
+// cross-promotion is configured: every game with its icon and store page.
+std::string MakerGamesPage() {
+    std::string page = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>More games from Vantorel</title>
+<style>
+  body { font-family: sans-serif; margin: 0 auto; padding: 1.5em; max-width: 56em; color: #f4f0ff;
+         background: linear-gradient(#242860, #462e8c); min-height: 100vh; }
+  h1 { text-align: center; }
+  ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 1.2em; justify-content: center; }
+  li { width: 10em; text-align: center; }
+  a { color: inherit; text-decoration: none; }
+  img { width: 9em; height: 9em; display: block; margin: 0 auto 0.4em; }
+</style>
+</head>
+<body>
+<h1>More games from Vantorel</h1>
+<ul>
+)";
+    for (const SampleGame& game : SampleGames())
+        page += std::string("<li><a href=\"https://play.google.com/store/apps/details?id=") + game.package +
+                "\"><img src=\"../" + kPromotionSampleFolder + "/icon_" + game.package + ".webp\" alt=\"\">" +
+                game.name + "</a></li>\n";
+    return page + "</ul>\n</body>\n</html>\n";
+}
+
 }  // namespace
 
 bool writePromotionSample(const std::string& outDir) {
@@ -112,7 +142,7 @@ bool writePromotionSample(const std::string& outDir) {
     ok = writePicture(folder + "x.webp", CloseButton()) && ok;
     for (const SampleGame& game : SampleGames())
         ok = writePicture(folder + "icon_" + game.package + ".webp", GameIcon(game)) && ok;
-    return ok;
+    return writeTextFile(joinPath(outDir, kMakerGamesPage), MakerGamesPage()) && ok;
 }
 
 }  // namespace assetgen

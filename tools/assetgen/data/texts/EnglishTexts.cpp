@@ -42,6 +42,25 @@ const TextList englishTexts = {
     "Spreader: balls that touch it fly off upwards in a random direction.",
     "Continue? Clear the three bottom rows and play on!",
     "This stage cannot be played right now. Back to the menu.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Come and break blocks with me in Tandrelle!",
+    "Copied to the clipboard:",
+    "Store page:",
+    "The maker's page:",
+    "More games from Vantorel:",
+    "Consent information:",
+    "Leaderboards",
+    "Achievements",
+    "Classic best score",
+    "Stages cleared",
+    "Stars",
+    "Versus wins",
+    "Collect {n} stars",
+    "Tap to close",
+    "Reward in {n} s",
+    "Reward earned!",
+    "Also from Vantorel",
+    "Share:",
 };
 
 }  // namespace assetgen

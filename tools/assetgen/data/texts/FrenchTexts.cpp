@@ -40,6 +40,25 @@ const TextList frenchTexts = {
     "Diffuseur : les balles qui le touchent repartent vers le haut dans une direction au hasard.",
     "Continuer ? Videz les trois lignes du bas et rejouez !",
     "Ce niveau ne peut pas être joué pour le moment. Retour au menu.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Viens casser des blocs avec moi dans Tandrelle !",
+    "Copié dans le presse-papiers :",
+    "Page de la boutique :",
+    "La page de l'éditeur :",
+    "Plus de jeux de Vantorel :",
+    "Informations sur le consentement :",
+    "Classements",
+    "Succès",
+    "Meilleur score classique",
+    "Niveaux réussis",
+    "Étoiles",
+    "Victoires en duel",
+    "Récolte {n} étoiles",
+    "Touchez pour fermer",
+    "Récompense dans {n} s",
+    "Récompense obtenue !",
+    "Aussi chez Vantorel",
+    "Partager :",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,25 @@ const TextList germanTexts = {
     "Streuer: Bälle, die ihn berühren, fliegen in zufälliger Richtung nach oben.",
     "Weiterspielen? Die unteren drei Reihen werden geräumt!",
     "Diese Stufe kann gerade nicht gespielt werden. Zurück zum Menü.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Komm und zerbrich mit mir Blöcke in Tandrelle!",
+    "In die Zwischenablage kopiert:",
+    "Store-Seite:",
+    "Die Seite des Herstellers:",
+    "Weitere Spiele von Vantorel:",
+    "Informationen zur Einwilligung:",
+    "Bestenlisten",
+    "Erfolge",
+    "Bester Klassik-Punktestand",
+    "Geschaffte Level",
+    "Sterne",
+    "Siege im Duell",
+    "Sammle {n} Sterne",
+    "Zum Schließen tippen",
+    "Belohnung in {n} s",
+    "Belohnung erhalten!",
+    "Auch von Vantorel",
+    "Teilen:",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,25 @@ const TextList indonesianTexts = {
     "Penyebar: bola yang menyentuhnya terpental ke atas ke arah acak.",
     "Lanjutkan? Bersihkan tiga baris terbawah dan main terus!",
     "Tahap ini tidak dapat dimainkan saat ini. Kembali ke menu.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Ayo hancurkan balok bersamaku di Tandrelle!",
+    "Disalin ke papan klip:",
+    "Halaman toko:",
+    "Halaman pembuat:",
+    "Game lain dari Vantorel:",
+    "Informasi persetujuan:",
+    "Papan peringkat",
+    "Pencapaian",
+    "Skor terbaik klasik",
+    "Tahap yang diselesaikan",
+    "Bintang",
+    "Kemenangan duel",
+    "Kumpulkan {n} bintang",
+    "Ketuk untuk menutup",
+    "Hadiah dalam {n} dtk",
+    "Hadiah didapat!",
+    "Juga dari Vantorel",
+    "Bagikan:",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,25 @@ const TextList italianTexts = {
     "Diffusore: le palline che lo toccano schizzano verso l'alto in una direzione casuale.",
     "Vuoi continuare? Elimina le tre righe in basso e gioca ancora!",
     "Questo livello non può essere giocato ora. Si torna al menu.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Vieni a rompere blocchi con me in Tandrelle!",
+    "Copiato negli appunti:",
+    "Pagina dello store:",
+    "La pagina dello sviluppatore:",
+    "Altri giochi di Vantorel:",
+    "Informazioni sul consenso:",
+    "Classifiche",
+    "Obiettivi",
+    "Miglior punteggio classico",
+    "Livelli superati",
+    "Stelle",
+    "Vittorie in sfida",
+    "Raccogli {n} stelle",
+    "Tocca per chiudere",
+    "Ricompensa tra {n} s",
+    "Ricompensa ottenuta!",
+    "Anche da Vantorel",
+    "Condividi:",
 };
 
 }  // namespace assetgen

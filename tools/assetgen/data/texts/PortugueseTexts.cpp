@@ -40,6 +40,25 @@ const TextList portugueseTexts = {
     "Dispersor: as bolas que o tocam saem para cima em uma direção aleatória.",
     "Continuar? Limpe as três fileiras de baixo e siga jogando!",
     "Esta fase não pode ser jogada agora. Voltando ao menu.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Venha quebrar blocos comigo no Tandrelle!",
+    "Copiado para a área de transferência:",
+    "Página da loja:",
+    "A página do criador:",
+    "Mais jogos da Vantorel:",
+    "Informações sobre o consentimento:",
+    "Classificações",
+    "Conquistas",
+    "Melhor pontuação clássica",
+    "Fases concluídas",
+    "Estrelas",
+    "Vitórias no duelo",
+    "Junte {n} estrelas",
+    "Toque para fechar",
+    "Recompensa em {n} s",
+    "Recompensa recebida!",
+    "Também da Vantorel",
+    "Compartilhar:",
 };
 
 }  // namespace assetgen

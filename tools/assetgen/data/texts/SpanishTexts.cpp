@@ -40,6 +40,25 @@ const TextList spanishTexts = {
     "Dispersor: las bolas que lo tocan salen hacia arriba en una dirección al azar.",
     "¿Continuar? ¡Despeja las tres filas inferiores y sigue jugando!",
     "Este nivel no se puede jugar ahora. Volviendo al menú.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "¡Ven a romper bloques conmigo en Tandrelle!",
+    "Copiado al portapapeles:",
+    "Página de la tienda:",
+    "La página del creador:",
+    "Más juegos de Vantorel:",
+    "Información sobre el consentimiento:",
+    "Clasificaciones",
+    "Logros",
+    "Mejor puntuación clásica",
+    "Niveles superados",
+    "Estrellas",
+    "Victorias en duelo",
+    "Consigue {n} estrellas",
+    "Toca para cerrar",
+    "Recompensa en {n} s",
+    "¡Recompensa conseguida!",
+    "También de Vantorel",
+    "Compartir:",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,25 @@ const TextList turkishTexts = {
     "Dağıtıcı: ona dokunan toplar rastgele bir yöne, yukarı doğru fırlar.",
     "Devam edilsin mi? En alttaki üç sırayı temizle ve oynamaya devam et!",
     "Bu bölüm şu anda oynanamıyor. Menüye dönülüyor.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Tandrelle'de benimle blok kırmaya gel!",
+    "Panoya kopyalandı:",
+    "Mağaza sayfası:",
+    "Yapımcının sayfası:",
+    "Vantorel'in diğer oyunları:",
+    "Onay bilgileri:",
+    "Skor tabloları",
+    "Başarımlar",
+    "Klasik en iyi skor",
+    "Geçilen bölümler",
+    "Yıldızlar",
+    "Düello galibiyetleri",
+    "{n} yıldız topla",
+    "Kapatmak için dokun",
+    "{n} sn sonra ödül",
+    "Ödül kazanıldı!",
+    "Vantorel'den başka bir oyun",
+    "Paylaş:",
 };
 
 }  // namespace assetgen

@@ -40,6 +40,25 @@ const TextList vietnameseTexts = {
     "Khối phân tán: bóng chạm vào sẽ bật lên theo một hướng ngẫu nhiên.",
     "Chơi tiếp? Xóa ba hàng dưới cùng và tiếp tục!",
     "Hiện không thể chơi màn này. Quay lại menu.",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Cùng mình phá gạch trong Tandrelle nào!",
+    "Đã sao chép vào bộ nhớ tạm:",
+    "Trang cửa hàng:",
+    "Trang của nhà phát triển:",
+    "Thêm trò chơi của Vantorel:",
+    "Thông tin về sự đồng ý:",
+    "Bảng xếp hạng",
+    "Thành tích",
+    "Điểm cao nhất chế độ cổ điển",
+    "Màn đã qua",
+    "Sao",
+    "Số trận thắng đối kháng",
+    "Thu thập {n} sao",
+    "Chạm để đóng",
+    "Nhận thưởng sau {n} giây",
+    "Đã nhận thưởng!",
+    "Cũng từ Vantorel",
+    "Chia sẻ:",
 };
 
 }  // namespace assetgen
