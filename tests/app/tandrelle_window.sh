@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The game's window on a real X server (its own Xvfb), under openbox and with no window manager:
-# the window tests of app_tests (letter-boxed clicks, full screen on and off), and the saved
-# place coming back exactly over several starts, with no creep by the title bar.
-# Usage: tandrelle_window.sh TANDRELLE APP_TESTS
+# the window tests of app_tests (letter-boxed clicks, full screen on and off), sharing through
+# the clipboard (game_tests, read back with xclip), and the saved place coming back exactly over
+# several starts, with no creep by the title bar.
+# Usage: tandrelle_window.sh TANDRELLE APP_TESTS GAME_TESTS
 set -euo pipefail
 game="$1"
 app_tests="$2"
-for tool in Xvfb openbox wmctrl; do
+game_tests="$3"
+for tool in Xvfb openbox wmctrl xclip; do
   command -v "$tool" >/dev/null || { echo "window check: $tool is not installed; skipped"; exit 77; }
 done
 scratch="$(mktemp -d)"
@@ -50,9 +52,12 @@ for manager in none openbox; do
     wait_for wmctrl -m >/dev/null 2>&1 ||
       fail "openbox did not start: $(tail -3 "$scratch/openbox.log")"
   fi
-  "$app_tests" --gtest_filter='WindowOnDisplayTest.*' >"$scratch/tests.log" 2>&1 ||
-    fail "$manager: $(grep -E 'Failure|Expected|Which|FAILED' "$scratch/tests.log" | head -8)"
-  grep -q "SKIPPED" "$scratch/tests.log" && fail "$manager: the window tests did not see the display"
+  for tests in "$app_tests WindowOnDisplayTest.*" "$game_tests HostClipboardTest.*"; do
+    set -- $tests
+    "$1" --gtest_filter="$2" >"$scratch/tests.log" 2>&1 ||
+      fail "$manager: $(grep -E 'Failure|Expected|Which|FAILED' "$scratch/tests.log" | head -8)"
+    grep -q "SKIPPED" "$scratch/tests.log" && fail "$manager: $2 did not see the display"
+  done
   check_placement "$manager"
 done
-echo "window check: clicks, full screen and the saved place hold with and without openbox"
+echo "window check: clicks, full screen, the clipboard and the saved place hold with and without openbox"
