@@ -1,9 +1,11 @@
 #include "DesktopHost.h"
 
 #include "HostReplies.h"
+#include "RecordLines.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "core/MetaInfo.h"
+#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -30,8 +32,9 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
       consentCountry_(ResolveConsentCountry(options_.country)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
+      ads_(houseGames_),
       rewardAd_(
-          *clock_, toasts_, [] { host_replies::Message(HostMessage::Make('y')); },
+          *clock_, toasts_, houseGames_, [] { host_replies::Message(HostMessage::Make('y')); },
           [] { host_replies::Message(HostMessage::Make('x')); }),
       pages_(toasts_, options_.windowed),
       records_(DataDir()),
@@ -108,8 +111,12 @@ bool DesktopHost::HandleGameServices(int id, int a, int b) {
         case kRequestSignOut: SetSignedIn(false); return true;
         case kRequestLeaderboardRecord: records_.SubmitScore(a, b); return true;
         case kRequestAchievementRecord: records_.Unlock(a); return true;
-        case kRequestLeaderboards: list_.Show("Leaderboards", records_.LeaderboardLines()); return true;
-        case kRequestAchievements: list_.Show("Achievements", records_.AchievementLines()); return true;
+        case kRequestLeaderboards:
+            list_.Show(TextManager::GetInstance()->GetText(TEXT_LEADERBOARDS), record_lines::Leaderboards(records_));
+            return true;
+        case kRequestAchievements:
+            list_.Show(TextManager::GetInstance()->GetText(TEXT_ACHIEVEMENTS), record_lines::Achievements(records_));
+            return true;
         default: return false;
     }
 }

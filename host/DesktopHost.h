@@ -86,6 +86,7 @@ private:
     std::string consentCountry_;
     engine::RefPtr<OverlayClock> clock_;
     ToastDisplay toasts_;
+    house_ads::HouseGames houseGames_;
     AdvertisementPanels ads_;
     RewardedAdvertisement rewardAd_;
     host_pages::PageOpener pages_;

@@ -36,4 +36,5 @@ enum GlobalTextList : int {
     TEXT_REWARD_EARNED = 52,
     TEXT_HOUSE_AD = 53,           // caption of the house advertisements
     TEXT_SHARE = 54,              // toast: the share text, where no clipboard takes it
+    TEXT_NO_AD_READY = 55,        // toast: a rewarded advertisement asked for while none is loaded
 };

@@ -71,6 +71,13 @@ TEST_F(HostDesktopTest, ToastsLastTwoSecondsEachEvenWhilePlayIsFrozenOrSpedUp) {
 }
 
 TEST_F(HostDesktopTest, AdvertisementPanelsShowAndHideOnRequest) {
+    StartHost();  // assets without the maker's games: the places stay empty
+    Bridge()->SendShowBarAd();
+    Bridge()->SendShowMidAd();
+    EXPECT_FALSE(Desktop().Ads().IsBannerShown());
+    EXPECT_FALSE(Desktop().Ads().IsMidAdShown());
+
+    UseShippedAssets();
     StartHost();
     Bridge()->SendShowBarAd();
     Bridge()->SendShowBarAd();
@@ -85,6 +92,7 @@ TEST_F(HostDesktopTest, AdvertisementPanelsShowAndHideOnRequest) {
 }
 
 TEST_F(HostDesktopTest, FullScreenAdvertisementTakesTouchesUntilATapClosesIt) {
+    UseShippedAssets();
     StartHost();
     int sceneTouches = 0;
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
@@ -103,7 +111,8 @@ TEST_F(HostDesktopTest, FullScreenAdvertisementTakesTouchesUntilATapClosesIt) {
     EXPECT_EQ(sceneTouches, 1);
 }
 
-TEST_F(HostDesktopTest, RewardedAdvertisementCountsDownThenPaysAndReloads) {
+TEST_F(HostDesktopTest, RewardedAdvertisementCountsDownPaysAndClosesOnItsButton) {
+    UseShippedAssets();
     StartHost();
     RunFrames(1);
     const int goldBefore = Main()->GetGold();
@@ -114,13 +123,20 @@ TEST_F(HostDesktopTest, RewardedAdvertisementCountsDownThenPaysAndReloads) {
     RunFrames(static_cast<int>(RewardedAdvertisement::kCountdownSeconds * kFramesPerSecond) - 1);
     EXPECT_TRUE(Desktop().RewardAd().IsPlaying());
     EXPECT_EQ(Main()->GetGold(), goldBefore);
+    EXPECT_EQ(Desktop().RewardAd().CloseButton(), nullptr);
     RunFrames(2);  // the countdown ends, and the game hears 'y' at the start of the next frame
-    EXPECT_FALSE(Desktop().RewardAd().IsPlaying());
     EXPECT_EQ(Main()->GetGold(), goldBefore + MetaInfo::GetInstance()->rewardAdRubies);
+    ASSERT_NE(Desktop().RewardAd().CloseButton(), nullptr);
+    engine::TouchInjector finger;
+    finger.tap(360.f, 640.f);  // the screen itself takes taps and stays
+    EXPECT_TRUE(Desktop().RewardAd().IsPlaying());
+    const engine::Vec2 close = Desktop().RewardAd().CloseButton()->getPosition();
+    finger.tap(close.x, close.y);
+    EXPECT_FALSE(Desktop().RewardAd().IsPlaying());
 
     Main()->SetRewardAds(false, 1);  // as the game does once it has used the advertisement
     Bridge()->SendRewardAd();        // none loaded: a toast, no reward
-    EXPECT_EQ(Desktop().Toasts().Current(), "No advertisement ready yet");
+    EXPECT_EQ(Desktop().Toasts().Current(), "No advertisement is ready yet. Please try again in a moment.");
     RunFrames(static_cast<int>(RewardedAdvertisement::kReloadSeconds * kFramesPerSecond) + 1);
     EXPECT_TRUE(Main()->GetReadyRewardAds());
     EXPECT_EQ(Main()->GetGold(), goldBefore + 30);
@@ -154,8 +170,8 @@ TEST_F(HostDesktopTest, LeaderboardsKeepTheBestValueAndAchievementsStayUnlocked)
               R"({"achievements":[0],"leaderboards":{"0":50,"1":1200},"signedIn":false})");
 
     GameServiceRecords reread(DataDir());
-    EXPECT_EQ(reread.LeaderboardLines(), (std::vector<std::string>{"Total stars: 50", "Classic best score: 1200"}));
-    EXPECT_EQ(reread.AchievementLines(), (std::vector<std::string>{"10 stars"}));
+    EXPECT_EQ(reread.Leaderboards(), (std::map<int, int>{{LEADERBOARD_TOTAL_STAR, 50}, {LEADERBOARD_CLASSIC_SCORE, 1200}}));
+    EXPECT_EQ(reread.Achievements(), (std::set<int>{ACHIEVEMENT_STAR_10}));
 
     Bridge()->SendLeaderboards();
     EXPECT_TRUE(Desktop().List().IsShown());

@@ -98,6 +98,16 @@ std::string Document() {
     return text + "  ]\n}\n";
 }
 
+// The games' names beside their packages, for the desktop host's house advertisements.
+std::string GameNames() {
+    std::string text = "{\"games\": [\n";
+    const std::vector<SampleGame>& games = SampleGames();
+    for (size_t i = 0; i < games.size(); ++i)
+        text += std::string("  {\"package\": \"") + games[i].package + "\", \"name\": \"" + games[i].name + "\"}" +
+                (i + 1 < games.size() ? ",\n" : "\n");
+    return text + "]}\n";
+}
+
 // The maker's catalogue shipped with the game, which the desktop host opens when no
 // cross-promotion is configured: every game with its icon and store page.
 std::string MakerGamesPage() {
@@ -133,6 +143,7 @@ std::string MakerGamesPage() {
 bool writePromotionSample(const std::string& outDir) {
     const std::string folder = joinPath(outDir, kPromotionSampleFolder) + "/";
     bool ok = writeTextFile(folder + kPromotionSampleDocument, Document());
+    ok = writeTextFile(folder + kPromotionSampleNames, GameNames()) && ok;
     ok = writePicture(folder + "bg_col.webp", Background(720, 1280)) && ok;
     ok = writePicture(folder + "bg_row.webp", Background(1280, 720)) && ok;
     ok = writePicture(folder + "gotit.webp", InstalledBadge()) && ok;

@@ -14,6 +14,8 @@ constexpr const char* kPromotionSampleFolder = "promotion-sample";
 constexpr const char* kPromotionSampleDocument = "more.json";
 constexpr const char* kBaseUrlPlaceholder = "@BASE_URL@";
 constexpr const char* kMakerGamesPage = "web/more-games.html";
+// {"games": [{"package": ..., "name": ...}, ...]}: what the desktop host's house advertisements show.
+constexpr const char* kPromotionSampleNames = "games.json";
 
 bool writePromotionSample(const std::string& outDir);
 

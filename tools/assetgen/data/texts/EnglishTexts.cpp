@@ -61,6 +61,7 @@ const TextList englishTexts = {
     "Reward earned!",
     "Also from Vantorel",
     "Share:",
+    "No advertisement is ready yet. Please try again in a moment.",
 };
 
 }  // namespace assetgen

@@ -59,6 +59,7 @@ const TextList frenchTexts = {
     "Récompense obtenue !",
     "Aussi chez Vantorel",
     "Partager :",
+    "Aucune publicité n'est encore prête. Réessayez dans un instant.",
 };
 
 }  // namespace assetgen

@@ -59,6 +59,7 @@ const TextList germanTexts = {
     "Belohnung erhalten!",
     "Auch von Vantorel",
     "Teilen:",
+    "Noch keine Werbung bereit. Bitte versuche es gleich noch einmal.",
 };
 
 }  // namespace assetgen

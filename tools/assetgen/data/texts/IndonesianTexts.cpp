@@ -59,6 +59,7 @@ const TextList indonesianTexts = {
     "Hadiah didapat!",
     "Juga dari Vantorel",
     "Bagikan:",
+    "Belum ada iklan yang siap. Silakan coba lagi sebentar lagi.",
 };
 
 }  // namespace assetgen

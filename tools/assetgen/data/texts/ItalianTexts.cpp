@@ -59,6 +59,7 @@ const TextList italianTexts = {
     "Ricompensa ottenuta!",
     "Anche da Vantorel",
     "Condividi:",
+    "Nessuna pubblicità ancora pronta. Riprova tra un momento.",
 };
 
 }  // namespace assetgen

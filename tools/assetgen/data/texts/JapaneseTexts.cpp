@@ -59,6 +59,7 @@ const TextList japaneseTexts = {
     "報酬を獲得しました！",
     "Vantorelのおすすめ",
     "シェア：",
+    "まだ広告の準備ができていません。しばらくしてからもう一度お試しください。",
 };
 
 }  // namespace assetgen

@@ -59,6 +59,7 @@ const TextList koreanTexts = {
     "보상을 받았습니다!",
     "반토렐의 다른 게임",
     "공유:",
+    "아직 준비된 광고가 없습니다. 잠시 후 다시 시도해 주세요.",
 };
 
 }  // namespace assetgen

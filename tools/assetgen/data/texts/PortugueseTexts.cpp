@@ -59,6 +59,7 @@ const TextList portugueseTexts = {
     "Recompensa recebida!",
     "Também da Vantorel",
     "Compartilhar:",
+    "Nenhum anúncio está pronto ainda. Tente novamente em instantes.",
 };
 
 }  // namespace assetgen

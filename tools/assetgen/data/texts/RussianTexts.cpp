@@ -59,6 +59,7 @@ const TextList russianTexts = {
     "Награда получена!",
     "Ещё от Vantorel",
     "Поделиться:",
+    "Реклама ещё не готова. Попробуйте ещё раз чуть позже.",
 };
 
 }  // namespace assetgen

@@ -59,6 +59,7 @@ const TextList simplifiedChineseTexts = {
     "已获得奖励！",
     "Vantorel 的其他游戏",
     "分享：",
+    "广告尚未准备好，请稍后再试。",
 };
 
 }  // namespace assetgen

@@ -59,6 +59,7 @@ const TextList spanishTexts = {
     "¡Recompensa conseguida!",
     "También de Vantorel",
     "Compartir:",
+    "Todavía no hay ningún anuncio listo. Vuelve a intentarlo en un momento.",
 };
 
 }  // namespace assetgen

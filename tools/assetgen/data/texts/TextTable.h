@@ -8,16 +8,16 @@
 // balls, undo and drop, the star gauge and the ball shop, in the order of their pictures),
 // 27-34 the special-block explanations (row, column, area and cross bomb; row, column and cross
 // laser; spreader), 35 continue question, 36 a stage that cannot be played, and for the desktop
-// host 37-54: the share message and its toasts, the captions of the pages it opens, the records
+// host 37-55: the share message and its toasts, the captions of the pages it opens, the records
 // panel's titles and lines ("{n}" stands for a number), the rewarded advertisement's countdown
-// and the house advertisements' caption. The other ids hold short general texts.
+// the house advertisements' caption and the notice that no advertisement is ready. The other ids hold short general texts.
 
 #include <array>
 #include <vector>
 
 namespace assetgen {
 
-constexpr int kTextIdCount = 55;
+constexpr int kTextIdCount = 56;
 using TextList = std::array<const char*, kTextIdCount>;
 
 struct LanguageTexts {

@@ -59,6 +59,7 @@ const TextList traditionalChineseTexts = {
     "已獲得獎勵！",
     "Vantorel 的其他遊戲",
     "分享：",
+    "廣告尚未準備好，請稍後再試。",
 };
 
 }  // namespace assetgen

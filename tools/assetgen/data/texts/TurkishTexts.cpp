@@ -59,6 +59,7 @@ const TextList turkishTexts = {
     "Ödül kazanıldı!",
     "Vantorel'den başka bir oyun",
     "Paylaş:",
+    "Henüz hazır bir reklam yok. Lütfen birazdan tekrar deneyin.",
 };
 
 }  // namespace assetgen

@@ -59,6 +59,7 @@ const TextList vietnameseTexts = {
     "Đã nhận thưởng!",
     "Cũng từ Vantorel",
     "Chia sẻ:",
+    "Chưa có quảng cáo nào sẵn sàng. Vui lòng thử lại sau giây lát.",
 };
 
 }  // namespace assetgen
