@@ -32,7 +32,7 @@ std::vector<RecordListPanel::Line> Leaderboards(const GameServiceRecords& record
     const MainManager* main = MainManager::GetInstance();
     return {
         {Text(TEXT_CLASSIC_BEST), std::to_string(Best(records, LEADERBOARD_CLASSIC_SCORE, main->GetScore(kClassicBestSlot)))},
-        {Text(TEXT_STAGES_CLEARED), std::to_string(main->GetStageClearIndex())},
+        {Text(TEXT_STAGES_CLEARED), std::to_string(main->GetStageClearIndex() + 1)},
         {Text(TEXT_STARS), std::to_string(Best(records, LEADERBOARD_TOTAL_STAR, main->GetTotalStar()))},
         {Text(TEXT_VERSUS_WINS), std::to_string(Best(records, LEADERBOARD_VERSUS_WIN, main->GetScore(kVersusWinsSlot)))},
     };
