@@ -39,14 +39,19 @@ TEST_F(HostConsentTest, TheCountryIsTheOptionElseTheLocalesRegionElseNothing) {
     }
 }
 
-TEST_F(HostConsentTest, WithoutAWindowTheConsentPageIsAnnouncedNotOpened) {
+// Headless, without a display, or in a window on a desktop without an opener on PATH.
+TEST_F(HostConsentTest, WithoutABrowserTheConsentPageIsNamedInAToast) {
+    const std::string noOpener = DataDir() + "empty-bin";
+    std::filesystem::create_directories(noOpener);
     const struct {
         bool windowed;
         const char* display;
-    } cases[] = {{false, ":0"}, {true, nullptr}};
+        const char* path;
+    } cases[] = {{false, ":0", nullptr}, {true, nullptr, nullptr}, {true, ":0", noOpener.c_str()}};
     UseShippedAssets();
     for (const auto& c : cases) {
-        ScopedEnvironment environment{{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};
+        ScopedEnvironment environment{{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr},
+                                      {"PATH", c.path ? c.path : std::getenv("PATH")}};
         DesktopHostOptions options;
         options.windowed = c.windowed;
         engine::Log::clearRecent();
