@@ -11,6 +11,10 @@ game_tests="$3"
 for tool in Xvfb openbox wmctrl xclip; do
   command -v "$tool" >/dev/null || { echo "window check: $tool is not installed; skipped"; exit 77; }
 done
+# In a sanitized build the display stack's own libraries (D-Bus, and Xlib's locale modules that
+# are unloaded again before exit) leave blocks LeakSanitizer cannot attribute to a module; leak
+# checks stay with the headless suites, every other sanitizer check stays on here.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 scratch="$(mktemp -d)"
 xvfb="" wm=""
 stop() { [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
