@@ -368,6 +368,16 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --realtime               headless too, run 60 frames per second (on by itself in a live match)
   --versus-seconds S       for tests: versus matches last S seconds (5 to 3600) instead of 150
   -h, --help               this text
+
+In the window:
+  mouse                    the touch: press, drag and release (a click that only brings the
+                           window to the front presses nothing)
+  Escape, Backspace        the phone's back key
+  arrows, digits, Enter, Space
+                           keys as on a phone's keyboard
+  F11                      full screen on and off (the picture keeps its shape between black
+                           bars at any window size)
+  F3                       frame count and update and draw times in the top left corner
 )";
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// Placeholder advertisements over the game: the bottom banner, the mid-size panel that dialogs
-// ask for, and the full-screen advertisement, which a tap dismisses. Showing one that is up
-// already, or hiding one that is not, changes nothing.
+// The advertisements over the game, house advertisements for the maker's other games
+// (HouseAdvertisements.h): the bottom banner, the mid-size panel that dialogs ask for, and the
+// full-screen advertisement, which a tap dismisses. Showing one that is up already, or hiding
+// one that is not, changes nothing; without house games the places stay empty.
 
+#include "HouseAdvertisements.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 class AdvertisementPanels {
 public:
+    explicit AdvertisementPanels(house_ads::HouseGames& games) : games_(games) {}
     ~AdvertisementPanels();
 
     void ShowBanner();
@@ -24,6 +27,7 @@ public:
 private:
     static void Remove(engine::RefPtr<engine::Node>& panel);
 
+    house_ads::HouseGames& games_;
     engine::RefPtr<engine::Node> banner_;
     engine::RefPtr<engine::Node> midAd_;
     engine::RefPtr<engine::Node> fullAd_;

@@ -1,20 +1,22 @@
 #include "DesktopHost.h"
 
-#include "BrowserOpener.h"
 #include "HostReplies.h"
-#include "StorePage.h"
+#include "RecordLines.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "core/MetaInfo.h"
+#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "popups/HelpPopup.h"
 #include "promotion/MoreEntryPoints.h"
 
 namespace {
 
 constexpr const char* kTag = "DesktopHost";
 constexpr const char* kNoOpponent = "Versus: no opponent found";
+constexpr int kHelpZ = 1000;  // above every popup of the screen it opens over
 
 std::string DataDir() { return engine::FileUtils::getInstance()->getWritablePath(); }
 
@@ -30,9 +32,11 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
       consentCountry_(ResolveConsentCountry(options_.country)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
+      ads_(houseGames_),
       rewardAd_(
-          *clock_, toasts_, [] { host_replies::Message(HostMessage::Make('y')); },
+          *clock_, toasts_, houseGames_, [] { host_replies::Message(HostMessage::Make('y')); },
           [] { host_replies::Message(HostMessage::Make('x')); }),
+      pages_(toasts_, options_.windowed),
       records_(DataDir()),
       cloud_(CloudDirOf(options_)) {
     if (!options_.versusServers.empty())
@@ -80,7 +84,7 @@ void DesktopHost::doJniMessage(int id, const std::string& text) {
             return;
         case kRequestToastMessage: toasts_.Show(text, ToastDisplay::kToastSeconds); return;
         case kRequestQuickToastMessage: toasts_.Show(text, ToastDisplay::kQuickToastSeconds); return;
-        case kRequestReview: OpenStorePage(text); return;
+        case kRequestReview: pages_.Open(host_pages::StorePageUrl(text), TEXT_STORE_PAGE); return;
         default: engine::Log::debug(kTag, "request %d with text \"%s\" is not one a host knows; ignored", id, text.c_str());
     }
 }
@@ -107,8 +111,12 @@ bool DesktopHost::HandleGameServices(int id, int a, int b) {
         case kRequestSignOut: SetSignedIn(false); return true;
         case kRequestLeaderboardRecord: records_.SubmitScore(a, b); return true;
         case kRequestAchievementRecord: records_.Unlock(a); return true;
-        case kRequestLeaderboards: list_.Show("Leaderboards", records_.LeaderboardLines()); return true;
-        case kRequestAchievements: list_.Show("Achievements", records_.AchievementLines()); return true;
+        case kRequestLeaderboards:
+            list_.Show(TextManager::GetInstance()->GetText(TEXT_LEADERBOARDS), record_lines::Leaderboards(records_));
+            return true;
+        case kRequestAchievements:
+            list_.Show(TextManager::GetInstance()->GetText(TEXT_ACHIEVEMENTS), record_lines::Achievements(records_));
+            return true;
         default: return false;
     }
 }
@@ -140,22 +148,28 @@ bool DesktopHost::HandleVersus(int id, int a) {
     }
 }
 
+// The game asks for the maker's catalogue only while its own more-games scene is not ready.
 bool DesktopHost::HandlePageOrShare(int id) {
     switch (id) {
-        case kRequestReward: Announce("Reward page"); return true;
-        case kRequestFacebook: Announce("Facebook page"); return true;
-        case kRequestYoutube: Announce("YouTube channel"); return true;
-        case kRequestShare: Announce("Share Tandrelle"); return true;
-        case kRequestMoreGame: Announce("More games"); return true;
-        case kRequestHelp: Announce("Help page"); return true;
+        case kRequestReward:
+        case kRequestFacebook:
+        case kRequestYoutube: pages_.Open(host_pages::MakerPageUrl(), TEXT_MAKER_PAGE); return true;
+        case kRequestShare: pages_.Share(host_pages::ShareText(options_.appPackage)); return true;
+        case kRequestMoreGame: pages_.Open(host_pages::MoreGamesPageUrl(), TEXT_MORE_GAMES_PAGE); return true;
+        case kRequestHelp: OpenHelp(); return true;
         default: return false;
     }
 }
 
-void DesktopHost::gdpr_openUrl(const std::string& url) {
-    if (options_.windowed && HasDesktopDisplay() && OpenInBrowser(url)) return;
-    Announce("Consent information: " + url);
+// The game's own help pages, over whatever screen asked for them.
+void DesktopHost::OpenHelp() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    engine::Log::debug(kTag, "help pages opened");
+    scene->addChild(HelpPopup::CreateLayer(nullptr).get(), kHelpZ);
 }
+
+void DesktopHost::gdpr_openUrl(const std::string& url) { pages_.Open(url, TEXT_CONSENT_PAGE); }
 
 void DesktopHost::SetSignedIn(bool signedIn) {
     records_.SetSignedIn(signedIn);
@@ -175,14 +189,3 @@ void DesktopHost::ConfigurePromotion() const {
                                                      0);
 }
 
-void DesktopHost::OpenStorePage(const std::string& package) {
-    if (options_.windowed && HasDesktopDisplay() && store_page::IsPlainPackageName(package) &&
-        OpenInBrowser(store_page::UrlFor(package)))
-        return;
-    Announce("Store page: " + package);
-}
-
-void DesktopHost::Announce(const std::string& action) {
-    engine::Log::debug(kTag, "would open: %s", action.c_str());
-    toasts_.Show(action);
-}

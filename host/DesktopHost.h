@@ -1,15 +1,15 @@
 #pragma once
 // The desktop host: what the phone's host application does for the game, done in-process for a
 // desktop. It answers every request the bridge sends (HostRequestId.h) through the game's
-// exported entry points: app name and version, language and country, placeholder
-// advertisements and toasts drawn on the director's overlay, game-service sign-in,
-// leaderboards and achievements kept in the data folder, cloud saves in a folder that several
-// data folders may share, the cross-promotion's configuration (--promo-url, --installed), and
-// for a game in a window on a desktop with a display store pages and the consent page opened in
-// the browser (else a toast with a log line, as for sharing, help and web pages); the consent
-// class reports the device country. Versus play goes through a relay's real-time rooms when one
-// is given (--versus-server, VersusRooms.h); without one, matchmaking opens the game's popup,
-// which plays a recorded opponent after its waiting time, and invitations answer "no opponent".
+// exported entry points: app name and version, language and country, advertisements and toasts
+// drawn on the director's overlay, game-service sign-in, leaderboards and achievements kept in
+// the data folder, cloud saves in a folder that several data folders may share, the
+// cross-promotion's configuration (--promo-url, --installed), the game's help pages, sharing
+// through the clipboard, and store, maker, more-games and consent pages opened in the browser
+// for a game in a window (else named in a toast, HostPages.h); the consent class reports the
+// device country. Versus play goes through a relay's real-time rooms when one is given
+// (--versus-server, VersusRooms.h); without one, matchmaking opens the game's popup, which plays
+// a recorded opponent after its waiting time, and invitations answer "no opponent".
 
 #include <memory>
 #include <optional>
@@ -20,6 +20,7 @@
 #include "CloudSaveFolder.h"
 #include "GameServiceRecords.h"
 #include "HostLocale.h"
+#include "HostPages.h"
 #include "OverlayClock.h"
 #include "RecordListPanel.h"
 #include "RewardedAdvertisement.h"
@@ -84,17 +85,17 @@ private:
     void SetSignedIn(bool signedIn);
     // As a phone's host at start-up: the installed games, then where the configuration lies.
     void ConfigurePromotion() const;
-    void OpenStorePage(const std::string& package);
-    // A log line and a toast naming what a phone would open.
-    void Announce(const std::string& action);
+    void OpenHelp();
 
     DesktopHostOptions options_;
     HostLocale locale_;
     std::string consentCountry_;
     engine::RefPtr<OverlayClock> clock_;
     ToastDisplay toasts_;
+    house_ads::HouseGames houseGames_;
     AdvertisementPanels ads_;
     RewardedAdvertisement rewardAd_;
+    host_pages::PageOpener pages_;
     RecordListPanel list_;
     GameServiceRecords records_;
     CloudSaveFolder cloud_;

@@ -16,26 +16,6 @@ namespace {
 
 constexpr const char* kTag = "DesktopHost";
 
-std::string LeaderboardName(int leaderboard) {
-    switch (leaderboard) {
-        case LEADERBOARD_TOTAL_STAR: return "Total stars";
-        case LEADERBOARD_CLASSIC_SCORE: return "Classic best score";
-        case LEADERBOARD_VERSUS_WIN: return "Versus wins";
-        default: return "Leaderboard " + std::to_string(leaderboard);
-    }
-}
-
-std::string AchievementName(int achievement) {
-    switch (achievement) {
-        case ACHIEVEMENT_STAR_10: return "10 stars";
-        case ACHIEVEMENT_STAR_100: return "100 stars";
-        case ACHIEVEMENT_STAR_500: return "500 stars";
-        case ACHIEVEMENT_STAR_1000: return "1000 stars";
-        case ACHIEVEMENT_STAR_1500: return "1500 stars";
-        default: return "Achievement " + std::to_string(achievement);
-    }
-}
-
 bool IsNumber(const std::string& text) {
     return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -65,20 +45,6 @@ std::string GameServiceRecords::DisplayName() const {
     if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
         return account->pw_name;
     return "Player";
-}
-
-std::vector<std::string> GameServiceRecords::LeaderboardLines() const {
-    std::vector<std::string> lines;
-    for (const auto& [leaderboard, value] : leaderboards_) {
-        lines.push_back(LeaderboardName(leaderboard) + ": " + std::to_string(value));
-    }
-    return lines;
-}
-
-std::vector<std::string> GameServiceRecords::AchievementLines() const {
-    std::vector<std::string> lines;
-    for (int achievement : achievements_) lines.push_back(AchievementName(achievement));
-    return lines;
 }
 
 // A damaged file is set aside and the previous version read, as for the save.

@@ -30,10 +30,6 @@ public:
     const std::map<int, int>& Leaderboards() const { return leaderboards_; }
     const std::set<int>& Achievements() const { return achievements_; }
 
-    // The lines the list panels show.
-    std::vector<std::string> LeaderboardLines() const;
-    std::vector<std::string> AchievementLines() const;
-
 private:
     std::string Path() const { return dataDir_ + kFileName; }
     void Read();

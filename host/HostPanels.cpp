@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 #include "engine/text/Label.h"
 
 namespace host_panels {
@@ -36,6 +37,20 @@ void SwallowTouches(engine::Node* panel, std::function<void()> onTap) {
         if (onTap) onTap();
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, panel);
+}
+
+void OnTapInside(engine::Node* node, std::function<void()> onTap) {
+    auto inside = [node](engine::Touch* touch) {
+        const engine::Size& size = node->getContentSize();
+        return engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(node->convertTouchToNodeSpace(touch));
+    };
+    engine::RefPtr<engine::EventListenerTouchOneByOne> listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [inside](engine::Touch* touch, engine::Event*) { return inside(touch); };
+    listener->onTouchEnded = [inside, onTap = std::move(onTap)](engine::Touch* touch, engine::Event*) {
+        if (inside(touch)) onTap();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
 }  // namespace host_panels

@@ -39,5 +39,7 @@ void ShowOnOverlay(engine::Node* panel, int z);
 // Makes `panel` take every touch that begins anywhere, so the game below gets none; `onTap`
 // (may be empty) runs when such a touch ends.
 void SwallowTouches(engine::Node* panel, std::function<void()> onTap);
+// A button: `onTap` runs for a touch that begins and ends on `node`; other touches pass it by.
+void OnTapInside(engine::Node* node, std::function<void()> onTap);
 
 }  // namespace host_panels

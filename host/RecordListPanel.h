@@ -1,6 +1,7 @@
 #pragma once
-// The simple list the desktop host draws when the game asks to show its leaderboards or
-// achievements: a title and one line per entry over a dimmed game; a tap closes it.
+// The panel the desktop host draws when the game asks to show its leaderboards or achievements:
+// an opaque board in the game's popup colours over a dimmed game, a title band and one row per
+// record (its name on the left, its value on the right); a tap closes it.
 
 #include <string>
 #include <vector>
@@ -10,13 +11,16 @@
 
 class RecordListPanel {
 public:
-    static constexpr size_t kMaxLines = 12;
+    struct Line {
+        std::string label;
+        std::string value;
+    };
+    static constexpr size_t kMaxLines = 10;
 
     ~RecordListPanel();
 
-    // Replaces a list that is open. With no lines the panel says the list is empty; past
-    // kMaxLines the rest is summed up in one line.
-    void Show(const std::string& title, const std::vector<std::string>& lines);
+    // Replaces a panel that is open; lines past kMaxLines are left out.
+    void Show(const std::string& title, const std::vector<Line>& lines);
     void Close();
     bool IsShown() const { return panel_ != nullptr; }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The placeholder rewarded advertisement: while one is loaded, playing it covers the game with
-// a short countdown; when the countdown ends the game hears that it was watched, and a few
-// seconds later that a new one is loaded.
+// The rewarded advertisement: while one is loaded, playing it covers the game with a house
+// advertisement (HouseAdvertisements.h) and a short countdown; when the countdown ends the game
+// hears that it was watched (a few seconds later, that a new one is loaded) and a close button
+// appears, which takes the screen away.
 
 #include <functional>
 
@@ -14,6 +15,9 @@ class Label;
 
 class OverlayClock;
 class ToastDisplay;
+namespace house_ads {
+class HouseGames;
+}
 
 class RewardedAdvertisement {
 public:
@@ -21,8 +25,8 @@ public:
     static constexpr float kReloadSeconds = 3.f;
 
     // `onWatched` and `onLoaded` tell the game (host messages 'y' and 'x').
-    RewardedAdvertisement(OverlayClock& clock, ToastDisplay& toasts, std::function<void()> onWatched,
-                          std::function<void()> onLoaded);
+    RewardedAdvertisement(OverlayClock& clock, ToastDisplay& toasts, house_ads::HouseGames& games,
+                          std::function<void()> onWatched, std::function<void()> onLoaded);
     ~RewardedAdvertisement();
 
     // Marks an advertisement as loaded and tells the game (at start).
@@ -31,18 +35,25 @@ public:
     void Play();
 
     bool IsLoaded() const { return loaded_; }
+    // From the start of the countdown until the close button is tapped.
     bool IsPlaying() const { return panel_ != nullptr; }
+    // The close button, once the reward is paid; null before.
+    engine::Node* CloseButton() const { return closeButton_; }
+    void Close();
 
 private:
     void ShowSecondsLeft(float secondsLeft);
     void Finish();
+    void ShowCloseButton();
 
     OverlayClock& clock_;
     ToastDisplay& toasts_;
+    house_ads::HouseGames& games_;
     std::function<void()> onWatched_;
     std::function<void()> onLoaded_;
     bool loaded_ = false;
     int shownSeconds_ = -1;
     engine::RefPtr<engine::Node> panel_;
     engine::Label* countdownText_ = nullptr;  // owned by panel_
+    engine::Node* closeButton_ = nullptr;     // owned by panel_
 };

@@ -11,7 +11,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev
-  xvfb xauth ccache
+  xvfb xauth ccache openbox wmctrl xclip
+  lintian systemd
   python3 python3-matplotlib python3-pil python3-numpy
 )
 missing=()

@@ -20,4 +20,24 @@ enum GlobalTextList : int {
     TEXT_TREASURE_WAIT = 37,      // toast: the treasure box opens in "{time}"
     TEXT_VERSUS_END_FIRST = 38,   // how a versus match ended, on its result: cleared, time up,
     TEXT_VERSUS_END_LAST = 41,    // opponent left, connection lost (MatchEnd order)
+    // The desktop host's own words ("{n}" stands for a number).
+    TEXT_SHARE_MESSAGE = 42,      // what sharing hands on, before the game's page address
+    TEXT_SHARE_COPIED = 43,       // toast: the share text is on the clipboard
+    TEXT_STORE_PAGE = 44,         // toast captions of pages no browser could open
+    TEXT_MAKER_PAGE = 45,
+    TEXT_MORE_GAMES_PAGE = 46,
+    TEXT_CONSENT_PAGE = 47,
+    TEXT_LEADERBOARDS = 48,       // the records panel's titles and lines
+    TEXT_ACHIEVEMENTS = 49,
+    TEXT_CLASSIC_BEST = 50,
+    TEXT_STAGES_CLEARED = 51,
+    TEXT_STARS = 52,
+    TEXT_VERSUS_WINS = 53,
+    TEXT_STAR_ACHIEVEMENT = 54,
+    TEXT_TAP_TO_CLOSE = 55,
+    TEXT_REWARD_COUNTDOWN = 56,   // the rewarded advertisement
+    TEXT_REWARD_EARNED = 57,
+    TEXT_HOUSE_AD = 58,           // caption of the house advertisements
+    TEXT_SHARE = 59,              // toast: the share text, where no clipboard takes it
+    TEXT_NO_AD_READY = 60,        // toast: a rewarded advertisement asked for while none is loaded
 };

@@ -115,6 +115,13 @@ public:
     int GetNormalMapRandomNum() const;
     void CheckAchievement() const;
     void CheckLeaderboard() const;
+    // The total stars each star achievement (achievementType) needs, in the order they are
+    // reported.
+    struct StarAchievement {
+        int achievement;
+        int minimumStars;
+    };
+    static const std::vector<StarAchievement>& StarAchievements();
 
     // ---- Start-up flags, and the values the host reports (written by the host bridge) ----
     bool initialised = false;            // Init has run

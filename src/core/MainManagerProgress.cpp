@@ -16,16 +16,6 @@ namespace {
 
 constexpr const char* kOwnStorePackage = "com.vantorel.ricobolt4";
 
-// The total stars each achievement needs, in the order they are reported.
-struct StarAchievement {
-    achievementType achievement;
-    int minimumStars;
-};
-constexpr StarAchievement kStarAchievements[] = {
-    {ACHIEVEMENT_STAR_10, 10},     {ACHIEVEMENT_STAR_100, 100},   {ACHIEVEMENT_STAR_500, 500},
-    {ACHIEVEMENT_STAR_1000, 1000}, {ACHIEVEMENT_STAR_1500, 1500},
-};
-
 constexpr int kScoreClassicBest = 0;
 constexpr int kScoreVersusWins = 1;
 
@@ -211,10 +201,18 @@ int MainManager::GetRewardPresentScore() const { return user_->rewardScore; }
 
 // ---- Game-service reports ----
 
+const std::vector<MainManager::StarAchievement>& MainManager::StarAchievements() {
+    static const std::vector<StarAchievement> achievements = {
+        {ACHIEVEMENT_STAR_10, 10},     {ACHIEVEMENT_STAR_100, 100},   {ACHIEVEMENT_STAR_500, 500},
+        {ACHIEVEMENT_STAR_1000, 1000}, {ACHIEVEMENT_STAR_1500, 1500},
+    };
+    return achievements;
+}
+
 // Every achievement whose threshold the total reaches is reported again at every check.
 void MainManager::CheckAchievement() const {
     const int totalStars = GetTotalStar();
-    for (const StarAchievement& star : kStarAchievements)
+    for (const StarAchievement& star : StarAchievements())
         if (totalStars >= star.minimumStars) NetworkManager::GetInstance()->SendAchievementRecode(star.achievement, 0);
 }
 

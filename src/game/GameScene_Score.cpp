@@ -132,7 +132,9 @@ int GameScene::StoreGameRecords(int result) {
     switch (stage_.mode) {
         case GameMode::Stage: return result == kWon ? StoreStageStars() : 0;
         case GameMode::Classic:
-            main_->SetScore(kClassicBestSlot, score_.score);  // keeps the higher of the two
+            // Keeps the higher of the two; a new best goes to the leaderboard at once, as no
+            // reward save may follow to report it (signed in or not).
+            if (main_->SetScore(kClassicBestSlot, score_.score)) main_->CheckLeaderboard();
             return PointsForScore(score_.score, RewardRule(*meta_, kClassicDivisor));
         case GameMode::HundredBall: return PointsForScore(score_.score, RewardRule(*meta_, kHundredDivisor));
         case GameMode::Multi: StoreVersusRecords(result); return 0;

@@ -107,6 +107,8 @@ TEST(CommandLine, HelpIsASwitchAlsoSpelledShort) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
     EXPECT_NE(usageText().find("--screenshot-at F:FILE"), std::string::npos);
+    for (const char* windowKey : {"F11", "F3", "Escape, Backspace", "arrows, digits"})
+        EXPECT_NE(usageText().find(windowKey), std::string::npos) << windowKey;
 }
 
 // What --help promises a shell user: where the assets come from once installed, that screenshot

@@ -124,6 +124,30 @@ TEST_F(SdlInputTest, LosingTheFocusCancelsTheTouch) {
     EXPECT_EQ(received_, (std::vector<std::string>{"began 144,1024", "cancelled 144,1024"}));
 }
 
+SDL_Event focusGained() {
+    SDL_Event e = focusLost();
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    return e;
+}
+
+// A window manager may deliver the focusing click before or after the focus itself: before, the
+// click only focuses; after, it presses what is under it. It never becomes a drag elsewhere.
+TEST_F(SdlInputTest, AClickThatFocusesTheWindowTouchesNothingElse) {
+    feed(focusLost());
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 81, 144));
+    feed(focusGained());
+    feed(mouseMotion(200, 600));
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 200, 600));
+    EXPECT_TRUE(received_.empty());
+    EXPECT_FALSE(input_.isTouching());
+
+    feed(focusLost());
+    feed(focusGained());
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 81, 144));
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 81, 144));
+    EXPECT_EQ(received_, (std::vector<std::string>{"began 144,1024", "ended 144,1024"}));
+}
+
 TEST_F(SdlInputTest, KeysArePressedAndReleasedOnceWhileHeld) {
     feed(key(SDL_KEYDOWN, SDLK_ESCAPE));
     feed(key(SDL_KEYDOWN, SDLK_ESCAPE, 1));

@@ -13,36 +13,11 @@
 #include <thread>
 
 #include "BrowserOpener.h"
+#include "HostEnvironmentSupport.h"
 #include "HostTestSupport.h"
 
 namespace game_testing {
 namespace {
-
-// Sets the environment variables for the scope of a test and puts the old values back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name);
-            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value)
-                setenv(name, value, 1);
-            else
-                unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 class HostConsentTest : public HostTestFixture {};
 
@@ -64,38 +39,35 @@ TEST_F(HostConsentTest, TheCountryIsTheOptionElseTheLocalesRegionElseNothing) {
     }
 }
 
-TEST_F(HostConsentTest, WithoutAWindowTheConsentPageIsAnnouncedNotOpened) {
+// Headless, without a display, or in a window on a desktop without an opener on PATH.
+TEST_F(HostConsentTest, WithoutABrowserTheConsentPageIsNamedInAToast) {
+    const std::string noOpener = DataDir() + "empty-bin";
+    std::filesystem::create_directories(noOpener);
     const struct {
         bool windowed;
         const char* display;
-    } cases[] = {{false, ":0"}, {true, nullptr}};
+        const char* path;
+    } cases[] = {{false, ":0", nullptr}, {true, nullptr, nullptr}, {true, ":0", noOpener.c_str()}};
+    UseShippedAssets();
     for (const auto& c : cases) {
-        ScopedEnvironment environment{{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};
+        ScopedEnvironment environment{{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr},
+                                      {"PATH", c.path ? c.path : std::getenv("PATH")}};
         DesktopHostOptions options;
         options.windowed = c.windowed;
         engine::Log::clearRecent();
         StartHost(options).gdpr_openUrl("https://consent.example/GdprServer/aosdesc.html");
-        EXPECT_EQ(Desktop().Toasts().Current(), "Consent information: https://consent.example/GdprServer/aosdesc.html");
-        EXPECT_TRUE(engine::Log::contains("would open: Consent information: https://consent.example"));
+        EXPECT_EQ(Desktop().Toasts().Current(), "Consent information:\nhttps://consent.example/GdprServer/aosdesc.html");
     }
 }
 
-// A stand-in "xdg-open" on PATH that writes down how many arguments it got and the first one.
 TEST_F(HostConsentTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
-    const std::string bin = DataDir() + "bin";
-    const std::string record = DataDir() + "opened.txt";
-    std::filesystem::create_directories(bin);
-    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s %s' \"$#\" \"$1\" > " << record << ".part && /bin/mv "
-                                     << record << ".part " << record << "\n";
-    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
-    ScopedEnvironment environment{{"PATH", bin.c_str()}, {"DISPLAY", ":0"}};
+    StandInOpener opener(DataDir());
+    ScopedEnvironment environment{{"PATH", opener.Folder().c_str()}, {"DISPLAY", ":0"}};
     const std::string url = "https://consent.example/GdprServer/aosdesc.html?a=1;touch $(x)&b='2'";
     DesktopHostOptions options;
     options.windowed = true;
     StartHost(options).gdpr_openUrl(url);
-    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ReadWholeFile(record), "1 " + url);
+    EXPECT_EQ(opener.WaitForOpened(), "1 " + url);
     EXPECT_EQ(Desktop().Toasts().Current(), "") << "opened, so no toast";
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "HostEnvironmentSupport.h"
 #include "HostTestSupport.h"
+#include "popups/HelpPopup.h"
 #include "bridge/HostRequestId.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -69,6 +71,13 @@ TEST_F(HostDesktopTest, ToastsLastTwoSecondsEachEvenWhilePlayIsFrozenOrSpedUp) {
 }
 
 TEST_F(HostDesktopTest, AdvertisementPanelsShowAndHideOnRequest) {
+    StartHost();  // assets without the maker's games: the places stay empty
+    Bridge()->SendShowBarAd();
+    Bridge()->SendShowMidAd();
+    EXPECT_FALSE(Desktop().Ads().IsBannerShown());
+    EXPECT_FALSE(Desktop().Ads().IsMidAdShown());
+
+    UseShippedAssets();
     StartHost();
     Bridge()->SendShowBarAd();
     Bridge()->SendShowBarAd();
@@ -83,6 +92,7 @@ TEST_F(HostDesktopTest, AdvertisementPanelsShowAndHideOnRequest) {
 }
 
 TEST_F(HostDesktopTest, FullScreenAdvertisementTakesTouchesUntilATapClosesIt) {
+    UseShippedAssets();
     StartHost();
     int sceneTouches = 0;
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
@@ -101,7 +111,8 @@ TEST_F(HostDesktopTest, FullScreenAdvertisementTakesTouchesUntilATapClosesIt) {
     EXPECT_EQ(sceneTouches, 1);
 }
 
-TEST_F(HostDesktopTest, RewardedAdvertisementCountsDownThenPaysAndReloads) {
+TEST_F(HostDesktopTest, RewardedAdvertisementCountsDownPaysAndClosesOnItsButton) {
+    UseShippedAssets();
     StartHost();
     RunFrames(1);
     const int goldBefore = Main()->GetGold();
@@ -112,13 +123,20 @@ TEST_F(HostDesktopTest, RewardedAdvertisementCountsDownThenPaysAndReloads) {
     RunFrames(static_cast<int>(RewardedAdvertisement::kCountdownSeconds * kFramesPerSecond) - 1);
     EXPECT_TRUE(Desktop().RewardAd().IsPlaying());
     EXPECT_EQ(Main()->GetGold(), goldBefore);
+    EXPECT_EQ(Desktop().RewardAd().CloseButton(), nullptr);
     RunFrames(2);  // the countdown ends, and the game hears 'y' at the start of the next frame
-    EXPECT_FALSE(Desktop().RewardAd().IsPlaying());
     EXPECT_EQ(Main()->GetGold(), goldBefore + MetaInfo::GetInstance()->rewardAdRubies);
+    ASSERT_NE(Desktop().RewardAd().CloseButton(), nullptr);
+    engine::TouchInjector finger;
+    finger.tap(360.f, 640.f);  // the screen itself takes taps and stays
+    EXPECT_TRUE(Desktop().RewardAd().IsPlaying());
+    const engine::Vec2 close = Desktop().RewardAd().CloseButton()->getPosition();
+    finger.tap(close.x, close.y);
+    EXPECT_FALSE(Desktop().RewardAd().IsPlaying());
 
     Main()->SetRewardAds(false, 1);  // as the game does once it has used the advertisement
     Bridge()->SendRewardAd();        // none loaded: a toast, no reward
-    EXPECT_EQ(Desktop().Toasts().Current(), "No advertisement ready yet");
+    EXPECT_EQ(Desktop().Toasts().Current(), "No advertisement is ready yet. Please try again in a moment.");
     RunFrames(static_cast<int>(RewardedAdvertisement::kReloadSeconds * kFramesPerSecond) + 1);
     EXPECT_TRUE(Main()->GetReadyRewardAds());
     EXPECT_EQ(Main()->GetGold(), goldBefore + 30);
@@ -152,8 +170,8 @@ TEST_F(HostDesktopTest, LeaderboardsKeepTheBestValueAndAchievementsStayUnlocked)
               R"({"achievements":[0],"leaderboards":{"0":50,"1":1200},"signedIn":false})");
 
     GameServiceRecords reread(DataDir());
-    EXPECT_EQ(reread.LeaderboardLines(), (std::vector<std::string>{"Total stars: 50", "Classic best score: 1200"}));
-    EXPECT_EQ(reread.AchievementLines(), (std::vector<std::string>{"10 stars"}));
+    EXPECT_EQ(reread.Leaderboards(), (std::map<int, int>{{LEADERBOARD_TOTAL_STAR, 50}, {LEADERBOARD_CLASSIC_SCORE, 1200}}));
+    EXPECT_EQ(reread.Achievements(), (std::set<int>{ACHIEVEMENT_STAR_10}));
 
     Bridge()->SendLeaderboards();
     EXPECT_TRUE(Desktop().List().IsShown());
@@ -216,23 +234,67 @@ TEST_F(HostDesktopTest, TheCloudFolderDefaultsToOneInsideTheDataFolder) {
     EXPECT_TRUE(DataExists(std::string("cloud/") + CloudSaveFolder::kFileName));
 }
 
-TEST_F(HostDesktopTest, PagesAndSharingAreLoggedAndNamedInAToast) {
-    StartHost();
-    const std::vector<std::pair<std::function<void()>, std::string>> cases{
-        {[] { Bridge()->SendReview("com.vantorel.ricobolt4"); }, "Store page: com.vantorel.ricobolt4"},
-        {[] { Bridge()->SendShare(); }, "Share Tandrelle"},
-        {[] { Bridge()->SendHelp(); }, "Help page"},
-        {[] { Bridge()->SendFacebook(); }, "Facebook page"},
-        {[] { Bridge()->SendYoutube(); }, "YouTube channel"},
-        {[] { Bridge()->SendMoreGame(); }, "More games"},
-        {[] { Bridge()->SendReward(); }, "Reward page"},
+const std::string kOwnStorePage = "https://play.google.com/store/apps/details?id=com.vantorel.ricobolt4";
+const std::string kMakerPage = "https://www.vantorel.com/";
+
+struct PageCase {
+    std::function<void()> send;
+    std::string caption;  // the toast's first line where no browser opens the page
+    std::string page;
+};
+
+std::vector<PageCase> PageCases() {
+    return {
+        {[] { NetworkManager::GetInstance()->SendReview("com.vantorel.ricobolt4"); }, "Store page:", kOwnStorePage},
+        {[] { NetworkManager::GetInstance()->SendFacebook(); }, "The maker's page:", kMakerPage},
+        {[] { NetworkManager::GetInstance()->SendYoutube(); }, "The maker's page:", kMakerPage},
+        {[] { NetworkManager::GetInstance()->SendReward(); }, "The maker's page:", kMakerPage},
+        {[] { NetworkManager::GetInstance()->SendMoreGame(); }, "More games from Vantorel:",
+         "file://" + engine::FileUtils::getInstance()->fullPathForFilename("web/more-games.html")},
     };
-    for (const auto& [send, action] : cases) {
-        send();
-        EXPECT_EQ(Desktop().Toasts().Current(), action);
-        EXPECT_TRUE(engine::Log::contains("would open: " + action));
+}
+
+TEST_F(HostDesktopTest, WithoutABrowserPagesAreNamedInTheirLanguageWithTheirAddress) {
+    UseShippedAssets();
+    StartHost();
+    for (const PageCase& c : PageCases()) {
+        c.send();
+        EXPECT_EQ(Desktop().Toasts().Current(), c.caption + "\n" + c.page);
         RunFrames(2 * kFramesPerSecond);
     }
+    Bridge()->SendShare();
+    EXPECT_EQ(Desktop().Toasts().Current(), "Share:\nCome and break blocks with me in Tandrelle! " + kOwnStorePage);
+    RunFrames(2 * kFramesPerSecond);
+
+    TextManager::GetInstance()->ReadTextData("de");
+    Bridge()->SendYoutube();
+    EXPECT_EQ(Desktop().Toasts().Current(), "Die Seite des Herstellers:\n" + kMakerPage);
+}
+
+TEST_F(HostDesktopTest, InAWindowPagesOpenInTheBrowserWithNoToast) {
+    StandInOpener opener(DataDir());
+    ScopedEnvironment environment{{"PATH", opener.Folder().c_str()}, {"DISPLAY", ":0"}};
+    UseShippedAssets();
+    DesktopHostOptions options;
+    options.windowed = true;
+    StartHost(options);
+    for (const PageCase& c : PageCases()) {
+        c.send();
+        EXPECT_EQ(opener.WaitForOpened(), "1 " + c.page) << c.caption;
+        EXPECT_EQ(Desktop().Toasts().Current(), "");
+    }
+}
+
+TEST_F(HostDesktopTest, HelpOpensTheGamesOwnHelpPagesOverTheRunningScreen) {
+    UseShippedAssets();
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    RunFrames(1);
+    StartHost();
+    Bridge()->SendHelp();
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<HelpPopup*>(scene->getChildren().front().get()), nullptr);
+    EXPECT_EQ(Desktop().Toasts().Current(), "");
 }
 
 // Without a relay, matchmaking still opens (the popup plays a recorded opponent after its wait);

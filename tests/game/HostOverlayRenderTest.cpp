@@ -16,6 +16,7 @@ protected:
         engine::RefPtr<engine::Scene> scene = engine::Scene::create();
         scene->addChild(engine::LayerColor::create({255, 255, 255, 255}));
         engine::Director::getInstance()->runWithScene(scene);
+        UseShippedAssets();
         StartHost();
         RunFrames(1);
     }
@@ -58,14 +59,16 @@ TEST_F(HostOverlayRenderTest, TheRewardedCountdownCoversTheGameAndShowsTheSecond
     Bridge()->SendRewardAd();
     RunFrames(61);
     ASSERT_TRUE(Render("reward-countdown.png"));
-    EXPECT_EQ(Pixel(40.f, 1200.f), (std::vector<int>{22, 120, 92}));
-    EXPECT_TRUE(HasTextPixels(360.f, 640.f, 20.f, 200));
+    const std::vector<int> corner = Pixel(40.f, 1200.f);  // the house screen's violet, not the game
+    EXPECT_LT(corner[0], 120);
+    EXPECT_GT(corner[2], corner[0]);
+    EXPECT_TRUE(HasTextPixels(360.f, 200.f, 20.f, 200));
 }
 
 TEST_F(HostOverlayRenderTest, TheBannerSitsAtTheBottomEdgeWithoutHidingTheGame) {
     Bridge()->SendShowBarAd();
     ASSERT_TRUE(Render("banner.png"));
-    EXPECT_EQ(Pixel(10.f, 10.f), (std::vector<int>{236, 178, 52}));
+    EXPECT_EQ(Pixel(700.f, 10.f), (std::vector<int>{36, 40, 96}));
     EXPECT_EQ(Pixel(10.f, 50.f), (std::vector<int>{255, 255, 255}));  // the bottom buttons stay visible
 }
 

@@ -76,12 +76,13 @@ TEST_F(HostPromotionTest, StorePagesOpenOnlyForPlainIdentifiersAndOnlyWithADispl
     for (const auto& name : names) EXPECT_EQ(store_page::IsPlainPackageName(name.package), name.plain) << name.package;
     EXPECT_EQ(store_page::UrlFor("com.a.b"), "https://play.google.com/store/apps/details?id=com.a.b");
 
-    // With a display, an identifier that is not plain is only announced, never handed on.
+    // With a display, an identifier that is not plain is only logged, never handed on.
     DesktopHostOptions options;
     options.windowed = true;
     StartHost(options);
     Bridge()->SendReview("com.x; rm -rf ~");
-    EXPECT_EQ(Desktop().Toasts().Current(), "Store page: com.x; rm -rf ~");
+    EXPECT_EQ(Desktop().Toasts().Current(), "");
+    EXPECT_TRUE(engine::Log::contains("no page to open"));
     EXPECT_FALSE(engine::Log::contains("with xdg-open"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "DesktopHost.h"
 #include "GameTestFixture.h"
+#include "core/TextManager.h"
 
 namespace game_testing {
 
@@ -23,6 +24,11 @@ protected:
         return *host_;
     }
     DesktopHost& Desktop() { return *host_; }
+    // The build's generated assets in place of the empty test folder, with the texts of `language`.
+    static void UseShippedAssets(const std::string& language = "en") {
+        engine::FileUtils::getInstance()->setSearchPaths({TANDRELLE_DEFAULT_ASSETS_DIR});
+        TextManager::GetInstance()->ReadTextData(language);
+    }
     void StopHost() { host_.reset(); }
 
     static void RunFrames(int frames) {

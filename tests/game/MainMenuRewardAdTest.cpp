@@ -79,6 +79,10 @@ TEST_F(MainMenuRewardAdTest, AWatchedAdvertisementIsAnnouncedOnceAndTheNextOneLi
     EXPECT_TRUE(host_->RewardAd().IsLoaded());
     EXPECT_TRUE(ShowsRubies(before));
 
+    // The advertisement's screen covers the menu until the player closes it.
+    ASSERT_NE(host_->RewardAd().CloseButton(), nullptr);
+    Tap(host_->RewardAd().CloseButton()->getPosition());
+    EXPECT_FALSE(host_->RewardAd().IsPlaying());
     Tap(RewardOkPoint());
     EXPECT_EQ(FrontPopup<RewardPopup>(), nullptr);
     EXPECT_TRUE(ShowsRubies(after));

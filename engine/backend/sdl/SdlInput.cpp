@@ -50,7 +50,11 @@ void SdlInput::handle(const SDL_Event& event, const Size& windowSize, EventDispa
             handleKey(event, dispatcher);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelTouch(dispatcher);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focused_ = false;
+                cancelTouch(dispatcher);
+            }
             break;
         default:
             break;
@@ -79,6 +83,14 @@ void SdlInput::handleMouse(const SDL_Event& event, const Size& windowSize, Event
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
+    if (event.type == SDL_MOUSEBUTTONDOWN && !focused_ && source_ == Source::NONE) {
+        focusingClick_ = true;
+        return;
+    }
+    if (focusingClick_) {
+        focusingClick_ = event.type != SDL_MOUSEBUTTONUP;
+        return;
+    }
     Vec2 location = toDesign(Vec2(float(event.button.x), float(event.button.y)), windowSize);
     if (event.type == SDL_MOUSEBUTTONDOWN && source_ == Source::NONE) {
         source_ = Source::MOUSE;

@@ -3,6 +3,8 @@
 // touch screen, is the single touch (began / moved / ended, in design coordinates through the
 // exact-fit mapping); Escape and Backspace are the back key; arrows, digits, Enter and Space
 // map to their key codes. Key repeats are dropped: a held key is one press and one release.
+// A mouse press that reaches the window while it does not have the focus only focuses it: that
+// press, its moves and its release touch nothing.
 
 #include <SDL2/SDL.h>
 
@@ -39,6 +41,8 @@ private:
     Source source_ = Source::NONE;
     SDL_FingerID finger_ = 0;
     Vec2 lastLocation_;
+    bool focused_ = true;
+    bool focusingClick_ = false;  // a press that arrived unfocused is held until its release
 };
 
 }  // namespace engine

@@ -88,6 +88,9 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, Size designS
       sdlRenderer_(sdlRenderer),
       renderer_(std::make_unique<SdlRenderer>(sdlRenderer, designSize)),
       designSize_(designSize) {
+    // Any window shape shows the whole design area between black bars, and mouse positions
+    // come in design units.
+    SDL_RenderSetLogicalSize(sdlRenderer_, int(designSize_.width), int(designSize_.height));
     renderer_->setReleasesPixelsAfterUpload(true);
 }
 
@@ -98,24 +101,28 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Size SdlWindow::getSize() const {
-    if (isFullScreen()) return designSize_;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return Size(float(width), float(height));
-}
+// SDL maps mouse positions into the renderer's logical size, so they arrive in design units.
+Size SdlWindow::getSize() const { return designSize_; }
 
 bool SdlWindow::isFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
+// A window manager places a new window's frame where SDL asks, but SDL reports the inside's
+// position: the frame's corner is what comes back to the same place at the next start.
 WindowPlacement SdlWindow::getPlacement() const {
     if (isFullScreen()) return windowed_;
     WindowPlacement placement;
     SDL_GetWindowPosition(window_, &placement.x, &placement.y);
     SDL_GetWindowSize(window_, &placement.width, &placement.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        placement.x -= left;
+        placement.y -= top;
+    }
     return placement;
 }
 
-// SDL's logical size letter-boxes the drawing and maps mouse positions into the design area.
+// Leaving full screen puts the window back explicitly: without a window manager SDL would
+// leave it at the desktop's size.
 void SdlWindow::toggleFullScreen() {
     bool entering = !isFullScreen();
     if (entering) windowed_ = getPlacement();
@@ -123,8 +130,11 @@ void SdlWindow::toggleFullScreen() {
         Log::warning("window", "cannot switch full screen: %s", SDL_GetError());
         return;
     }
-    SDL_RenderSetLogicalSize(sdlRenderer_, entering ? int(designSize_.width) : 0,
-                             entering ? int(designSize_.height) : 0);
+    if (entering) return;
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+    SDL_SetWindowPosition(window_, windowed_.x + left, windowed_.y + top);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window: resizable, portrait, sized to fit the desktop, with an SDL renderer
-// (hardware when available, else SDL's software one) behind an SdlRenderer that stretches the
-// design space over the whole window.
+// (hardware when available, else SDL's software one) behind an SdlRenderer. Whatever the
+// window's shape, the design area keeps its own, letter-boxed between black bars.
 
 #include <SDL2/SDL.h>
 
@@ -20,7 +20,8 @@ bool hasDisplay();
 // else the largest size of the same shape that does.
 Size fitWindowSize(const Size& preferred, const Size& desktop);
 
-// Where a window sits on the desktop and its size, in screen coordinates.
+// Where a window sits on the desktop (the top-left corner of its frame, which is the inside's
+// without a window manager) and the size of its inside, in screen coordinates.
 struct WindowPlacement {
     int x = 0, y = 0, width = 0, height = 0;
 
@@ -42,12 +43,12 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SdlRenderer& getRenderer() { return *renderer_; }
-    // In the units of mouse coordinates: the design size in full screen, else the window's.
+    // In the units of mouse coordinates: the design size.
     Size getSize() const;
     Uint32 getId() const { return SDL_GetWindowID(window_); }
 
-    // Full screen shows the whole design area letter-boxed (black bars keep its shape); leaving
-    // it brings the window back where it was.
+    // Full screen shows the whole design area letter-boxed; leaving it brings the window back
+    // to the same place and size, with or without a window manager.
     void toggleFullScreen();
     bool isFullScreen() const;
     // The placement of the window when not in full screen.

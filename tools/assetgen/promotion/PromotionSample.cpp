@@ -1,10 +1,10 @@
 #include "tools/assetgen/promotion/PromotionSample.h"
 
-#include <functional>
 #include <vector>
 
 #include "tools/assetgen/Output.h"
 #include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/promotion/GameIconArt.h"
 #include "tools/assetgen/art/Palette.h"
 #include "tools/assetgen/art/Widgets.h"
 
@@ -15,27 +15,27 @@ struct SampleGame {
     const char* name;
     const char* package;
     Tone tone;
-    std::function<void(Canvas&, const Box&)> glyph;
+    void (*picture)(Canvas&);  // a small scene of the game
     const char* allowCountries;  // "empty" = no list
     const char* denyCountries;
 };
 
 const std::vector<SampleGame>& SampleGames() {
     static const std::vector<SampleGame> games = {
-        {"Pebble Drift", "com.vantorel.pebbledrift", Tone::TEAL, [](Canvas& c, const Box& b) { icons::ball(c, b, rgb(255, 255, 255)); }, "empty", "empty"},
-        {"Lumen Tiles", "com.vantorel.lumentiles", Tone::YELLOW, [](Canvas& c, const Box& b) { icons::star(c, b); }, "empty", "empty"},
-        {"Harbor Rush", "com.vantorel.harborrush", Tone::BLUE, [](Canvas& c, const Box& b) { icons::bolt(c, b); }, "all", "empty"},
-        {"Moss Castle", "com.vantorel.mosscastle", Tone::GREEN, [](Canvas& c, const Box& b) { icons::house(c, b); }, "empty", "empty"},
-        {"Ember Run", "com.vantorel.emberrun", Tone::RED, [](Canvas& c, const Box& b) { icons::play(c, b); }, "empty", "empty"},
-        {"Quill Quest", "com.vantorel.quillquest", Tone::PURPLE, [](Canvas& c, const Box& b) { icons::shield(c, b); }, "empty", "empty"},
-        {"Tiny Orbit", "com.vantorel.tinyorbit", Tone::NAVY, [](Canvas& c, const Box& b) { icons::gear(c, b); }, "empty", "empty"},
-        {"Candy Vault", "com.vantorel.candyvault", Tone::PINK, [](Canvas& c, const Box& b) { icons::gift(c, b); }, "empty", "empty"},
-        {"Rune Garden", "com.vantorel.runegarden", Tone::ORANGE, [](Canvas& c, const Box& b) { icons::heart(c, b); }, "empty", "empty"},
-        {"Beacon Bay", "com.vantorel.beaconbay", Tone::TEAL, [](Canvas& c, const Box& b) { icons::trophy(c, b); }, "us|gb|kr", "us"},
-        {"Drum Hollow", "com.vantorel.drumhollow", Tone::GREY, [](Canvas& c, const Box& b) { icons::speaker(c, b, true); }, "empty", "empty"},
-        {"Frost Relay", "com.vantorel.frostrelay", Tone::BLUE, [](Canvas& c, const Box& b) { icons::people(c, b); }, "", "kr|jp"},
-        {"Sable Docks", "com.vantorel.sabledocks", Tone::ORANGE, [](Canvas& c, const Box& b) { icons::chest(c, b, true); }, "kr|jp", "empty"},
-        {"Velvet Maze", "com.vantorel.velvetmaze", Tone::PURPLE, [](Canvas& c, const Box& b) { icons::lock(c, b); }, "empty", "us"},
+        {"Pebble Drift", "com.vantorel.pebbledrift", Tone::TEAL, game_icons::pebbleDrift, "empty", "empty"},
+        {"Lumen Tiles", "com.vantorel.lumentiles", Tone::YELLOW, game_icons::lumenTiles, "empty", "empty"},
+        {"Harbor Rush", "com.vantorel.harborrush", Tone::BLUE, game_icons::harborRush, "all", "empty"},
+        {"Moss Castle", "com.vantorel.mosscastle", Tone::GREEN, game_icons::mossCastle, "empty", "empty"},
+        {"Ember Run", "com.vantorel.emberrun", Tone::RED, game_icons::emberRun, "empty", "empty"},
+        {"Quill Quest", "com.vantorel.quillquest", Tone::PURPLE, game_icons::quillQuest, "empty", "empty"},
+        {"Tiny Orbit", "com.vantorel.tinyorbit", Tone::NAVY, game_icons::tinyOrbit, "empty", "empty"},
+        {"Candy Vault", "com.vantorel.candyvault", Tone::PINK, game_icons::candyVault, "empty", "empty"},
+        {"Rune Garden", "com.vantorel.runegarden", Tone::ORANGE, game_icons::runeGarden, "empty", "empty"},
+        {"Beacon Bay", "com.vantorel.beaconbay", Tone::TEAL, game_icons::beaconBay, "us|gb|kr", "us"},
+        {"Drum Hollow", "com.vantorel.drumhollow", Tone::GREY, game_icons::drumHollow, "empty", "empty"},
+        {"Frost Relay", "com.vantorel.frostrelay", Tone::BLUE, game_icons::frostRelay, "", "kr|jp"},
+        {"Sable Docks", "com.vantorel.sabledocks", Tone::ORANGE, game_icons::sableDocks, "kr|jp", "empty"},
+        {"Velvet Maze", "com.vantorel.velvetmaze", Tone::PURPLE, game_icons::velvetMaze, "empty", "us"},
     };
     return games;
 }
@@ -50,7 +50,12 @@ Canvas GameIcon(const SampleGame& game) {
     c.fill(roundRect(c.box().grown(-4), 36.f), Paint::vertical(0, colours.light, kIconSize, colours.dark));
     // The name on top: an installed game's badge covers the bottom of its icon.
     drawText(c, game.name, Box{10, 14, 170, 52}, titleStyle(26.f, colours.dark));
-    game.glyph(c, Box::centred({90, 100}, 76, 76));
+    Canvas scene(game_icons::kSceneWidth, game_icons::kSceneHeight);
+    game.picture(scene);
+    scene.clipTo(roundRect(scene.box(), 16.f));
+    const Box frame = Box::sized(14.f, 56.f, game_icons::kSceneWidth, game_icons::kSceneHeight);
+    c.fill(roundRect(frame.grown(3.f), 19.f), colours.dark);
+    c.draw(scene, static_cast<int>(frame.x0), static_cast<int>(frame.y0));
     return c;
 }
 
@@ -98,11 +103,52 @@ std::string Document() {
     return text + "  ]\n}\n";
 }
 
+// The games' names beside their packages, for the desktop host's house advertisements.
+std::string GameNames() {
+    std::string text = "{\"games\": [\n";
+    const std::vector<SampleGame>& games = SampleGames();
+    for (size_t i = 0; i < games.size(); ++i)
+        text += std::string("  {\"package\": \"") + games[i].package + "\", \"name\": \"" + games[i].name + "\"}" +
+                (i + 1 < games.size() ? ",\n" : "\n");
+    return text + "]}\n";
+}
+
+// The maker's catalogue shipped with the game, which the desktop host opens when no
+// cross-promotion is configured: every game with its icon and store page.
+std::string MakerGamesPage() {
+    std::string page = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>More games from Vantorel</title>
+<style>
+  body { font-family: sans-serif; margin: 0 auto; padding: 1.5em; max-width: 56em; color: #f4f0ff;
+         background: linear-gradient(#242860, #462e8c); min-height: 100vh; }
+  h1 { text-align: center; }
+  ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 1.2em; justify-content: center; }
+  li { width: 10em; text-align: center; }
+  a { color: inherit; text-decoration: none; }
+  img { width: 9em; height: 9em; display: block; margin: 0 auto 0.4em; }
+</style>
+</head>
+<body>
+<h1>More games from Vantorel</h1>
+<ul>
+)";
+    for (const SampleGame& game : SampleGames())
+        page += std::string("<li><a href=\"https://play.google.com/store/apps/details?id=") + game.package +
+                "\"><img src=\"../" + kPromotionSampleFolder + "/icon_" + game.package + ".webp\" alt=\"\">" +
+                game.name + "</a></li>\n";
+    return page + "</ul>\n</body>\n</html>\n";
+}
+
 }  // namespace
 
 bool writePromotionSample(const std::string& outDir) {
     const std::string folder = joinPath(outDir, kPromotionSampleFolder) + "/";
     bool ok = writeTextFile(folder + kPromotionSampleDocument, Document());
+    ok = writeTextFile(folder + kPromotionSampleNames, GameNames()) && ok;
     ok = writePicture(folder + "bg_col.webp", Background(720, 1280)) && ok;
     ok = writePicture(folder + "bg_row.webp", Background(1280, 720)) && ok;
     ok = writePicture(folder + "gotit.webp", InstalledBadge()) && ok;
@@ -112,7 +158,7 @@ bool writePromotionSample(const std::string& outDir) {
     ok = writePicture(folder + "x.webp", CloseButton()) && ok;
     for (const SampleGame& game : SampleGames())
         ok = writePicture(folder + "icon_" + game.package + ".webp", GameIcon(game)) && ok;
-    return ok;
+    return writeTextFile(joinPath(outDir, kMakerGamesPage), MakerGamesPage()) && ok;
 }
 
 }  // namespace assetgen

@@ -48,6 +48,26 @@ const TextList englishTexts = {
     "Time is up",
     "Your opponent left",
     "Connection lost",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Come and break blocks with me in Tandrelle!",
+    "Copied to the clipboard:",
+    "Store page:",
+    "The maker's page:",
+    "More games from Vantorel:",
+    "Consent information:",
+    "Leaderboards",
+    "Achievements",
+    "Classic best score",
+    "Stages cleared",
+    "Stars",
+    "Versus wins",
+    "Collect {n} stars",
+    "Tap to close",
+    "Reward in {n} s",
+    "Reward earned!",
+    "Also from Vantorel",
+    "Share:",
+    "No advertisement is ready yet. Please try again in a moment.",
 };
 
 }  // namespace assetgen

@@ -46,6 +46,26 @@ const TextList frenchTexts = {
     "Temps écoulé",
     "Ton adversaire est parti",
     "Connexion perdue",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Viens casser des blocs avec moi dans Tandrelle !",
+    "Copié dans le presse-papiers :",
+    "Page de la boutique :",
+    "La page de l'éditeur :",
+    "Plus de jeux de Vantorel :",
+    "Informations sur le consentement :",
+    "Classements",
+    "Succès",
+    "Meilleur score classique",
+    "Niveaux réussis",
+    "Étoiles",
+    "Victoires en duel",
+    "Récolte {n} étoiles",
+    "Touchez pour fermer",
+    "Récompense dans {n} s",
+    "Récompense obtenue !",
+    "Aussi chez Vantorel",
+    "Partager :",
+    "Aucune publicité n'est encore prête. Réessayez dans un instant.",
 };
 
 }  // namespace assetgen

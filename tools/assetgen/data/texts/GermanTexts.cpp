@@ -46,6 +46,26 @@ const TextList germanTexts = {
     "Die Zeit ist um",
     "Dein Gegner hat das Spiel verlassen",
     "Verbindung verloren",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Komm und zerbrich mit mir Blöcke in Tandrelle!",
+    "In die Zwischenablage kopiert:",
+    "Store-Seite:",
+    "Die Seite des Herstellers:",
+    "Weitere Spiele von Vantorel:",
+    "Informationen zur Einwilligung:",
+    "Bestenlisten",
+    "Erfolge",
+    "Bester Klassik-Punktestand",
+    "Geschaffte Level",
+    "Sterne",
+    "Siege im Duell",
+    "Sammle {n} Sterne",
+    "Zum Schließen tippen",
+    "Belohnung in {n} s",
+    "Belohnung erhalten!",
+    "Auch von Vantorel",
+    "Teilen:",
+    "Noch keine Werbung bereit. Bitte versuche es gleich noch einmal.",
 };
 
 }  // namespace assetgen

@@ -46,6 +46,26 @@ const TextList indonesianTexts = {
     "Waktu habis",
     "Lawanmu keluar",
     "Koneksi terputus",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Ayo hancurkan balok bersamaku di Tandrelle!",
+    "Disalin ke papan klip:",
+    "Halaman toko:",
+    "Halaman pembuat:",
+    "Game lain dari Vantorel:",
+    "Informasi persetujuan:",
+    "Papan peringkat",
+    "Pencapaian",
+    "Skor terbaik klasik",
+    "Tahap yang diselesaikan",
+    "Bintang",
+    "Kemenangan duel",
+    "Kumpulkan {n} bintang",
+    "Ketuk untuk menutup",
+    "Hadiah dalam {n} dtk",
+    "Hadiah didapat!",
+    "Juga dari Vantorel",
+    "Bagikan:",
+    "Belum ada iklan yang siap. Silakan coba lagi sebentar lagi.",
 };
 
 }  // namespace assetgen

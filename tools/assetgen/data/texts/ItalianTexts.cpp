@@ -46,6 +46,26 @@ const TextList italianTexts = {
     "Tempo scaduto",
     "L'avversario ha lasciato la partita",
     "Connessione persa",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Vieni a rompere blocchi con me in Tandrelle!",
+    "Copiato negli appunti:",
+    "Pagina dello store:",
+    "La pagina dello sviluppatore:",
+    "Altri giochi di Vantorel:",
+    "Informazioni sul consenso:",
+    "Classifiche",
+    "Obiettivi",
+    "Miglior punteggio classico",
+    "Livelli superati",
+    "Stelle",
+    "Vittorie in sfida",
+    "Raccogli {n} stelle",
+    "Tocca per chiudere",
+    "Ricompensa tra {n} s",
+    "Ricompensa ottenuta!",
+    "Anche da Vantorel",
+    "Condividi:",
+    "Nessuna pubblicità ancora pronta. Riprova tra un momento.",
 };
 
 }  // namespace assetgen

@@ -46,6 +46,26 @@ const TextList portugueseTexts = {
     "O tempo acabou",
     "Seu adversário saiu",
     "Conexão perdida",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Venha quebrar blocos comigo no Tandrelle!",
+    "Copiado para a área de transferência:",
+    "Página da loja:",
+    "A página do criador:",
+    "Mais jogos da Vantorel:",
+    "Informações sobre o consentimento:",
+    "Classificações",
+    "Conquistas",
+    "Melhor pontuação clássica",
+    "Fases concluídas",
+    "Estrelas",
+    "Vitórias no duelo",
+    "Junte {n} estrelas",
+    "Toque para fechar",
+    "Recompensa em {n} s",
+    "Recompensa recebida!",
+    "Também da Vantorel",
+    "Compartilhar:",
+    "Nenhum anúncio está pronto ainda. Tente novamente em instantes.",
 };
 
 }  // namespace assetgen

@@ -46,6 +46,26 @@ const TextList simplifiedChineseTexts = {
     "时间到",
     "对手已离开",
     "连接已断开",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "快来和我一起在 Tandrelle 里打砖块吧！",
+    "已复制到剪贴板：",
+    "商店页面：",
+    "开发者页面：",
+    "Vantorel 的更多游戏：",
+    "同意相关信息：",
+    "排行榜",
+    "成就",
+    "经典模式最高分",
+    "已通关关卡",
+    "星星",
+    "对战胜场",
+    "收集 {n} 颗星星",
+    "点击关闭",
+    "{n} 秒后获得奖励",
+    "已获得奖励！",
+    "Vantorel 的其他游戏",
+    "分享：",
+    "广告尚未准备好，请稍后再试。",
 };
 
 }  // namespace assetgen

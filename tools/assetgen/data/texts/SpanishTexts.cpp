@@ -46,6 +46,26 @@ const TextList spanishTexts = {
     "Se acabó el tiempo",
     "Tu rival ha abandonado",
     "Conexión perdida",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "¡Ven a romper bloques conmigo en Tandrelle!",
+    "Copiado al portapapeles:",
+    "Página de la tienda:",
+    "La página del creador:",
+    "Más juegos de Vantorel:",
+    "Información sobre el consentimiento:",
+    "Clasificaciones",
+    "Logros",
+    "Mejor puntuación clásica",
+    "Niveles superados",
+    "Estrellas",
+    "Victorias en duelo",
+    "Consigue {n} estrellas",
+    "Toca para cerrar",
+    "Recompensa en {n} s",
+    "¡Recompensa conseguida!",
+    "También de Vantorel",
+    "Compartir:",
+    "Todavía no hay ningún anuncio listo. Vuelve a intentarlo en un momento.",
 };
 
 }  // namespace assetgen

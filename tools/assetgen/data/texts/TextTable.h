@@ -9,8 +9,11 @@
 // 27-34 the special-block explanations (row, column, area and cross bomb; row, column and cross
 // laser; spreader), 35 continue question, 36 a stage that cannot be played, 37 the treasure
 // box's time left ("{time}" stands for the clock text), 38-41 how a versus match ended (a board
-// cleared, time up, the opponent left, the connection lost). The other ids hold short general
-// texts.
+// cleared, time up, the opponent left, the connection lost), and for the desktop host 42-60: the
+// share message and its toasts, the captions of the pages it opens, the records panel's titles
+// and lines ("{n}" stands for a number), the rewarded advertisement's countdown, the house
+// advertisements' caption and the notice that no advertisement is ready. The other ids hold
+// short general texts.
 //
 // Lines break only at ordinary spaces: a no-break space (\u00A0) keeps a sign with its number
 // ("×\u00A00.65", "3\u00A0→\u00A01").
@@ -20,7 +23,7 @@
 
 namespace assetgen {
 
-constexpr int kTextIdCount = 42;
+constexpr int kTextIdCount = 61;
 using TextList = std::array<const char*, kTextIdCount>;
 
 struct LanguageTexts {

@@ -46,6 +46,26 @@ const TextList traditionalChineseTexts = {
     "時間到",
     "對手已離開",
     "連線已中斷",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "快來和我一起在 Tandrelle 裡打磚塊吧！",
+    "已複製到剪貼簿：",
+    "商店頁面：",
+    "開發者頁面：",
+    "Vantorel 的更多遊戲：",
+    "同意相關資訊：",
+    "排行榜",
+    "成就",
+    "經典模式最高分",
+    "已通關關卡",
+    "星星",
+    "對戰勝場",
+    "收集 {n} 顆星星",
+    "點擊關閉",
+    "{n} 秒後獲得獎勵",
+    "已獲得獎勵！",
+    "Vantorel 的其他遊戲",
+    "分享：",
+    "廣告尚未準備好，請稍後再試。",
 };
 
 }  // namespace assetgen

@@ -46,6 +46,26 @@ const TextList turkishTexts = {
     "Süre doldu",
     "Rakibin oyundan ayrıldı",
     "Bağlantı koptu",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Tandrelle'de benimle blok kırmaya gel!",
+    "Panoya kopyalandı:",
+    "Mağaza sayfası:",
+    "Yapımcının sayfası:",
+    "Vantorel'in diğer oyunları:",
+    "Onay bilgileri:",
+    "Skor tabloları",
+    "Başarımlar",
+    "Klasik en iyi skor",
+    "Geçilen bölümler",
+    "Yıldızlar",
+    "Düello galibiyetleri",
+    "{n} yıldız topla",
+    "Kapatmak için dokun",
+    "{n} sn sonra ödül",
+    "Ödül kazanıldı!",
+    "Vantorel'den başka bir oyun",
+    "Paylaş:",
+    "Henüz hazır bir reklam yok. Lütfen birazdan tekrar deneyin.",
 };
 
 }  // namespace assetgen

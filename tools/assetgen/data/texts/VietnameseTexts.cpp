@@ -46,6 +46,26 @@ const TextList vietnameseTexts = {
     "Hết giờ",
     "Đối thủ đã rời trận",
     "Mất kết nối",
+    // The desktop host: sharing, pages, the records panel and the house advertisements.
+    "Cùng mình phá gạch trong Tandrelle nào!",
+    "Đã sao chép vào bộ nhớ tạm:",
+    "Trang cửa hàng:",
+    "Trang của nhà phát triển:",
+    "Thêm trò chơi của Vantorel:",
+    "Thông tin về sự đồng ý:",
+    "Bảng xếp hạng",
+    "Thành tích",
+    "Điểm cao nhất chế độ cổ điển",
+    "Màn đã qua",
+    "Sao",
+    "Số trận thắng đối kháng",
+    "Thu thập {n} sao",
+    "Chạm để đóng",
+    "Nhận thưởng sau {n} giây",
+    "Đã nhận thưởng!",
+    "Cũng từ Vantorel",
+    "Chia sẻ:",
+    "Chưa có quảng cáo nào sẵn sàng. Vui lòng thử lại sau giây lát.",
 };
 
 }  // namespace assetgen
