@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -9,15 +11,45 @@ std::atomic<size_t> livePixelBytes{0};
 std::atomic<size_t> liveCount{0};
 std::atomic<size_t> peakPixelBytes{0};
 
-}  // namespace
-
-RefPtr<Texture> Texture::create(Image image, const std::string& name) {
-    size_t live = livePixelBytes += image.pixels.size();
-    ++liveCount;
+void countPixelBytes(size_t bytes) {
+    size_t live = livePixelBytes += bytes;
     size_t peak = peakPixelBytes;
     while (live > peak && !peakPixelBytes.compare_exchange_weak(peak, live)) {
     }
+}
+
+}  // namespace
+
+RefPtr<Texture> Texture::create(Image image, const std::string& name) {
+    countPixelBytes(image.pixels.size());
+    ++liveCount;
     return RefPtr<Texture>(new Texture(std::move(image), name));
+}
+
+RefPtr<Texture> Texture::createUndecoded(int width, int height, PixelSource source, const std::string& name) {
+    Image size;
+    size.width = width;
+    size.height = height;
+    ++liveCount;
+    RefPtr<Texture> texture(new Texture(std::move(size), name));
+    texture->source_ = std::move(source);
+    return texture;
+}
+
+const Image& Texture::getImage() const {
+    if (!hasPixels() && !empty() && source_ && !decodeFailed_) decodePixels();
+    return image_;
+}
+
+void Texture::decodePixels() const {
+    Image decoded;
+    decodeFailed_ = !source_(decoded) || decoded.width != image_.width || decoded.height != image_.height;
+    if (decodeFailed_) {
+        Log::error("Texture", "cannot decode the pixels of %s (%dx%d)", name_.c_str(), image_.width, image_.height);
+        return;
+    }
+    countPixelBytes(decoded.pixels.size());
+    image_.pixels = std::move(decoded.pixels);
 }
 
 size_t Texture::getLivePixelBytes() { return livePixelBytes; }
