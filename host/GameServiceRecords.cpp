@@ -119,5 +119,5 @@ void GameServiceRecords::Write() const {
     if (!displayName_.empty()) root["displayName"] = displayName_;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
-    engine::writeFileAtomically(Path(), Json::writeString(builder, root));
+    engine::queueFileWrite(Path(), Json::writeString(builder, root));
 }

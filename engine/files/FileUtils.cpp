@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
+#include "engine/files/FileWriterThread.h"
 #include "engine/files/PlistReader.h"
 #include "engine/files/PlistWriter.h"
 
@@ -101,7 +102,10 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return resolve(filename, isRegularFile);
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    FileWriterThread::waitFor(filename);
+    return !fullPathForFilename(filename).empty();
+}
 
 bool FileUtils::isDirectoryExist(const std::string& path) const { return !resolve(path, isDirectory).empty(); }
 
@@ -114,6 +118,7 @@ bool FileUtils::createDirectory(const std::string& path) const {
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
+    FileWriterThread::waitFor(path);  // a queued write must not bring the file back
     if (!isRegularFile(path)) return false;
     if (::unlink(path.c_str()) == 0) return true;
     Log::warning(kTag, "cannot remove %s", path.c_str());
@@ -122,6 +127,7 @@ bool FileUtils::removeFile(const std::string& path) const {
 
 template <class Bytes>
 bool FileUtils::readContents(const std::string& filename, Bytes& out) const {
+    FileWriterThread::waitFor(filename);
     std::string path = fullPathForFilename(filename);
     if (path.empty()) {
         Log::debug(kTag, "file not found: %s", filename.c_str());
@@ -169,15 +175,15 @@ std::string FileUtils::defaultWritablePath() {
 }
 
 bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path) const {
-    return writeFileAtomically(path, contents);
+    return queueFileWrite(path, contents);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
-    return writeFileAtomically(path, data.data(), data.size());
+    return queueFileWrite(path, std::string(data.begin(), data.end()));
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) const {
-    return writeFileAtomically(path, writePlist(map));
+    return queueFileWrite(path, writePlist(map));
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void UserDefault::set(const std::string& key, Value value) {
 bool UserDefault::flush() {
     if (!dirty_) return true;
     // Written without FileUtils: the last flush may run at exit, after FileUtils is gone.
-    dirty_ = !writeFileAtomically(filePath_, writePlist(values_));
+    dirty_ = !queueFileWrite(filePath_, writePlist(values_));
     return !dirty_;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
+#include "engine/files/FileWriterThread.h"
 #include "persistence/JsonFileSupport.h"
 
 namespace guarded_file {
@@ -58,9 +59,11 @@ std::optional<std::string> Read(const std::string& path, const Readable& readabl
     return std::nullopt;
 }
 
+namespace {
+
 // A second name for the current file becomes the backup in one rename, so the backup is always
 // a whole earlier version. Nothing to do before the first write.
-bool Write(const std::string& path, const std::string& text) {
+void KeepBackup(const std::string& path) {
     const std::string backup = BackupPath(path);
     // Named like the atomic writer's temporary files, so a kill right here leaves nothing that
     // the start-up clean-up would not remove.
@@ -71,7 +74,17 @@ bool Write(const std::string& path, const std::string& text) {
             engine::Log::debug(kTag, "cannot keep %s: %s", backup.c_str(), std::strerror(errno));
         ::unlink(link.c_str());  // still there when it already was the backup
     }
-    return engine::writeFileAtomically(path, text);
+}
+
+}  // namespace
+
+// The backup and the write are one queued write, so the backup is always the file's previous
+// version however many saves wait behind it.
+bool Write(const std::string& path, const std::string& text) {
+    return engine::FileWriterThread::queue(path, [path, text] {
+        KeepBackup(path);
+        return engine::writeFileAtomically(path, text);
+    });
 }
 
 }  // namespace guarded_file

@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/files/FileWriterThread.h"
 
 namespace json_file {
 
 std::optional<std::string> ReadFilePrefix(const std::string& path, size_t maxBytes) {
+    engine::FileWriterThread::waitFor(path);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
     std::string bytes(maxBytes, '\0');
