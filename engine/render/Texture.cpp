@@ -10,6 +10,7 @@ namespace {
 std::atomic<size_t> livePixelBytes{0};
 std::atomic<size_t> liveCount{0};
 std::atomic<size_t> peakPixelBytes{0};
+std::atomic<size_t> decodedOnUseBytes{0};
 
 void countPixelBytes(size_t bytes) {
     size_t live = livePixelBytes += bytes;
@@ -49,12 +50,15 @@ void Texture::decodePixels() const {
         return;
     }
     countPixelBytes(decoded.pixels.size());
+    decodedOnUseBytes += decoded.pixels.size();
     image_.pixels = std::move(decoded.pixels);
+    Log::debug("Texture", "decoded %s (%dx%d)", name_.c_str(), image_.width, image_.height);
 }
 
 size_t Texture::getLivePixelBytes() { return livePixelBytes; }
 size_t Texture::getLiveCount() { return liveCount; }
 size_t Texture::getPeakPixelBytes() { return peakPixelBytes; }
+size_t Texture::getDecodedOnUseBytes() { return decodedOnUseBytes; }
 
 Texture::~Texture() {
     livePixelBytes -= image_.pixels.size();

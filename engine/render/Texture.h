@@ -28,6 +28,9 @@ public:
     static size_t getLivePixelBytes();
     static size_t getLiveCount();
     static size_t getPeakPixelBytes();
+    // Pixel bytes decoded on first use so far (textures made undecoded), counted again when a
+    // texture decodes again: what the process's drawing has decoded.
+    static size_t getDecodedOnUseBytes();
 
     // The decoded pixels, decoded now when they are not yet (or again after releasePixels()).
     // Their size stays after releasePixels(); a picture that cannot be decoded keeps its size,
