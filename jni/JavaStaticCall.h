@@ -36,7 +36,7 @@ private:
     const char* methodName_;
     const char* signature_;
     std::mutex lookupMutex_;
-    jmethodID method_ = nullptr;          // written before hostClass_ is published
+    jmethodID method_ = nullptr;              // written before hostClass_ is published
     std::atomic<jclass> hostClass_{nullptr};  // a global reference once looked up
 };
 

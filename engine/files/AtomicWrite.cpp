@@ -118,7 +118,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
 
 bool queueFileWrite(const std::string& path, std::string contents) {
     if (writesDiscarded()) return true;
-    return FileWriterThread::queue(path, [path, contents = std::move(contents)] { return writeFileAtomically(path, contents); });
+    return FileWriterThread::queue(
+        path, [path, contents = std::move(contents)] { return writeFileAtomically(path, contents); });
 }
 
 int removeStaleTemporaryFiles(const std::string& folder) {

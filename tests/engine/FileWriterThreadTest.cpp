@@ -100,7 +100,8 @@ TEST_F(FileWriterThreadTest, StopWritesEverythingQueuedAndLaterWritesRunAtOnce) 
     for (int save = 0; save < 50; ++save)
         EXPECT_TRUE(queueFileWrite(folder_.file("save" + std::to_string(save % 5)), "v" + std::to_string(save)));
     FileWriterThread::stop();
-    for (int file = 0; file < 5; ++file) EXPECT_EQ(contentsOf(folder_.file("save" + std::to_string(file))), "v" + std::to_string(45 + file));
+    for (int file = 0; file < 5; ++file)
+        EXPECT_EQ(contentsOf(folder_.file("save" + std::to_string(file))), "v" + std::to_string(45 + file));
     EXPECT_FALSE(FileWriterThread::isRunning());
 
     EXPECT_TRUE(queueFileWrite(folder_.file("after"), "inline"));
