@@ -99,13 +99,11 @@ std::string FileUtils::resolve(const std::string& name, bool (*exists)(const std
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    FileWriterThread::waitFor(filename);  // a file still queued for writing is found once written
     return resolve(filename, isRegularFile);
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const {
-    FileWriterThread::waitFor(filename);
-    return !fullPathForFilename(filename).empty();
-}
+bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const { return !resolve(path, isDirectory).empty(); }
 
@@ -127,7 +125,6 @@ bool FileUtils::removeFile(const std::string& path) const {
 
 template <class Bytes>
 bool FileUtils::readContents(const std::string& filename, Bytes& out) const {
-    FileWriterThread::waitFor(filename);
     std::string path = fullPathForFilename(filename);
     if (path.empty()) {
         Log::debug(kTag, "file not found: %s", filename.c_str());
