@@ -29,6 +29,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/FileWriterThread.h"
 #include "engine/net/HttpClient.h"
 
 namespace tandrelle {
@@ -196,7 +197,10 @@ int launch(const AppOptions& given) {
     logGameOptions(options);
     watchStopSignals();
 
+    // Saves go to the disk off the frame; the last of them is written before the process ends.
+    engine::FileWriterThread::start();
     bool outputsWritten = run(options, std::move(input), replay);
+    engine::FileWriterThread::stop();
     SDL_Quit();
     return outputsWritten ? kExitOk : kExitOutputFailed;
 }

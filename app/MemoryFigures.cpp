@@ -20,10 +20,13 @@ double peakResidentMegabytes() {
 }  // namespace
 
 std::string memorySummary() {
-    char text[160];
-    std::snprintf(text, sizeof text, "peak resident %.1f MB, texture pixels %.1f MB held (%zu textures), %.1f MB at most",
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "peak resident %.1f MB, texture pixels %.1f MB held (%zu textures), %.1f MB at most, %.1f MB decoded "
+                  "when drawn",
                   peakResidentMegabytes(), engine::Texture::getLivePixelBytes() / kBytesPerMegabyte,
-                  engine::Texture::getLiveCount(), engine::Texture::getPeakPixelBytes() / kBytesPerMegabyte);
+                  engine::Texture::getLiveCount(), engine::Texture::getPeakPixelBytes() / kBytesPerMegabyte,
+                  engine::Texture::getDecodedOnUseBytes() / kBytesPerMegabyte);
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,9 @@ extern char** environ;
 namespace bench_process {
 
 // Runs the program (arguments[0]) with its output discarded; its exit status, or -1 when it
-// could not start or did not exit normally.
-inline int RunProcess(const std::vector<std::string>& arguments) {
+// could not start or did not exit normally. `peakResidentMiB`, when given, receives the child's
+// peak resident memory.
+inline int RunProcess(const std::vector<std::string>& arguments, double* peakResidentMiB = nullptr) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -28,7 +30,9 @@ inline int RunProcess(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (peakResidentMiB) *peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -1,8 +1,9 @@
 // A whole stage played by the autoplay bot, headless, as one `tandrelle` process each: from the
 // process start to the frame in which the game ends, on the build's generated assets with a
 // fresh data folder and a fixed seed, so every process plays the same game. The frame count is
-// found once beforehand from the state dump; the figure is frames per second of wall time
-// (the "fps" counter; read the median of the repetitions).
+// found once beforehand from the state dump; the figures are frames per second of wall time
+// (the "fps" counter) and the process's peak resident memory (peak_resident_MiB); read the
+// medians of the repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ constexpr int kFrameLimit = 30000;  // the bot wins the stage well before this
 fs::path WorkFolder() { return fs::temp_directory_path() / ("tandrelle-autoplay-bench-" + std::to_string(getpid())); }
 
 // Plays the stage for `frames` frames; true when the process ended cleanly.
-bool PlayFrames(int frames, const fs::path& dumpFile) {
+bool PlayFrames(int frames, const fs::path& dumpFile, double* peakResidentMiB = nullptr) {
     const fs::path data = WorkFolder() / "data";
     fs::remove_all(data);
     std::vector<std::string> arguments = {TANDRELLE_EXECUTABLE, "--headless", "--seed", kSeed, "--start", kStage,
@@ -37,7 +38,7 @@ bool PlayFrames(int frames, const fs::path& dumpFile) {
         arguments.push_back("--dump-state");
         arguments.push_back(dumpFile.string());
     }
-    return bench_process::RunProcess(arguments) == 0;
+    return bench_process::RunProcess(arguments, peakResidentMiB) == 0;
 }
 
 bool GameHasEndedAfter(int frames) {
@@ -65,13 +66,15 @@ void BM_AutoplayStage(benchmark::State& state) {
         state.SkipWithError("the bot did not finish the stage");
         return;
     }
+    double peak = 0;
     for (auto _ : state) {
-        if (!PlayFrames(frames, {})) {
+        if (!PlayFrames(frames, {}, &peak)) {
             state.SkipWithError("tandrelle did not run cleanly");
             break;
         }
     }
     state.counters["frames"] = frames;
+    state.counters["peak_resident_MiB"] = peak;
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate);
     fs::remove_all(WorkFolder());
 }

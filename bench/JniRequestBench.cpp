@@ -1,9 +1,10 @@
-// Cost of one outgoing request through the phone's connection (the host's static Java method
-// looked up by class and signature and called on every request, in a JVM started in-process)
-// against the desktop host's in-process connection. Both go through NetworkManager with the
-// same request: the integer form (a versus status, sent whenever it changes) and the text form
-// (the device identifier). The Ratio benchmarks time both connections in the same iterations
-// and report jni_per_desktop, the one figure to compare across machines.
+// Cost of one outgoing request through the phone's connection (the host's static Java method,
+// looked up once, called in a JVM started in-process) against the desktop host's in-process
+// connection. Both go through NetworkManager with the same request: the integer form (a versus
+// status, sent whenever it changes) and the text form (the device identifier; and a text that
+// changes with every request, so that the connection's kept Java text never serves). The Ratio
+// benchmarks time both connections in the same iterations and report jni_per_desktop, the one
+// figure to compare across machines.
 
 #include <benchmark/benchmark.h>
 #include <jni.h>
@@ -67,6 +68,12 @@ using Request = std::function<void()>;
 
 void SendStatus() { NetworkManager::GetInstance()->SendGameRemainBlock(50012); }
 void SendIdentifier() { NetworkManager::GetInstance()->SendUUID(kIdentifier); }
+// A text that differs from the one before, so that no Java string made earlier serves again.
+void SendChangingText() {
+    static const std::string texts[] = {"674041601238", "674041601239"};
+    static size_t next = 0;
+    NetworkManager::GetInstance()->SendUUID(texts[next++ % 2]);
+}
 
 void Requests(benchmark::State& state, void (Connections::*use)(), const Request& request) {
     (Shared().*use)();
@@ -98,6 +105,7 @@ void BM_StatusRequest_Ratio(benchmark::State& state) { Ratio(state, SendStatus);
 void BM_TextRequest_Desktop(benchmark::State& state) { Requests(state, &Connections::UseDesktop, SendIdentifier); }
 void BM_TextRequest_Jni(benchmark::State& state) { Requests(state, &Connections::UseJni, SendIdentifier); }
 void BM_TextRequest_Ratio(benchmark::State& state) { Ratio(state, SendIdentifier); }
+void BM_ChangingTextRequest_Ratio(benchmark::State& state) { Ratio(state, SendChangingText); }
 
 }  // namespace
 
@@ -107,5 +115,6 @@ BENCHMARK(BM_StatusRequest_Ratio);
 BENCHMARK(BM_TextRequest_Desktop);
 BENCHMARK(BM_TextRequest_Jni);
 BENCHMARK(BM_TextRequest_Ratio);
+BENCHMARK(BM_ChangingTextRequest_Ratio);
 
 BENCHMARK_MAIN();

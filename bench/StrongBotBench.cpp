@@ -1,7 +1,7 @@
 // The strong autoplay and the level lab:
 //  (1) one decision of the strong bot (every candidate shot played to its end on a forked copy
-//      of the game, one copy at a time as the lab runs it) on a late stage, at the search width
-//      the lab validates with;
+//      of the game, one copy at a time as the lab runs it, and four at a time) on a late stage,
+//      at the search width the lab validates with;
 //  (2) the lab's throughput over a fixed set of stages with one worker and with one worker per
 //      core (at most 8), in the same run: stages per core-minute and the parallel speed-up.
 // Run with --benchmark_repetitions=3 for medians.
@@ -32,11 +32,18 @@ void BM_StrongBotDecision(benchmark::State& state) {
         state.SkipWithError("the stage never waited for a shot");
         return;
     }
-    const ShotSearch search({static_cast<int>(state.range(0)), 1}, AutoplayBot::kAimFrames);
+    const ShotSearch search({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
+                            AutoplayBot::kAimFrames);
     for (auto _ : state) benchmark::DoNotOptimize(search.ChooseAngle(play.Game()));
     state.counters["candidates"] = static_cast<double>(state.range(0));
+    state.counters["jobs"] = static_cast<double>(state.range(1));
 }
-BENCHMARK(BM_StrongBotDecision)->Arg(kValidationWidth)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StrongBotDecision)
+    ->Args({kValidationWidth, 1})
+    ->Args({kValidationWidth, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 double RunLab(int jobs) {
     const std::string out = (std::filesystem::temp_directory_path() / ("tandrelle-lab-bench-" + std::to_string(jobs))).string();

@@ -11,7 +11,7 @@ CloudSaveFolder::CloudSaveFolder(std::string folder) : folder_(std::move(folder)
     }
 }
 
-bool CloudSaveFolder::Store(const std::string& text) const { return engine::writeFileAtomically(Path(), text); }
+bool CloudSaveFolder::Store(const std::string& text) const { return engine::queueFileWrite(Path(), text); }
 
 std::optional<std::string> CloudSaveFolder::Load() const {
     engine::FileUtils* files = engine::FileUtils::getInstance();

@@ -7,9 +7,18 @@ namespace jni_seam {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr size_t kShortText = 256;
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Bytes 1 to 127 mean the same in UTF-8 and in the JVM's modified UTF-8 (which writes a zero
+// character in two bytes and other characters differently beyond the basic plane).
+bool IsPlainAscii(const std::string& text) {
+    for (unsigned char byte : text)
+        if (byte == 0 || byte >= 0x80) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -53,10 +62,39 @@ std::string TextFromJava(JNIEnv* env, jstring text) {
 }
 
 jstring JavaTextOf(JNIEnv* env, const std::string& text) {
-    const std::u16string units = Utf16FromUtf8(text);
-    jstring made = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring made = nullptr;
+    if (text.size() <= kShortText && IsPlainAscii(text)) {
+        jchar units[kShortText];
+        std::copy(text.begin(), text.end(), units);
+        made = env->NewString(units, static_cast<jsize>(text.size()));
+    } else {
+        const std::u16string units = Utf16FromUtf8(text);
+        made = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    }
     if (ClearPendingException(env, "making a Java text")) return nullptr;
     return made;
+}
+
+JavaTextForCall RecentJavaText::of(JNIEnv* env, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    if (kept_ && text == keptText_) return {env, kept_, false};
+    const bool repeated = text == lastAsked_;
+    lastAsked_ = text;
+    jstring made = JavaTextOf(env, text);
+    if (!made || !repeated) return {env, made, true};
+    if (kept_) env->DeleteGlobalRef(kept_);
+    kept_ = static_cast<jstring>(env->NewGlobalRef(made));
+    env->DeleteLocalRef(made);
+    keptText_ = kept_ ? text : std::string();
+    return {env, kept_, false};
+}
+
+void RecentJavaText::forget(JNIEnv* env) {
+    std::lock_guard lock(mutex_);
+    if (kept_) env->DeleteGlobalRef(kept_);
+    kept_ = nullptr;
+    keptText_.clear();
+    lastAsked_.clear();
 }
 
 std::vector<signed char> BytesFromJava(JNIEnv* env, jbyteArray bytes) {

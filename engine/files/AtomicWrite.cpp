@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "engine/base/Log.h"
+#include "engine/files/FileWriterThread.h"
 
 namespace engine {
 namespace {
@@ -113,6 +114,12 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {
     return writeFileAtomically(path, contents.data(), contents.size());
+}
+
+bool queueFileWrite(const std::string& path, std::string contents) {
+    if (writesDiscarded()) return true;
+    return FileWriterThread::queue(
+        path, [path, contents = std::move(contents)] { return writeFileAtomically(path, contents); });
 }
 
 int removeStaleTemporaryFiles(const std::string& folder) {

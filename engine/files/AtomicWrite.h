@@ -16,6 +16,11 @@ namespace engine {
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
 bool writeFileAtomically(const std::string& path, std::string_view contents);
 
+// A save: the write above, handed to the file writer thread when it runs (FileWriterThread.h) so
+// that the caller does not wait for the disk. True when written or queued; a queued write that
+// fails is logged by the writer.
+bool queueFileWrite(const std::string& path, std::string contents);
+
 // While set, every write above reports success and writes nothing: a process that plays a copy
 // of the game (the strong autoplay's candidate shots) must leave the player's files alone.
 void setWritesDiscarded(bool discarded);

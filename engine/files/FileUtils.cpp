@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
+#include "engine/files/FileWriterThread.h"
 #include "engine/files/PlistReader.h"
 #include "engine/files/PlistWriter.h"
 
@@ -99,6 +100,7 @@ std::string FileUtils::resolve(const std::string& name, bool (*exists)(const std
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    FileWriterThread::waitFor(filename);  // a file still queued for writing is found once written
     return resolve(filename, isRegularFile);
 }
 
@@ -115,6 +117,7 @@ bool FileUtils::createDirectory(const std::string& path) const {
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
+    FileWriterThread::waitFor(path);  // a queued write must not bring the file back
     if (!isRegularFile(path)) return false;
     if (::unlink(path.c_str()) == 0) return true;
     Log::warning(kTag, "cannot remove %s", path.c_str());
@@ -170,18 +173,19 @@ std::string FileUtils::defaultWritablePath() {
 }
 
 bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path) const {
-    return writeFileAtomically(path, contents);
+    return queueFileWrite(path, contents);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
-    return writeFileAtomically(path, data.data(), data.size());
+    return queueFileWrite(path, std::string(data.begin(), data.end()));
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) const {
-    return writeFileAtomically(path, writePlist(map));
+    return queueFileWrite(path, writePlist(map));
 }
 
 std::optional<std::string> readFilePrefix(const std::string& path, size_t maxBytes) {
+    FileWriterThread::waitFor(path);  // a read sees the last write queued
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
     std::string bytes(maxBytes, '\0');

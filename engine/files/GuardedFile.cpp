@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/FileWriterThread.h"
 
 namespace engine::guarded_file {
 namespace {
@@ -80,9 +81,11 @@ std::optional<std::string> Read(const std::string& path, const Readable& readabl
     return std::nullopt;
 }
 
+namespace {
+
 // A second name for the current file becomes the backup in one rename, so the backup is always
 // a whole earlier version. Nothing to do before the first write.
-bool Write(const std::string& path, const std::string& text) {
+void KeepBackup(const std::string& path) {
     const std::string backup = BackupPath(path);
     // Named like the atomic writer's temporary files, so a kill right here leaves nothing that
     // the start-up clean-up would not remove.
@@ -94,7 +97,17 @@ bool Write(const std::string& path, const std::string& text) {
     } else if (errno != ENOENT) {
         WarnNoBackup(backup, errno);
     }
-    return writeFileAtomically(path, text);
+}
+
+}  // namespace
+
+// The backup and the write are one queued write (FileWriterThread.h), so the backup is always
+// the file's previous version however many saves wait behind it.
+bool Write(const std::string& path, const std::string& text) {
+    return FileWriterThread::queue(path, [path, text] {
+        KeepBackup(path);
+        return writeFileAtomically(path, text);
+    });
 }
 
 }  // namespace engine::guarded_file

@@ -113,7 +113,8 @@ void SoftwareRenderer::drawTriangle(const Texture* texture, const Vertex& v0, co
         std::swap(p[1], p[2]);
         area = -area;
     }
-    const Image* image = texture && !texture->getImage().empty() ? &texture->getImage() : nullptr;
+    const Image* image = texture && !texture->empty() ? &texture->getImage() : nullptr;
+    if (image && !texture->hasPixels()) return;  // a picture that cannot be decoded shows nothing
 
     const PixelBounds& clip = currentClip();
     auto pixelFloor = [](int64_t sub) { return static_cast<int>(sub >> kSubpixelBits); };

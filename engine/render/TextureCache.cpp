@@ -4,9 +4,19 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/AssetBytes.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine {
 namespace {
+
+// Reads and decodes the file again when a renderer first needs the pixels, so the file's bytes
+// are not kept in between.
+Texture::PixelSource decodeFileLater(const std::string& path) {
+    return [path](Image& out) {
+        std::vector<uint8_t> bytes;
+        return readAssetBytes(path, bytes) && Image::decode(bytes, out);
+    };
+}
 
 std::unique_ptr<TextureCache>& instance() {
     static std::unique_ptr<TextureCache> cache;
@@ -31,12 +41,12 @@ RefPtr<Texture> TextureCache::getTexture(const std::string& path) {
         Log::warning("TextureCache", "image file missing or empty: %s", path.c_str());
         return nullptr;
     }
-    Image image;
-    if (!Image::decode(bytes, image)) {
-        Log::debug("TextureCache", "not a PNG or WebP image: %s", path.c_str());
+    const std::optional<ImageSize> size = readImageSize(bytes.data(), bytes.size());
+    if (!size || !isPictureSizeAllowed(*size)) {
+        Log::debug("TextureCache", "not a PNG or WebP image of an allowed size: %s", path.c_str());
         return nullptr;
     }
-    RefPtr<Texture> texture = Texture::create(std::move(image), path);
+    RefPtr<Texture> texture = Texture::createUndecoded(size->width, size->height, decodeFileLater(path), path);
     textures_[path] = texture;
     return texture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The textures loaded from image files, shared by every sprite that shows them. Files are found
-// through the asset search paths and decoded once; the cache keeps them until removed.
+// through the asset search paths; only their header is read at first, the pixels are decoded when
+// first drawn (see Texture). The cache keeps them until removed.
 
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,7 @@ public:
     static void reset();
 
     // The texture of a PNG or WebP file, cached by the name asked for. Null, with a log line,
-    // when the file is missing or not a readable image.
+    // when the file is missing or has no readable PNG or WebP header.
     RefPtr<Texture> getTexture(const std::string& path);
     bool hasTexture(const std::string& path) const { return textures_.count(path) != 0; }
     void removeTexture(const std::string& path) { textures_.erase(path); }

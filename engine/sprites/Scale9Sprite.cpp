@@ -42,7 +42,7 @@ RefPtr<Scale9Sprite> Scale9Sprite::createWithFile(const std::string& imageFile, 
 Scale9Sprite::Scale9Sprite() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
-    frame_ = frame && frame->getTexture() && !frame->getTexture()->getImage().empty() ? frame : nullptr;
+    frame_ = frame && frame->getTexture() && !frame->getTexture()->empty() ? frame : nullptr;
     if (frame_) setContentSize(frame_->getRect().size);
 }
 

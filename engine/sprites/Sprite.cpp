@@ -58,7 +58,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 std::optional<TexturedQuad> Sprite::getQuad() const {
     const Size& size = getContentSize();
     if (solidRectangle_) return TexturedQuad{Rect(Vec2::ZERO, size)};
-    if (!frame_ || !frame_->getTexture() || frame_->getTexture()->getImage().empty()) return std::nullopt;
+    if (!frame_ || !frame_->getTexture() || frame_->getTexture()->empty()) return std::nullopt;
 
     const Rect& r = frame_->getRect();
     const Size& original = frame_->getOriginalSize();

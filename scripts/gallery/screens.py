@@ -124,8 +124,9 @@ SCREENS = [
     menu("menu-versus-waiting", "Main menu: versus through a relay that does not answer yet, the matchmaking "
          "popup waiting with its rolling flags", 260, ["MultiMatchPopup"], args=["--versus-server", "127.0.0.1:9"],
          input="menu-versus.txt"),
+    # Paced at 60 frames a second: a headless start is far quicker than the pictures' downloads.
     Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
-           [], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
+           ["--realtime"], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
            expect={"scene": "MoreScene", "popups": [], "layout": "tall"}),
     menu("menu-consent-review", "Consent review from the options slide menu, a player in Germany", 240,
          ["GameOptionPopup", "GdprPopup"], args=["--country", "de"], input="menu-consent-review.txt"),

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/MetaInfo.h"
+#include "engine/base/CoarseWallClock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/TouchInjector.h"
@@ -73,6 +74,7 @@ ShotOutcome PlayInChild(const GameScene& start, float angle, int aimFrames) {
     // Nothing the copy does may reach the player's files, the screen or the terminal.
     engine::setWritesDiscarded(true);
     engine::Log::setEcho(false);
+    engine::setCoarseWallClock(true);  // the physics' step profile needs no exact clock
     director().setRenderer(nullptr);
     const ShotOutcome outcome = PlayInChild(scene, angle, aimFrames);
     ssize_t written = ::write(pipeOut, &outcome, sizeof outcome);

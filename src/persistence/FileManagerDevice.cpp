@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/FileWriterThread.h"
 #include "engine/files/GuardedFile.h"
 #include "persistence/FileManager.h"
 #include "persistence/JsonFileSupport.h"
@@ -69,6 +70,7 @@ bool FileManager::WriteHardFile(const HardwareInfo& device) const {
 }
 
 std::string FileManager::ReadUUID() const {
+    engine::FileWriterThread::waitFor(UUIDFilePath());
     std::ifstream file(UUIDFilePath());
     if (!file) return "";
     std::string line;

@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include "engine/base/Log.h"
+#include "engine/files/FileWriterThread.h"
 
 namespace json_file {
 

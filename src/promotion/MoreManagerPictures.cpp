@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/FileWriterThread.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "promotion/MoreManager.h"
@@ -104,4 +105,7 @@ int MoreManager::CheckIconPicturesLoad() {
     return onDisk;
 }
 
-bool MoreManager::is_exist_file(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+bool MoreManager::is_exist_file(const std::string& path) {
+    engine::FileWriterThread::waitFor(path);
+    return std::ifstream(path, std::ios::binary).good();
+}

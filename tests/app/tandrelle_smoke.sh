@@ -2,7 +2,8 @@
 # The built executable end to end, headless: bad command lines exit with code 2 and one line;
 # -h is --help; on a first
 # launch the intro leads on to the play scene at stage 1, which the state dump shows, and the
-# screenshot is written; --start versus:MAP opens a versus game whose fields the dump shows.
+# screenshot is written; a headless stage decodes no picture and its save lands; --start
+# versus:MAP opens a versus game whose fields the dump shows.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -29,6 +30,13 @@ grep -q '"result": null' "$work/state.json" || fail "the game should still run: 
 grep -q '"frame": 180' "$work/state.json" || fail "wrong frame count: $(cat "$work/state.json")"
 [ -s "$work/shot.png" ] || fail "no screenshot"
 [ -d "$work/data" ] || fail "the data folder was not made"
+
+# Headless without a screenshot decodes no picture; its save is on the disk when the process
+# has ended (written off the frame, drained at exit).
+"$tandrelle" --headless --frames 900 --seed 3 --start stage:1 --autoplay --stats --data-dir "$work/lean" \
+  >"$work/lean.txt" 2>/dev/null || fail "the lean run failed"
+grep -q "0.0 MB at most, 0.0 MB decoded when drawn" "$work/lean.txt" || fail "pictures decoded headless: $(cat "$work/lean.txt")"
+grep -q '"starList":\[3\]' "$work/lean/userInfo.json" || fail "the won stage is not saved: $(cat "$work/lean/userInfo.json")"
 
 "$tandrelle" --headless --frames 120 --seed 1 --start versus:60 --data-dir "$work/versus" \
   --dump-state "$work/versus.json" 2>/dev/null || fail "the versus run failed"

@@ -5,6 +5,9 @@
 #include "PictureBombs.h"
 #include "SpriteTestSupport.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/sprites/Sprite.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -139,4 +142,51 @@ TEST(Image, PicturesBeyondTheSizeLimitsAreRefusedBeforeDecoding) {
     ASSERT_TRUE(real.encodePng(png));
     ASSERT_TRUE(readImageSize(png.data(), png.size()));
     EXPECT_EQ(readImageSize(png.data(), png.size())->height, 5);
+}
+
+TEST_F(TextureCacheTest, APictureIsDecodedOnlyWhenItsPixelsAreFirstAskedFor) {
+    test_support::TempFolder folder;
+    Image original = patternImage(6, 4);
+    std::vector<uint8_t> png, webp;
+    ASSERT_TRUE(original.encodePng(png));
+    ASSERT_TRUE(original.encodeWebp(webp));
+    folder.write("pic.png", png);
+    folder.write("pic.webp", webp);
+    for (const std::string& name : {folder.file("pic.png"), folder.file("pic.webp")}) {
+        size_t heldBefore = Texture::getLivePixelBytes();
+        RefPtr<Texture> texture = TextureCache::getInstance()->getTexture(name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->getContentSize(), Size(6.f, 4.f)) << name;  // from the header alone
+        EXPECT_FALSE(texture->hasPixels()) << name;
+        EXPECT_EQ(Texture::getLivePixelBytes(), heldBefore) << name;
+
+        EXPECT_EQ(texture->getImage().pixels, original.pixels) << name;
+        EXPECT_EQ(Texture::getLivePixelBytes(), heldBefore + 6 * 4 * 4) << name;
+        texture->releasePixels();
+        EXPECT_EQ(Texture::getLivePixelBytes(), heldBefore) << name;
+        EXPECT_EQ(texture->getImage().pixels, original.pixels) << name;  // decoded again when asked again
+    }
+}
+
+TEST_F(TextureCacheTest, APictureWhoseBodyCannotBeDecodedKeepsItsSizeAndDrawsNothing) {
+    test_support::TempFolder folder;
+    Image original = filledImage(8, 8, Color4B::WHITE);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(original.encodePng(png));
+    png.resize(png.size() - 20);  // the header and a part of the pixel data
+    folder.write("cut.png", png);
+
+    RefPtr<Texture> texture = TextureCache::getInstance()->getTexture(folder.file("cut.png"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getPixelsWide(), 8);
+    Log::clearRecent();
+    for (int draw = 0; draw < 3; ++draw) EXPECT_TRUE(texture->getImage().pixels.empty());
+    EXPECT_EQ(Log::recent().size(), 1u);  // tried and logged once
+
+    SoftwareRenderer renderer(8, 8, Size(8.f, 8.f));
+    renderer.beginFrame(Color4B(0, 0, 0, 0));
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(texture.get());
+    sprite->setAnchorPoint(Vec2::ZERO);
+    renderTree(renderer, sprite.get());
+    EXPECT_EQ(renderer.pixelAt(Vec2(4.f, 4.f))[3], 0);
 }

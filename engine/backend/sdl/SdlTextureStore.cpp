@@ -69,10 +69,10 @@ void SdlTextureStore::forget(const Texture* texture) {
 }
 
 SDL_Texture* SdlTextureStore::upload(const Texture& texture) const {
-    const Image& image = texture.getImage();
-    if (image.empty()) return nullptr;
+    if (texture.empty()) return nullptr;
+    const Image& image = texture.getImage();  // decodes a picture drawn for the first time
     if (!texture.hasPixels()) {
-        Log::warning("render", "texture %s has no pixels left to upload (a window holds them)", texture.getName().c_str());
+        Log::warning("render", "texture %s has no pixels left to upload", texture.getName().c_str());
         return nullptr;
     }
     SDL_Texture* sdlTexture = software_ ? createSoftware(image) : createHardware(image);

@@ -33,6 +33,7 @@ public final class JniHostTest {
         signInAndVersusMessages();
         nullAndShortInputs();
         textsCrossIntact();
+        repeatedTextsArriveAsSent();
         byteArrayForm();
         hostExceptionsAreCleared();
         consentCalls();
@@ -181,6 +182,15 @@ public final class JniHostTest {
         Probe.sendText(93, "Ein Pr\u00e4sent \uD83C\uDF81".getBytes(StandardCharsets.UTF_8));
         List<String> texts = NetworkJNI.takeCalls().stream().map(call -> call.text).collect(Collectors.toList());
         checks.equal(List.of("A\uFFFD(\0B\uD83C\uDFAE", "Ein Pr\u00e4sent \uD83C\uDF81"), texts, "texts to the host");
+    }
+
+    // A text sent again may reuse the Java string the connection kept: each still arrives as sent.
+    private static void repeatedTextsArriveAsSent() {
+        List<String> sent = List.of("674041601238", "674041601238", "674041601238", "next", "next", "674041601238",
+                                    "A\0B", "A\0B", "Pr\u00e4sent", "Pr\u00e4sent", "");
+        for (String text : sent) Probe.sendText(93, text.getBytes(StandardCharsets.UTF_8));
+        List<String> texts = NetworkJNI.takeCalls().stream().map(call -> call.text).collect(Collectors.toList());
+        checks.equal(sent, texts, "repeated texts to the host");
     }
 
     private static void byteArrayForm() {
