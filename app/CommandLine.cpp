@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/MetaInfo.h"
 #include "game/VersusRules.h"
 #include "host/BrowserOpener.h"
 #include "host/VersusRoomClient.h"
@@ -66,14 +67,31 @@ std::string storeSeed(AppOptions& options, const std::string& value) {
     return "";
 }
 
-std::string storeLanguage(AppOptions& options, const std::string& value) {
-    bool letters = std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isalpha(c); });
-    if (value.size() < 2 || value.size() > 3 || !letters)
-        return "needs a language code of 2 or 3 letters (ko, en, ja ...), got \"" + value + "\"";
-    options.language = value;
-    std::transform(options.language.begin(), options.language.end(), options.language.begin(),
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return "";
+    return text;
+}
+
+const std::vector<std::string>& gameLanguageCodes() { return MetaInfo::GetInstance()->languageCodes; }
+
+// "ko, en, ja, zh-CN, ..." for messages and the help.
+std::string languageCodeList() {
+    std::string list;
+    for (const std::string& code : gameLanguageCodes()) list += (list.empty() ? "" : ", ") + code;
+    return list;
+}
+
+// A code of the game's language list in any case ("zh-tw", "EN"), or "zh" for Simplified Chinese;
+// stored as the list writes it.
+std::string storeLanguage(AppOptions& options, const std::string& value) {
+    const std::string wanted = lowerCase(value) == "zh" ? "zh-cn" : lowerCase(value);
+    for (const std::string& code : gameLanguageCodes()) {
+        if (lowerCase(code) != wanted) continue;
+        options.language = code;
+        return "";
+    }
+    return "needs one of the game's language codes (" + languageCodeList() + ", or zh), got \"" + value + "\"";
 }
 
 // A country as a phone's consent class reports it: two letters, or "null" when it cannot tell.
@@ -292,7 +310,7 @@ std::string describeStart(const StartMode& start) {
 }
 
 std::string usageText() {
-    return R"(Usage: tandrelle [options]
+    return std::string() + R"(Usage: tandrelle [options]
 
 Starts the game in a window at 60 frames per second; without a display it runs headless.
 
@@ -305,7 +323,9 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --assets DIR             folder of the game's assets (default: the build's assets)
   --cloud-dir DIR          folder standing in for cloud saves (default: inside the data folder)
   --seed N                 deterministic randomness
-  --lang CODE              language the host reports (ko, en, ja, ...)
+  --lang CODE              language the host reports (default: the locale's language), in any case:
+                           )" +
+           languageCodeList() + R"( (zh is zh-CN)
   --country CODE           device country the host reports (de, us, ...; default: the locale's region)
   --consent-server URL     server of the consent information page (default: the page in the assets)
   --start MODE             skip the intro: stage:N, hundred, classic, or versus[:MAP] (a match

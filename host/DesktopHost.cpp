@@ -3,6 +3,7 @@
 #include "BrowserOpener.h"
 #include "HostReplies.h"
 #include "StorePage.h"
+#include "bridge/ConsentGate.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "core/MetaInfo.h"
@@ -26,8 +27,8 @@ std::string CloudDirOf(const DesktopHostOptions& options) {
 
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)),
-      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes)),
       consentCountry_(ResolveConsentCountry(options_.country)),
+      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes, consentCountry_)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
       rewardAd_(
@@ -41,6 +42,7 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
 }
 
 DesktopHost::~DesktopHost() {
+    consent_gate::Forget(rewardAdTicket_);
     HostConnection::Uninstall(this);
     clock_->CancelAll();
     clock_->removeFromParent();
@@ -56,7 +58,10 @@ void DesktopHost::Start() {
     ConfigurePromotion();
     if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
     if (records_.IsSignedIn()) host_replies::Message(HostMessage::MakeSignIn(true));
-    rewardAd_.Load();
+    // The first rewarded advertisement is loaded once consent allows it: at once for a player
+    // outside the consent countries or who agreed before, else when the player agrees. The
+    // cross-promotion handed over above waits the same way, in the game's MoreManager.
+    rewardAdTicket_ = consent_gate::WhenPermitted([this] { rewardAd_.Load(); });
     // The room's network is serviced on the engine thread, every frame, even while the game is frozen.
     if (versus_) clock_->EveryFrame([this] { versus_->Service(); });
 }
@@ -164,9 +169,9 @@ void DesktopHost::ConfigurePromotion() const {
     const int screen = options_.promoWide ? 0 : 1;
     engine::Log::debug(kTag, "cross-promotion: %s (%s layout, %zu installed games)", options_.promoUrl.c_str(),
                        options_.promoWide ? "wide" : "tall", options_.installedPackages.size());
-    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "AOS_PACKAGE", "webp", locale_.nation.c_str(),
-                                                     options_.appPackage.c_str(), options_.promoUrl.c_str(), screen,
-                                                     0);
+    const std::string country = PromotionCountry(consentCountry_);
+    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "AOS_PACKAGE", "webp", country.c_str(),
+                                                     options_.appPackage.c_str(), options_.promoUrl.c_str(), screen, 0);
 }
 
 void DesktopHost::OpenStorePage(const std::string& package) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -54,7 +55,10 @@ GdprManager* GdprManager::getInstance() {
     return Instance().get();
 }
 
-void GdprManager::purgeGdprManager() { Instance() = nullptr; }
+void GdprManager::purgeGdprManager() {
+    Instance() = nullptr;
+    consent_gate::Reset();
+}
 
 void GdprManager::setConsentServer(const std::string& serverUrl) { ConsentServer() = serverUrl; }
 
@@ -67,16 +71,21 @@ void GdprManager::Start() {
     isEu = isEuCountry();
     countryUnknown = iequals(reported, kNotReported) || iequals(reported, "");
     askConsent = false;
+    consent_gate::Decide(!mustBeAsked() || getGdprAgree());
     engine::Log::debug(kTag, "country \"%s\": in the consent list %d, unknown %d, agreed %d", reported.c_str(), isEu,
                        countryUnknown, consentApplies);
 }
 
+bool GdprManager::mustBeAsked() const { return isEu && !countryUnknown; }
+
+// Asked until agreeing. A player once recorded as outside the list ("GDPR_CHECK_ON" cleared
+// without agreeing) is asked too as soon as the device reports a listed country.
 bool GdprManager::checkGdprOn() {
-    if (!getGdprCheckOn()) return false;
-    if (countryUnknown || !isEu) {
-        setNoEu();
+    if (!mustBeAsked()) {
+        if (getGdprCheckOn()) setNoEu();
         return false;
     }
+    if (!getGdprCheckOn() && getGdprAgree()) return false;
     consentApplies = true;
     askConsent = true;
     return true;
@@ -85,16 +94,19 @@ bool GdprManager::checkGdprOn() {
 void GdprManager::setAgree() {
     StoreOutcome(true, false);
     consentApplies = true;
+    consent_gate::Decide(true);
 }
 
 void GdprManager::setDisAgree() {
     StoreOutcome(false, true);
     consentApplies = false;
+    consent_gate::Decide(!mustBeAsked());
 }
 
 void GdprManager::setNoEu() {
     StoreOutcome(false, false);
     consentApplies = false;
+    consent_gate::Decide(!mustBeAsked());
 }
 
 void GdprManager::StoreOutcome(bool agree, bool checkOn) {

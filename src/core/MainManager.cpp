@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "audio/AudioManager.h"
+#include "bridge/ConsentGate.h"
 #include "bridge/NetworkManager.h"
 #include "common/MyUtil.h"
 #include "core/GameClock.h"
@@ -105,7 +106,8 @@ void MainManager::IntroduceAppToHost() const {
     NetworkManager* host = NetworkManager::GetInstance();
     host->SendAppName();
     host->SendAppVersion();
-    host->SendUUID(uuid);
+    // The device identifier waits for consent where it must be asked (at once elsewhere).
+    consent_gate::WhenPermitted([] { NetworkManager::GetInstance()->SendUUID(MainManager::GetInstance()->uuid); });
 }
 
 const std::vector<std::string>& MainManager::GetSpriteSheetFiles() { return kSpriteSheets; }

@@ -17,6 +17,20 @@ TEST(CommandLine, NoArgumentsGiveTheWindowedDefaults) {
     EXPECT_TRUE(result.options.screenshotsAt.empty());
 }
 
+TEST(CommandLine, TakesTheGamesLanguageCodesInAnyCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh-CN", "zh-CN"}, {"zh-tw", "zh-TW"}, {"ZH-TW", "zh-TW"}, {"zh", "zh-CN"}, {"EN", "en"},
+        {"de", "de"},       {"Th", "th"},       {"hi", "hi"},       {"ko", "ko"},
+    };
+    for (const auto& [given, stored] : cases) {
+        CommandLineResult result = parseCommandLine({"--lang", given});
+        ASSERT_TRUE(result.ok()) << given << ": " << result.error;
+        EXPECT_EQ(result.options.language, stored) << given;
+    }
+    EXPECT_NE(usageText().find("ko, en, ja, zh-CN, zh-TW, de, it, es, fr, id, pt, vi, tr, th, ru, hi"),
+              std::string::npos);
+}
+
 TEST(CommandLine, ReadsEveryOption) {
     CommandLineResult result = parseCommandLine({"--headless",    "--frames",
                                                  "120",           "--screenshot",
@@ -123,37 +137,37 @@ TEST_P(CommandLineErrors, NameTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineErrors,
-    ::testing::Values(BadCommandLine{{"--fullscreen"}, "unknown option \"--fullscreen\""},
-                      BadCommandLine{{"-x"}, "unknown option \"-x\""},
-                      BadCommandLine{{"play"}, "unexpected argument \"play\""},
-                      BadCommandLine{{"--frames"}, "--frames needs a value"},
-                      BadCommandLine{{"--frames", "0"}, "--frames needs a frame count"},
-                      BadCommandLine{{"--frames", "12x"}, "\"12x\""}, BadCommandLine{{"--frames", "-5"}, "\"-5\""},
-                      BadCommandLine{{"--frames=99999999999"}, "\"99999999999\""},
-                      BadCommandLine{{"--seed", "4294967296"}, "--seed needs a whole number"},
-                      BadCommandLine{{"--seed", "abc"}, "--seed"},
-                      BadCommandLine{{"--screenshot-at", "out.png"}, "--screenshot-at needs FRAME:FILE"},
-                      BadCommandLine{{"--screenshot-at", "0:out.png"}, "--screenshot-at"},
-                      BadCommandLine{{"--screenshot-at", "10:"}, "--screenshot-at"},
-                      BadCommandLine{{"--start", "stage"}, "--start needs stage:N"},
-                      BadCommandLine{{"--start", "stage:0"}, "--start"},
-                      BadCommandLine{{"--start", "versus:50"}, "\"versus:50\""},
-                      BadCommandLine{{"--start", "versus:101"}, "--start needs"},
-                      BadCommandLine{{"--start", "duel"}, "\"duel\""},
-                      BadCommandLine{{"--lang", "english"}, "--lang needs a language code"},
-                      BadCommandLine{{"--lang", "k1"}, "--lang"},
-                      BadCommandLine{{"--country", "deu"}, "--country needs a two-letter country code"},
-                      BadCommandLine{{"--country", "d1"}, "--country"},
-                      BadCommandLine{{"--consent-server", "127.0.0.1:80"}, "--consent-server needs an http://"},
-                      BadCommandLine{{"--consent-server", "-x https://a"}, "--consent-server"},
-                      BadCommandLine{{"--data-dir="}, "--data-dir needs a non-empty value"},
-                      BadCommandLine{{"--mute=yes"}, "--mute takes no value"},
-                      BadCommandLine{{"--promo-layout", "square"}, "--promo-layout needs tall or wide"},
-                      BadCommandLine{{"--installed="}, "--installed needs a non-empty value"},
-                      BadCommandLine{{"--versus-server", "localhost"}, "--versus-server needs HOST:PORT"},
-                      BadCommandLine{{"--versus-server=localhost:0"}, "--versus-server"},
-                      BadCommandLine{{"--realtime=1"}, "--realtime takes no value"},
-                      BadCommandLine{{"--headless", "--input"}, "--input needs a value"}));
+    ::testing::Values(
+        BadCommandLine{{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        BadCommandLine{{"-x"}, "unknown option \"-x\""}, BadCommandLine{{"play"}, "unexpected argument \"play\""},
+        BadCommandLine{{"--frames"}, "--frames needs a value"},
+        BadCommandLine{{"--frames", "0"}, "--frames needs a frame count"},
+        BadCommandLine{{"--frames", "12x"}, "\"12x\""}, BadCommandLine{{"--frames", "-5"}, "\"-5\""},
+        BadCommandLine{{"--frames=99999999999"}, "\"99999999999\""},
+        BadCommandLine{{"--seed", "4294967296"}, "--seed needs a whole number"},
+        BadCommandLine{{"--seed", "abc"}, "--seed"},
+        BadCommandLine{{"--screenshot-at", "out.png"}, "--screenshot-at needs FRAME:FILE"},
+        BadCommandLine{{"--screenshot-at", "0:out.png"}, "--screenshot-at"},
+        BadCommandLine{{"--screenshot-at", "10:"}, "--screenshot-at"},
+        BadCommandLine{{"--start", "stage"}, "--start needs stage:N"},
+        BadCommandLine{{"--start", "stage:0"}, "--start"}, BadCommandLine{{"--start", "versus:50"}, "\"versus:50\""},
+        BadCommandLine{{"--start", "versus:101"}, "--start needs"}, BadCommandLine{{"--start", "duel"}, "\"duel\""},
+        BadCommandLine{{"--lang", "english"}, "--lang needs one of the game's language codes"},
+        BadCommandLine{{"--lang", "k1"}, "--lang"},
+        BadCommandLine{{"--lang", "xx"}, "ko, en, ja, zh-CN, zh-TW, de, it, es, fr, id, pt, vi, tr, th, ru, hi"},
+        BadCommandLine{{"--lang", "pt_BR"}, "\"pt_BR\""}, BadCommandLine{{"--lang", "zh-HK"}, "--lang"},
+        BadCommandLine{{"--country", "deu"}, "--country needs a two-letter country code"},
+        BadCommandLine{{"--country", "d1"}, "--country"},
+        BadCommandLine{{"--consent-server", "127.0.0.1:80"}, "--consent-server needs an http://"},
+        BadCommandLine{{"--consent-server", "-x https://a"}, "--consent-server"},
+        BadCommandLine{{"--data-dir="}, "--data-dir needs a non-empty value"},
+        BadCommandLine{{"--mute=yes"}, "--mute takes no value"},
+        BadCommandLine{{"--promo-layout", "square"}, "--promo-layout needs tall or wide"},
+        BadCommandLine{{"--installed="}, "--installed needs a non-empty value"},
+        BadCommandLine{{"--versus-server", "localhost"}, "--versus-server needs HOST:PORT"},
+        BadCommandLine{{"--versus-server=localhost:0"}, "--versus-server"},
+        BadCommandLine{{"--realtime=1"}, "--realtime takes no value"},
+        BadCommandLine{{"--headless", "--input"}, "--input needs a value"}));
 
 }  // namespace
 }  // namespace tandrelle

@@ -10,29 +10,34 @@ namespace {
 
 class GdprManagerTest : public game_testing::ConsentTestFixture {};
 
-TEST_F(GdprManagerTest, OnlyAReportedCountryOfTheListIsAskedAndOthersAreNeverAskedAgain) {
+// A player recorded as outside the list ("GDPR_CHECK_ON" cleared without agreeing) is asked when
+// the device reports a listed country; one who agreed is not asked again.
+TEST_F(GdprManagerTest, OnlyAReportedCountryOfTheListIsAskedUntilAgreeing) {
     const struct {
         const char* country;
         bool storedCheckOff;  // "GDPR_CHECK_ON" stored false before the start
+        bool storedAgree;     // "GDPR_AGREE" stored true before the start
         bool asked;
         bool unknown;
         const char* checkOnAfter;
     } cases[] = {
-        {"de", false, true, false, "unset"},   {"DE", false, true, false, "unset"},
-        {"no", false, true, false, "unset"},   {"gb-x", false, true, false, "unset"},
-        {"us", false, false, false, "false"},  {"null", false, false, true, "false"},
-        {"NULL", false, false, true, "false"}, {"", false, false, true, "false"},
-        {"d", false, false, false, "false"},   {"de", true, false, false, "false"},
+        {"de", false, false, true, false, "unset"},   {"DE", false, false, true, false, "unset"},
+        {"no", false, false, true, false, "unset"},   {"gb-x", false, false, true, false, "unset"},
+        {"us", false, false, false, false, "false"},  {"null", false, false, false, true, "false"},
+        {"NULL", false, false, false, true, "false"}, {"", false, false, false, true, "false"},
+        {"d", false, false, false, false, "false"},   {"de", true, false, true, false, "false"},
+        {"de", true, true, false, false, "false"},    {"us", true, false, false, false, "false"},
     };
     for (const auto& c : cases) {
         engine::UserDefault::reset();
         std::filesystem::remove(DataDir() + engine::UserDefault::FILE_NAME);
         if (c.storedCheckOff) engine::UserDefault::getInstance()->setBoolForKey(GdprManager::kCheckOnKey, false);
+        if (c.storedAgree) engine::UserDefault::getInstance()->setBoolForKey(GdprManager::kAgreeKey, true);
         GdprManager* consent = StartConsent(c.country);
         EXPECT_EQ(consent->countryUnknown, c.unknown) << c.country;
         EXPECT_EQ(consent->checkGdprOn(), c.asked) << c.country << " " << c.storedCheckOff;
         EXPECT_EQ(consent->askConsent, c.asked) << c.country;
-        EXPECT_EQ(consent->consentApplies, c.asked) << c.country;
+        EXPECT_EQ(consent->consentApplies, c.asked || c.storedAgree) << c.country;
         EXPECT_EQ(Stored(GdprManager::kCheckOnKey), c.checkOnAfter) << c.country << " " << c.storedCheckOff;
         EXPECT_EQ(Stored(GdprManager::kCountryKey), c.country) << c.country;
     }
