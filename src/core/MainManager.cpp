@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "bridge/ConsentGate.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "core/GameClock.h"
 #include "core/MainManagerSupport.h"
@@ -115,6 +116,8 @@ const std::vector<std::string>& MainManager::GetSpriteSheetFiles() { return kSpr
 void MainManager::LoadSpriteSheets() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const std::string& sheet : kSpriteSheets) frames->addSpriteFramesWithFile(sheet);
+    const std::string words = WordsSheetFile(GetInstance()->languageIndex);
+    if (!words.empty()) frames->addSpriteFramesWithFile(words);
 }
 
 // ---- Save ----

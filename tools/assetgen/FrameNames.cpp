@@ -96,6 +96,23 @@ const std::vector<std::string>& languageSuffixes() {
     return suffixes;
 }
 
+std::string languageSuffix(const std::string& languageCode) {
+    if (languageCode == "ko") return "_kr";
+    if (languageCode == "ja") return "_jp";
+    if (languageCode == kEnglishCode) return "";
+    return "_" + languageCode;
+}
+
+std::string wordsSheetName(const std::string& languageCode) { return "words_" + languageCode; }
+
+const std::vector<std::string>& consentWordBases() {
+    static const std::vector<std::string> bases = {
+        "gdpr/title_gdpr", "gdpr/title_notice", "gdpr/content_gdpr", "gdpr/content_notice", "gdpr/learnmore",
+        "gdpr/bt_agree_a", "gdpr/bt_agree_b",   "gdpr/bt_disagree",  "gdpr/bt_yes",         "gdpr/bt_no",
+    };
+    return bases;
+}
+
 std::string localisedFrameName(const std::string& base, const std::string& suffix) { return base + suffix + ".webp"; }
 
 const std::vector<std::string>& localisedFrameBases() {
@@ -159,6 +176,8 @@ std::vector<std::string> requestedFrameNames() {
         names.push_back(localisedFrameName(base, "_jp"));
     }
     for (const std::string& code : languageCodes()) names.push_back(rewardAdResultFrameName(code));
+    for (const std::string& base : consentWordBases())
+        for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));
     for (int amount : presentAmounts()) names.push_back(presentAmountFrameName(amount));
     for (int stars = 0; stars < kStageClearFrames; ++stars) names.push_back(stageClearFrameName(stars));
     for (int page = 1; page <= kHelpPages; ++page) names.push_back(helpPageFrameName(page));

@@ -10,7 +10,11 @@ FrameArtList blockSheetArt();      // blocks of every kind and colour
 FrameArtList hardFrameSheetArt();  // the hard-block outline pieces
 FrameArtList ballSheetArt();       // ball pictures
 FrameArtList flagSheetArt();       // country flags
-FrameArtList gdprSheetArt();       // consent popup
+FrameArtList gdprSheetArt();       // consent popup (its words in English)
+// The consent popup's pictures with words in one language, named with its suffix.
+FrameArtList consentWordsArt(const std::string& languageCode);
+// One language's pictures with words, named with its suffix (FrameNames.h), for its words sheet.
+FrameArtList wordsSheetArt(const std::string& languageCode);
 FrameArtList mainMenuSheetArt();   // main menu and stage list
 FrameArtList slideMenuSheetArt();  // options and game-service slide menus
 FrameArtList ingameSheetArt();     // play scene HUD

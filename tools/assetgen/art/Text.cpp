@@ -1,8 +1,10 @@
 #include "tools/assetgen/art/Text.h"
 
-#include <sstream>
+#include <algorithm>
 #include <vector>
 
+#include "engine/text/LineBreaks.h"
+#include "engine/text/Utf8.h"
 #include "tools/assetgen/raster/Fonts.h"
 
 namespace assetgen {
@@ -43,10 +45,36 @@ void paintLine(Canvas& canvas, const TextMask& line, Vec2 topLeft, const TextSty
     canvas.drawMask(line.mask, topLeft.x, topLeft.y, fillPaint(style, topLeft.y, topLeft.y + line.mask.height()));
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string word; in >> word;) out.push_back(word);
+std::string encode(const std::u32string& text, size_t begin, size_t end) {
+    std::string out;
+    for (size_t i = begin; i < end; ++i) engine::appendUtf8(text[i], out);
+    return out;
+}
+
+// The pieces a paragraph may wrap between: its words, and inside a word the parts between the
+// engine's break opportunities (CJK characters, Thai words). `spaced` pieces follow a space.
+struct Piece {
+    std::string text;
+    bool spaced = false;
+};
+
+std::vector<Piece> pieces(const std::string& utf8) {
+    const std::u32string text = engine::decodeUtf8(utf8);
+    std::vector<Piece> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == U' ') ++i;
+        size_t wordEnd = text.find(U' ', i);
+        if (wordEnd == std::u32string::npos) wordEnd = text.size();
+        if (wordEnd == i) break;
+        size_t start = i;
+        for (size_t cut : engine::lineBreakOpportunities(text, i, wordEnd)) {
+            out.push_back({encode(text, start, cut), start == i && !out.empty()});
+            start = cut;
+        }
+        out.push_back({encode(text, start, wordEnd), start == i && !out.empty()});
+        i = wordEnd;
+    }
     return out;
 }
 
@@ -61,31 +89,51 @@ void drawText(Canvas& canvas, const std::string& text, const Box& box, const Tex
     paintLine(canvas, line, {x, y}, style);
 }
 
+namespace {
+
+// The paragraph's lines at a size, wrapped to a width.
+std::vector<std::string> wrappedLines(const std::string& text, float width, float size) {
+    Fonts& fonts = Fonts::shared();
+    std::vector<std::string> lines;
+    std::string current;
+    for (const Piece& piece : pieces(text)) {
+        std::string candidate = current.empty() ? piece.text : current + (piece.spaced ? " " : "") + piece.text;
+        if (!current.empty() && fonts.measure(candidate, size) > width) {
+            lines.push_back(current);
+            candidate = piece.text;
+        }
+        current = candidate;
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+}  // namespace
+
 float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
                     float lineSpacing) {
     Fonts& fonts = Fonts::shared();
-    float lineHeight = style.size * lineSpacing;
+    const float lineHeight = style.size * lineSpacing;
     float top = box.y0;
-    std::string current;
-    auto flush = [&]() {
-        if (current.empty()) return;
-        TextMask line = fonts.renderLine(current, style.size);
+    for (const std::string& text : wrappedLines(text, box.width(), style.size)) {
+        TextMask line = fonts.renderLine(text, style.size);
         // Place every line on a common baseline grid so lines with and without ascenders align.
         float baselineY = top + style.size;
         paintLine(canvas, line, {box.x0, baselineY - line.baseline}, style);
         top += lineHeight;
-        current.clear();
-    };
-    for (const std::string& word : words(text)) {
-        std::string candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && fonts.measure(candidate, style.size) > box.width()) {
-            flush();
-            candidate = word;
-        }
-        current = candidate;
     }
-    flush();
     return top - box.y0;
+}
+
+float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
+                         float lineSpacing) {
+    float size = style.size;
+    while (size > minSize) {
+        const float height = static_cast<float>(wrappedLines(text, box.width(), size).size()) * size * lineSpacing;
+        if (height <= box.height()) break;
+        size -= 1.f;
+    }
+    return std::max(size, minSize);
 }
 
 }  // namespace assetgen

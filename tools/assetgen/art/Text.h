@@ -27,5 +27,9 @@ void drawText(Canvas& canvas, const std::string& text, const Box& box, const Tex
 // Returns the height used.
 float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
                     float lineSpacing = 1.3f);
+// The largest size from style.size down to minSize, in steps of one pixel, at which the wrapped
+// paragraph fits the box's height (minSize when none does).
+float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
+                         float lineSpacing = 1.3f);
 
 }  // namespace assetgen
