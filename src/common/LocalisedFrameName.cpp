@@ -16,23 +16,25 @@ std::string LanguageCode(int index) {
     return index >= 0 && index < static_cast<int>(codes.size()) ? codes[index] : "";
 }
 
-std::string VariantOrEnglish(const std::string& base) {
-    const std::string variant = base + "_" + LanguageCode(LanguageIndex()) + ".webp";
-    const bool drawn =
-        LanguageIndex() != kEnglishLanguageIndex && engine::SpriteFrameCache::getInstance()->hasSpriteFrame(variant);
-    return drawn ? variant : base + ".webp";
+std::string LanguageSuffix() {
+    switch (LanguageIndex()) {
+        case kKoreanLanguageIndex: return "_kr";
+        case kJapaneseLanguageIndex: return "_jp";
+        case kEnglishLanguageIndex: return "";
+        default: return "_" + LanguageCode(LanguageIndex());
+    }
 }
 }  // namespace
 
 std::string LocalisedFrameName(const std::string& base) {
     if (LanguageIndex() == kKoreanLanguageIndex) return base + "_kr.webp";
     if (LanguageIndex() == kJapaneseLanguageIndex) return base + "_jp.webp";
-    return VariantOrEnglish(base);
+    return WordedFrameName(base);
 }
 
-std::string JapaneseOrPlainFrameName(const std::string& base) {
-    if (LanguageIndex() == kKoreanLanguageIndex) return base + ".webp";
-    return LocalisedFrameName(base);
+std::string WordedFrameName(const std::string& base) {
+    const std::string variant = base + LanguageSuffix() + ".webp";
+    return engine::SpriteFrameCache::getInstance()->hasSpriteFrame(variant) ? variant : base + ".webp";
 }
 
 std::string WordsSheetFile(int languageIndex) {

@@ -9,9 +9,9 @@
 
 std::string LocalisedFrameName(const std::string& base);
 
-// Pictures drawn with no Korean variant: the Japanese one for Japanese, the English one for
-// Korean, otherwise as LocalisedFrameName.
-std::string JapaneseOrPlainFrameName(const std::string& base);
+// Pictures whose variants sit in the language's words sheet: base + the language's suffix
+// ("_kr", "_jp", "_de" ...) when the loaded sheets hold it, else the English base + ".webp".
+std::string WordedFrameName(const std::string& base);
 
 // The sheet of one language's pictures with words, "pList/words_<code>.plist"; empty for English.
 std::string WordsSheetFile(int languageIndex);

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
@@ -45,11 +46,15 @@ const engine::Vec2 kSizePicturePosition(240.f, 150.f);
 const engine::Vec2 kOwnedMarkPosition(161.f, 66.f);
 constexpr int kMarkZ = 20;
 
+// Korean and Japanese by their own names, the other languages from their words sheet, else English.
 std::string TitleFrameName() {
     switch (MainManager::GetInstance()->languageIndex) {
         case 0: return "shop_title_kr.webp";
         case 2: return "shop_title_jp.webp";
-        default: return "shop_title_en.webp";
+        default: {
+            const std::string worded = WordedFrameName("shop_title");
+            return worded == "shop_title.webp" ? "shop_title_en.webp" : worded;
+        }
     }
 }
 

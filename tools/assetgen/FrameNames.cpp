@@ -103,6 +103,13 @@ std::string languageSuffix(const std::string& languageCode) {
     return "_" + languageCode;
 }
 
+std::string languageOfSuffix(const std::string& suffix) {
+    if (suffix == "_kr") return "ko";
+    if (suffix == "_jp") return "ja";
+    if (suffix.empty()) return kEnglishCode;
+    return suffix.substr(1);
+}
+
 std::string wordsSheetName(const std::string& languageCode) { return "words_" + languageCode; }
 
 const std::vector<std::string>& consentWordBases() {
@@ -126,8 +133,27 @@ const std::vector<std::string>& localisedFrameBases() {
     return bases;
 }
 
-const std::vector<std::string>& japaneseOnlyFrameBases() {
-    static const std::vector<std::string> bases = {"bt_retry", "bt_next", "bt_continue"};
+const std::vector<std::string>& wordedFrameBases() {
+    static const std::vector<std::string> bases = {
+        "playtime_rewards_popup",
+        "maching_popup",
+        "common_exit_bt_no",
+        "common_exit_bt_more",
+        "common_exit_bt_yes",
+        "common_exit_bt_no2",
+        "common_exit_bt_yes2",
+        "playtime_rewards_bt",
+        "bt_continue",
+        "slide_connect",
+        "slide_connect2",
+        "bt_option_gdpr",
+        "bt_retry",
+        "bt_next",
+        "multi_win_text",
+        "multi_lose_text",
+        "multi_draw_text",
+        "common_cancel_bt",
+    };
     return bases;
 }
 
@@ -170,11 +196,12 @@ std::vector<std::string> requestedFrameNames() {
     for (const std::string& code : flagCodes()) names.push_back(code + ".webp");
     names.push_back(kNoFlagFrame);
     for (const std::string& base : localisedFrameBases())
-        for (const std::string& suffix : languageSuffixes()) names.push_back(localisedFrameName(base, suffix));
-    for (const std::string& base : japaneseOnlyFrameBases()) {
-        names.push_back(localisedFrameName(base, ""));
-        names.push_back(localisedFrameName(base, "_jp"));
-    }
+        for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));
+    for (const std::string& base : wordedFrameBases())
+        for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));
+    for (const std::string& code : languageCodes())
+        if (code != "ko" && code != "ja" && code != kEnglishCode)
+            names.push_back(localisedFrameName("shop_title", languageSuffix(code)));
     for (const std::string& code : languageCodes()) names.push_back(rewardAdResultFrameName(code));
     for (const std::string& base : consentWordBases())
         for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));

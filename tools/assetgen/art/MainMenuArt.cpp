@@ -20,7 +20,7 @@ Canvas titleBanner(const std::string& suffix) {
     style.outlineWidth = 9.f;
     style.shadow = rgb(20, 10, 60, 160);
     style.shadowOffset = {0.f, 7.f};
-    drawText(c, captionFor(localisedCaption("title"), suffix), textBox, style);
+    drawText(c, captionFor("title", suffix), textBox, style);
     icons::ball(c, Box::centred({40, 46}, 30, 30), rgb(120, 210, 255));
     icons::ball(c, Box::centred({612, 34}, 24, 24), rgb(255, 120, 160));
     icons::ball(c, Box::centred({28, 118}, 20, 20), rgb(140, 230, 120));

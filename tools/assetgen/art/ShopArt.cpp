@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -25,9 +26,9 @@ Canvas shopBoard() {
     return c;
 }
 
-Canvas shopTitle(const std::string& suffix) {
+Canvas shopTitle(const std::string& code) {
     Canvas c(420, 84);
-    drawRibbon(c, Box{2, 2, 418, 76}, Tone::PINK, captionFor(localisedCaption("shop_title"), suffix));
+    drawRibbon(c, Box{2, 2, 418, 76}, Tone::PINK, pictureWord("Ball Shop", code));
     return c;
 }
 
@@ -82,6 +83,9 @@ Canvas sizeCaption(int diameter) {
 
 }  // namespace
 
+// The other languages' titles, in their words sheets ("shop_title_de.webp").
+WordedArtList shopWordedArt() { return {{"shop_title", shopTitle}}; }
+
 FrameArtList shopSheetArt() {
     FrameArtList frames = {
         {"shop_board.webp", shopBoard},
@@ -89,10 +93,9 @@ FrameArtList shopSheetArt() {
         {"ball_bt_use.webp", inUseMark},
         {"ball_bt_select.webp", ownedMark},
     };
-    for (const char* suffix : {"kr", "jp", "en"}) {
-        std::string variant = std::string("_") + suffix;
-        frames.push_back({"shop_title_" + std::string(suffix) + ".webp", [variant] { return shopTitle(variant); }});
-    }
+    // The shop names its title by language from the first: "_kr", "_jp" and "_en" sit here.
+    for (const auto& [suffix, code] : {std::pair{"kr", "ko"}, std::pair{"jp", "ja"}, std::pair{"en", "en"}})
+        frames.push_back({"shop_title_" + std::string(suffix) + ".webp", [code] { return shopTitle(code); }});
     for (int diameter : ballDiameters()) frames.push_back({ballSizeFrameName(diameter), [diameter] { return sizeCaption(diameter); }});
     return frames;
 }
