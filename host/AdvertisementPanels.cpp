@@ -1,6 +1,7 @@
 #include "AdvertisementPanels.h"
 
 #include "HostPanels.h"
+#include "HostTexts.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -12,23 +13,23 @@ const engine::Color4B kAdText{70, 40, 0, 255};
 // A slim strip along the bottom edge, so the play scene's bottom buttons stay visible above it.
 engine::RefPtr<engine::Node> MakeBanner() {
     engine::RefPtr<engine::LayerColor> panel = host_panels::MakePanel({720.f, 34.f}, kAdFill, {360.f, 17.f});
-    host_panels::AddText(panel, "Advertisement", 24.f, {360.f, 17.f}, kAdText);
+    host_panels::AddText(panel, host_texts::Text(HostText::kAdvertisement), 24.f, {360.f, 17.f}, kAdText);
     return panel;
 }
 
 engine::RefPtr<engine::Node> MakeMidAd() {
     engine::RefPtr<engine::LayerColor> panel = host_panels::MakePanel({600.f, 360.f}, kAdFill, {360.f, 900.f});
-    host_panels::AddText(panel, "Advertisement", 44.f, {300.f, 210.f}, kAdText);
-    host_panels::AddText(panel, "mid-size panel", 28.f, {300.f, 140.f}, kAdText);
+    host_panels::AddText(panel, host_texts::Text(HostText::kAdvertisement), 44.f, {300.f, 210.f}, kAdText);
+    host_panels::AddText(panel, host_texts::Text(HostText::kMidSizePanel), 28.f, {300.f, 140.f}, kAdText);
     return panel;
 }
 
 engine::RefPtr<engine::Node> MakeFullAd(AdvertisementPanels* owner) {
     engine::RefPtr<engine::LayerColor> panel =
         host_panels::MakePanel({720.f, 1280.f}, {34, 60, 110, 255}, {360.f, 640.f});
-    host_panels::AddText(panel, "Advertisement", 64.f, {360.f, 760.f});
-    host_panels::AddText(panel, "full screen", 34.f, {360.f, 680.f});
-    host_panels::AddText(panel, "Tap to close", 30.f, {360.f, 200.f}, {200, 210, 230, 255});
+    host_panels::AddText(panel, host_texts::Text(HostText::kAdvertisement), 64.f, {360.f, 760.f});
+    host_panels::AddText(panel, host_texts::Text(HostText::kFullScreen), 34.f, {360.f, 680.f});
+    host_panels::AddText(panel, host_texts::Text(HostText::kTapToClose), 30.f, {360.f, 200.f}, {200, 210, 230, 255});
     host_panels::SwallowTouches(panel, [owner] { owner->DismissFullAd(); });
     return panel;
 }

@@ -2,6 +2,7 @@
 
 #include "BrowserOpener.h"
 #include "HostReplies.h"
+#include "HostTexts.h"
 #include "StorePage.h"
 #include "bridge/ConsentGate.h"
 #include "bridge/HostMessage.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "DesktopHost";
-constexpr const char* kNoOpponent = "Versus: no opponent found";
 
 std::string DataDir() { return engine::FileUtils::getInstance()->getWritablePath(); }
 
@@ -50,6 +50,7 @@ DesktopHost::~DesktopHost() {
 
 void DesktopHost::Start() {
     HostConnection::Install(this);
+    host_texts::UseLanguage(locale_.languageIndex);
     if (!clock_->getParent()) engine::Director::getInstance()->getOverlayNode()->addChild(clock_);
     engine::Log::debug(kTag, "language %d, nation %s, country code %d, consent country \"%s\", cloud folder %s",
                        locale_.languageIndex, locale_.nation.c_str(), locale_.countryCode, consentCountry_.c_str(),
@@ -112,8 +113,12 @@ bool DesktopHost::HandleGameServices(int id, int a, int b) {
         case kRequestSignOut: SetSignedIn(false); return true;
         case kRequestLeaderboardRecord: records_.SubmitScore(a, b); return true;
         case kRequestAchievementRecord: records_.Unlock(a); return true;
-        case kRequestLeaderboards: list_.Show("Leaderboards", records_.LeaderboardLines()); return true;
-        case kRequestAchievements: list_.Show("Achievements", records_.AchievementLines()); return true;
+        case kRequestLeaderboards:
+            list_.Show(host_texts::Text(HostText::kLeaderboards), records_.LeaderboardLines());
+            return true;
+        case kRequestAchievements:
+            list_.Show(host_texts::Text(HostText::kAchievements), records_.AchievementLines());
+            return true;
         default: return false;
     }
 }
@@ -125,7 +130,7 @@ bool DesktopHost::HandleVersus(int id, int a) {
         case kRequestInviteFriends:
         case kRequestInvites:
             engine::Log::debug(kTag, "versus request %d: no opponent on this machine", id);
-            toasts_.Show(kNoOpponent);
+            toasts_.Show(host_texts::Text(HostText::kNoOpponent));
             return true;
         case kRequestMultiplayMapIndex:
         case kRequestGameStandby:
@@ -141,19 +146,19 @@ bool DesktopHost::HandleVersus(int id, int a) {
 
 bool DesktopHost::HandlePageOrShare(int id) {
     switch (id) {
-        case kRequestReward: Announce("Reward page"); return true;
-        case kRequestFacebook: Announce("Facebook page"); return true;
-        case kRequestYoutube: Announce("YouTube channel"); return true;
-        case kRequestShare: Announce("Share Tandrelle"); return true;
-        case kRequestMoreGame: Announce("More games"); return true;
-        case kRequestHelp: Announce("Help page"); return true;
+        case kRequestReward: Announce(host_texts::Text(HostText::kRewardPage)); return true;
+        case kRequestFacebook: Announce(host_texts::Text(HostText::kFacebookPage)); return true;
+        case kRequestYoutube: Announce(host_texts::Text(HostText::kYouTubeChannel)); return true;
+        case kRequestShare: Announce(host_texts::Text(HostText::kShareGame)); return true;
+        case kRequestMoreGame: Announce(host_texts::Text(HostText::kMoreGames)); return true;
+        case kRequestHelp: Announce(host_texts::Text(HostText::kHelpPage)); return true;
         default: return false;
     }
 }
 
 void DesktopHost::gdpr_openUrl(const std::string& url) {
     if (options_.windowed && HasDesktopDisplay() && OpenInBrowser(url)) return;
-    Announce("Consent information: " + url);
+    Announce(host_texts::Text(HostText::kConsentInformation) + url);
 }
 
 void DesktopHost::SetSignedIn(bool signedIn) {
@@ -178,7 +183,7 @@ void DesktopHost::OpenStorePage(const std::string& package) {
     if (options_.windowed && HasDesktopDisplay() && store_page::IsPlainPackageName(package) &&
         OpenInBrowser(store_page::UrlFor(package)))
         return;
-    Announce("Store page: " + package);
+    Announce(host_texts::Text(HostText::kStorePage) + package);
 }
 
 void DesktopHost::Announce(const std::string& action) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "HostTexts.h"
 #include "bridge/HostRequestId.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
@@ -19,20 +20,20 @@ constexpr const char* kTag = "DesktopHost";
 
 std::string LeaderboardName(int leaderboard) {
     switch (leaderboard) {
-        case LEADERBOARD_TOTAL_STAR: return "Total stars";
-        case LEADERBOARD_CLASSIC_SCORE: return "Classic best score";
-        case LEADERBOARD_VERSUS_WIN: return "Versus wins";
+        case LEADERBOARD_TOTAL_STAR: return host_texts::Text(HostText::kTotalStars);
+        case LEADERBOARD_CLASSIC_SCORE: return host_texts::Text(HostText::kClassicBestScore);
+        case LEADERBOARD_VERSUS_WIN: return host_texts::Text(HostText::kVersusWins);
         default: return "Leaderboard " + std::to_string(leaderboard);
     }
 }
 
 std::string AchievementName(int achievement) {
     switch (achievement) {
-        case ACHIEVEMENT_STAR_10: return "10 stars";
-        case ACHIEVEMENT_STAR_100: return "100 stars";
-        case ACHIEVEMENT_STAR_500: return "500 stars";
-        case ACHIEVEMENT_STAR_1000: return "1000 stars";
-        case ACHIEVEMENT_STAR_1500: return "1500 stars";
+        case ACHIEVEMENT_STAR_10: return host_texts::Text(HostText::kStars, "10");
+        case ACHIEVEMENT_STAR_100: return host_texts::Text(HostText::kStars, "100");
+        case ACHIEVEMENT_STAR_500: return host_texts::Text(HostText::kStars, "500");
+        case ACHIEVEMENT_STAR_1000: return host_texts::Text(HostText::kStars, "1000");
+        case ACHIEVEMENT_STAR_1500: return host_texts::Text(HostText::kStars, "1500");
         default: return "Achievement " + std::to_string(achievement);
     }
 }

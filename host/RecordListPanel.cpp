@@ -1,6 +1,7 @@
 #include "RecordListPanel.h"
 
 #include "HostPanels.h"
+#include "HostTexts.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr float kBoardHeight = 860.f;
 constexpr float kLineStep = 56.f;
 
 std::vector<std::string> VisibleLines(const std::vector<std::string>& lines) {
-    if (lines.empty()) return {"Nothing here yet"};
+    if (lines.empty()) return {host_texts::Text(HostText::kNothingHereYet)};
     if (lines.size() <= RecordListPanel::kMaxLines) return lines;
     std::vector<std::string> visible(lines.begin(), lines.begin() + RecordListPanel::kMaxLines - 1);
     visible.push_back("and " + std::to_string(lines.size() - visible.size()) + " more");
@@ -35,7 +36,7 @@ void RecordListPanel::Show(const std::string& title, const std::vector<std::stri
         host_panels::AddText(board, line, 30.f, {kBoardWidth / 2.f, y}, kLine, kBoardWidth - 40.f);
         y -= kLineStep;
     }
-    host_panels::AddText(panel_, "Tap to close", 30.f, {360.f, 150.f});
+    host_panels::AddText(panel_, host_texts::Text(HostText::kTapToClose), 30.f, {360.f, 150.f});
     host_panels::SwallowTouches(panel_, [this] { Close(); });
     host_panels::ShowOnOverlay(panel_, host_panels::kListZ);
 }

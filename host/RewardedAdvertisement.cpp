@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HostPanels.h"
+#include "HostTexts.h"
 #include "OverlayClock.h"
 #include "ToastDisplay.h"
 #include "engine/base/Log.h"
@@ -15,14 +16,14 @@ constexpr const char* kTag = "DesktopHost";
 const engine::Color4B kFill{22, 120, 92, 255};
 const engine::Color4B kSoftText{200, 235, 222, 255};
 
-std::string SecondsText(int seconds) { return "Reward in " + std::to_string(seconds) + " s"; }
+std::string SecondsText(int seconds) { return host_texts::Text(HostText::kRewardInSeconds, std::to_string(seconds)); }
 
 // The panel, and through `countdownText` the line that counts down.
 engine::RefPtr<engine::Node> MakePanel(engine::Label** countdownText) {
     engine::RefPtr<engine::LayerColor> panel = host_panels::MakePanel({720.f, 1280.f}, kFill, {360.f, 640.f});
-    host_panels::AddText(panel, "Rewarded advertisement", 52.f, {360.f, 820.f});
+    host_panels::AddText(panel, host_texts::Text(HostText::kRewardedAdvertisement), 52.f, {360.f, 820.f});
     *countdownText = host_panels::AddText(panel, SecondsText(0), 64.f, {360.f, 640.f});
-    host_panels::AddText(panel, "Watch to the end for your rubies", 30.f, {360.f, 480.f}, kSoftText);
+    host_panels::AddText(panel, host_texts::Text(HostText::kWatchToTheEnd), 30.f, {360.f, 480.f}, kSoftText);
     host_panels::SwallowTouches(panel, nullptr);
     return panel;
 }
@@ -46,7 +47,7 @@ void RewardedAdvertisement::Load() {
 void RewardedAdvertisement::Play() {
     if (!loaded_) {  // also while one is playing
         engine::Log::debug(kTag, "rewarded advertisement asked for while none is ready");
-        toasts_.Show("No advertisement ready yet");
+        toasts_.Show(host_texts::Text(HostText::kNoAdvertisementReady));
         return;
     }
     loaded_ = false;
