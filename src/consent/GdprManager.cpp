@@ -6,6 +6,8 @@
 
 #include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
@@ -151,8 +153,17 @@ std::string GdprManager::detailPageUrl() const {
     return (endsWithSlash ? server.substr(0, server.size() - 1) : server) + kDetailPagePath;
 }
 
+// The page holds every language; its address names the player's ("#de"), English by default.
+std::string PageInPlayersLanguage(const std::string& url) {
+    const std::vector<std::string>& codes = MetaInfo::GetInstance()->languageCodes;
+    const int index = MainManager::GetInstance()->languageIndex;
+    if (index < 0 || index >= static_cast<int>(codes.size()) || codes[index] == "en") return url;
+    return url + "#" + codes[index];
+}
+
 void GdprManager::goDetailView() const {
-    const std::string url = detailPageUrl();
+    const std::string page = detailPageUrl();
+    const std::string url = page.empty() ? page : PageInPlayersLanguage(page);
     if (url.empty()) {
         engine::Log::debug(kTag, "no consent server is set and the consent page is not among the assets");
         return;

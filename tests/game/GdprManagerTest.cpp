@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ConsentTestSupport.h"
+#include "core/MainManager.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ TEST_F(GdprManagerTest, IequalsComparesLengthAndLettersWithoutCase) {
 
 TEST_F(GdprManagerTest, LearnMoreOpensThePageOnTheConsentServerElseTheShippedOne) {
     GdprManager* consent = StartConsent("de");
+    MainManager::GetInstance()->languageIndex = 1;  // English: the page's default section
     const std::string shipped = std::string("file://") + TANDRELLE_DEFAULT_ASSETS_DIR + "/GdprServer/aosdesc.html";
     const struct {
         const char* server;
@@ -111,6 +113,16 @@ TEST_F(GdprManagerTest, LearnMoreOpensThePageOnTheConsentServerElseTheShippedOne
         Host().openedUrls.clear();
         consent->goDetailView();
         EXPECT_EQ(Host().openedUrls, std::vector<std::string>{c.page}) << c.server;
+    }
+
+    // The page holds every language: the address names the player's.
+    for (const auto& [index, page] : {std::pair{5, "https://consent.example:8443/GdprServer/aosdesc.html#de"},
+                                      std::pair{4, "https://consent.example:8443/GdprServer/aosdesc.html#zh-TW"}}) {
+        MainManager::GetInstance()->languageIndex = index;
+        GdprManager::setConsentServer("https://consent.example:8443");
+        Host().openedUrls.clear();
+        consent->goDetailView();
+        EXPECT_EQ(Host().openedUrls, std::vector<std::string>{page});
     }
 
     GdprManager::setConsentServer("");
