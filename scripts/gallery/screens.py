@@ -125,7 +125,7 @@ SCREENS = [
          "popup waiting with its rolling flags", 260, ["MultiMatchPopup"], args=["--versus-server", "127.0.0.1:9"],
          input="menu-versus.txt"),
     Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
-           [], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
+           ["--country", "us"], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
            expect={"scene": "MoreScene", "popups": [], "layout": "tall"}),
     menu("menu-consent-review", "Consent review from the options slide menu, a player in Germany", 240,
          ["GameOptionPopup", "GdprPopup"], args=["--country", "de"], input="menu-consent-review.txt"),
