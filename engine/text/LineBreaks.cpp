@@ -17,6 +17,9 @@ bool isIdeographic(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// A run of katakana is one word (a loanword such as "コンティニュー"), kept on one line.
+bool isKatakana(char32_t c) { return c >= 0x30A0 && c <= 0x30FF; }
+
 // Closing punctuation and small kana never start a line; opening brackets never end one.
 bool neverStartsLine(char32_t c) {
     static const std::u32string closing =
@@ -68,8 +71,9 @@ std::vector<size_t> lineBreakOpportunities(const std::u32string& text, size_t be
             continue;
         }
         const bool ideographicPair = i > begin && (isIdeographic(text[i]) || isIdeographic(text[i - 1]));
-        if (ideographicPair && !neverStartsLine(text[i]) && !neverEndsLine(text[i - 1]) && text[i] != U' ' &&
-            text[i - 1] != U' ')
+        const bool insideKatakanaWord = i > begin && isKatakana(text[i]) && isKatakana(text[i - 1]);
+        if (ideographicPair && !insideKatakanaWord && !neverStartsLine(text[i]) && !neverEndsLine(text[i - 1]) &&
+            text[i] != U' ' && text[i - 1] != U' ')
             breaks.push_back(i);
         ++i;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Where a line may break inside a run of text that has no spaces: between Chinese and Japanese
-// characters (never before closing punctuation such as "。" or "」", never after an opening one),
+// characters (never before closing punctuation such as "。" or "」", never after an opening one,
+// never inside a katakana word),
 // and at the word boundaries of Thai, which a dictionary-based breaker (libthai) finds. Text
 // that separates its words by spaces breaks at those spaces, which callers handle themselves.
 

@@ -146,7 +146,8 @@ Canvas rewardAdButton(const std::string& languageCode) {
     Box face = buttonFace(c.box());
     drawButtonBody(c, c.box(), Tone::GREEN, 28.f);
     icons::film(c, Box::centred({56, face.centre().y}, 62, 62));
-    drawText(c, watchAdWords(languageCode), Box{96, face.y0 + 10, 330, face.y1 - 10}, captionStyle(face.height() * 0.95f, Tone::GREEN));
+    drawCaption(c, watchAdWords(languageCode), Box{96, face.y0 + 10, 330, face.y1 - 10},
+                captionStyle(face.height() * 0.95f, Tone::GREEN));
     c.fill(roundRect(Box{338, face.y0 + 14, 446, face.y1 - 14}, 20.f), rgb(30, 90, 40, 160));
     icons::ruby(c, Box::centred({364, face.centre().y}, 38, 38));
     drawText(c, "30", Box{382, face.y0 + 18, 442, face.y1 - 18}, captionStyle(face.height() * 0.8f, Tone::GREEN));

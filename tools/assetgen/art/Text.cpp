@@ -1,6 +1,8 @@
 #include "tools/assetgen/art/Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/text/LineBreaks.h"
@@ -10,8 +12,11 @@
 namespace assetgen {
 namespace {
 
-// The line at the largest size up to style.size whose ink fits the box.
-TextMask fittedLine(const std::string& text, const Box& box, const TextStyle& style) {
+// A caption keeps one line down to this share of its size, then wraps to two.
+constexpr float kShrinkBeforeWrapping = 0.75f;
+
+// The line at the largest size up to style.size whose ink fits the box; that size in *fitted.
+TextMask fittedLine(const std::string& text, const Box& box, const TextStyle& style, float* fitted = nullptr) {
     float margin = style.outlineWidth * 2;
     float size = style.size;
     TextMask line = Fonts::shared().renderLine(text, size);
@@ -23,6 +28,7 @@ TextMask fittedLine(const std::string& text, const Box& box, const TextStyle& st
         size *= scale * 0.97f;
         line = Fonts::shared().renderLine(text, size);
     }
+    if (fitted) *fitted = size;
     return line;
 }
 
@@ -123,6 +129,42 @@ float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, con
         top += lineHeight;
     }
     return top - box.y0;
+}
+
+void drawCaption(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style) {
+    float oneLineSize = 0.f;
+    fittedLine(text, box, style, &oneLineSize);
+    const std::vector<Piece> parts = pieces(text);
+    if (oneLineSize >= style.size * kShrinkBeforeWrapping || parts.size() < 2) {
+        drawText(canvas, text, box, style);
+        return;
+    }
+    // Split where the two halves come closest to the same width.
+    auto join = [&parts](size_t begin, size_t end) {
+        std::string out;
+        for (size_t i = begin; i < end; ++i) out += (i > begin && parts[i].spaced ? " " : "") + parts[i].text;
+        return out;
+    };
+    size_t split = 1;
+    float best = std::numeric_limits<float>::max();
+    for (size_t k = 1; k < parts.size(); ++k) {
+        const float difference = std::abs(Fonts::shared().measure(join(0, k), style.size) -
+                                          Fonts::shared().measure(join(k, parts.size()), style.size));
+        if (difference < best) best = difference, split = k;
+    }
+    const Box upper{box.x0, box.y0, box.x1, box.centre().y};
+    const Box lower{box.x0, box.centre().y, box.x1, box.y1};
+    float upperSize = 0.f, lowerSize = 0.f;
+    fittedLine(join(0, split), upper, style, &upperSize);
+    fittedLine(join(split, parts.size()), lower, style, &lowerSize);
+    if (std::min(upperSize, lowerSize) <= oneLineSize) {
+        drawText(canvas, text, box, style);
+        return;
+    }
+    TextStyle twoLines = style;
+    twoLines.size = std::min(upperSize, lowerSize);
+    drawText(canvas, join(0, split), upper, twoLines);
+    drawText(canvas, join(split, parts.size()), lower, twoLines);
 }
 
 float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
