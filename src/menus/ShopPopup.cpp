@@ -160,11 +160,11 @@ engine::RefPtr<engine::Button> ShopPopup::CreateSkinButton(int ball) {
     size->setPosition(kSizePicturePosition);
     button->addChild(size.get());
 
-    auto inUse = engine::Sprite::createWithSpriteFrameName("ball_bt_use.webp");
+    auto inUse = engine::Sprite::createWithSpriteFrameName(WordedFrameName("ball_bt_use"));
     inUse->setPosition(button->getAnchorPointInPoints());
     button->addChild(inUse.get(), kMarkZ, kInUseMarkTag);
 
-    auto owned = engine::Sprite::createWithSpriteFrameName("ball_bt_select.webp");
+    auto owned = engine::Sprite::createWithSpriteFrameName(WordedFrameName("ball_bt_select"));
     owned->setPosition(kOwnedMarkPosition);
     button->addChild(owned.get(), kMarkZ, kOwnedMarkTag);
 

@@ -20,8 +20,8 @@ using namespace assetgen;
 
 // Words that are the same as the English ones in a language, and rightly so.
 const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
-    {"No", "it"},      {"No", "es"},       {"Privacy", "it"}, {"Guide 1", "fr"},
-    {"Guide 2", "fr"}, {"Tandrelle", "*"}, {"OK", "*"},
+    {"No", "it"},   {"No", "es"},    {"Privacy", "it"}, {"Guide 1", "fr"},  {"Guide 2", "fr"},
+    {"SHOP", "de"}, {"PAUSE", "de"}, {"PAUSE", "fr"},   {"Tandrelle", "*"}, {"OK", "*"},
 };
 
 bool SameAsEnglishAllowed(const std::string& english, const std::string& code) {

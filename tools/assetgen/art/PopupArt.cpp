@@ -56,7 +56,9 @@ Canvas gaugePart(bool fill) {
     return c;
 }
 
-Canvas pauseBoard() { return board(500, 640, Tone::BLUE, "PAUSE", Box{140, 4, 360, 44}); }
+Canvas pauseBoard(const std::string& code) {
+    return board(500, 640, Tone::BLUE, pictureWord("PAUSE", code), Box{140, 4, 360, 44});
+}
 
 struct OptionLook {
     Tone tone;
@@ -136,6 +138,7 @@ WordedArtList popupWordedArt() {
         {"common_exit_bt_yes2", wordedButton(280, 90, Tone::GREEN, "Yes")},
         {"playtime_rewards_bt", wordedButton(280, 90, Tone::GREEN, "Take")},
         {"common_cancel_bt", wordedButton(280, 90, Tone::RED, "Cancel")},
+        {"ingame_option_popup", pauseBoard},
         {"bt_continue",
          [](const std::string& code) {
              return captionButton(340, 110, Tone::GREEN, pictureWord("Continue", code),
@@ -154,7 +157,6 @@ FrameArtList popupSheetArt() {
         {"continue_popup.webp", continueBoard},
         {"continu_gage00.webp", [] { return gaugePart(false); }},
         {"continu_gage01.webp", [] { return gaugePart(true); }},
-        {"ingame_option_popup.webp", pauseBoard},
         {"bt_x.webp", [] { return roundButton(72, Tone::RED, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
         {"everyday_bt_ok2.webp", [] { return plainButton(280, 90, Tone::GREEN, "OK"); }},
     };

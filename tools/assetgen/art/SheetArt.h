@@ -20,7 +20,10 @@ FrameArtList inLanguage(const WordedArtList& pictures, const std::string& langua
 WordedArtList popupWordedArt();      // dialog buttons, the treasure box and matchmaking boards
 WordedArtList slideMenuWordedArt();  // the options menu's connect and privacy buttons
 WordedArtList resultWordedArt();     // retry, next, continue and the versus outcome words
-WordedArtList shopWordedArt();       // the shop's title
+WordedArtList shopWordedArt();       // the shop's title (its Korean and Japanese in the shop's sheet)
+WordedArtList shopMarkWordedArt();   // the shop's in-use and owned marks
+WordedArtList mainMenuWordedArt();   // the main menu's mode buttons
+WordedArtList helpWordedArt();       // the help board
 // The pause and options buttons whose Korean and Japanese variants sit in their screens' sheets
 // (FrameNames.h localisedFrameBases); the other languages' in the words sheets.
 WordedArtList pauseVariantArt();

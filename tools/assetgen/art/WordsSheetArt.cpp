@@ -15,7 +15,8 @@ FrameArtList inLanguage(const WordedArtList& pictures, const std::string& langua
 
 FrameArtList wordsSheetArt(const std::string& languageCode) {
     FrameArtList frames = consentWordsArt(languageCode);
-    std::vector<WordedArtList> lists = {popupWordedArt(), slideMenuWordedArt(), resultWordedArt()};
+    std::vector<WordedArtList> lists = {popupWordedArt(),    slideMenuWordedArt(), resultWordedArt(),
+                                        shopMarkWordedArt(), mainMenuWordedArt(),  helpWordedArt()};
     // Korean and Japanese variants of these sit in the sheets of their screens.
     if (languageCode != "ko" && languageCode != "ja")
         for (WordedArtList pictures : {shopWordedArt(), pauseVariantArt(), slideMenuVariantArt()})
