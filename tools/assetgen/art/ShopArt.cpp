@@ -94,8 +94,10 @@ FrameArtList shopSheetArt() {
         {"ball_bt.webp", skinCard},
     };
     // The shop names its title by language from the first: "_kr", "_jp" and "_en" sit here.
-    for (const auto& [suffix, code] : {std::pair{"kr", "ko"}, std::pair{"jp", "ja"}, std::pair{"en", "en"}})
-        frames.push_back({"shop_title_" + std::string(suffix) + ".webp", [code] { return shopTitle(code); }});
+    for (const auto& variant : {std::pair{"kr", "ko"}, std::pair{"jp", "ja"}, std::pair{"en", "en"}}) {
+        const std::string code = variant.second;
+        frames.push_back({"shop_title_" + std::string(variant.first) + ".webp", [code] { return shopTitle(code); }});
+    }
     for (int diameter : ballDiameters()) frames.push_back({ballSizeFrameName(diameter), [diameter] { return sizeCaption(diameter); }});
     for (FrameArt& frame : inLanguage(shopMarkWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     return frames;
