@@ -2,6 +2,7 @@
 
 #include "HostReplies.h"
 #include "RecordLines.h"
+#include "bridge/ConsentGate.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "core/MetaInfo.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "DesktopHost";
-constexpr const char* kNoOpponent = "Versus: no opponent found";
 constexpr int kHelpZ = 1000;  // above every popup of the screen it opens over
 
 std::string DataDir() { return engine::FileUtils::getInstance()->getWritablePath(); }
@@ -28,8 +28,8 @@ std::string CloudDirOf(const DesktopHostOptions& options) {
 
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)),
-      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes)),
       consentCountry_(ResolveConsentCountry(options_.country)),
+      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes, consentCountry_)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
       ads_(houseGames_),
@@ -45,6 +45,7 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
 }
 
 DesktopHost::~DesktopHost() {
+    consent_gate::Forget(rewardAdTicket_);
     HostConnection::Uninstall(this);
     clock_->CancelAll();
     clock_->removeFromParent();
@@ -60,7 +61,10 @@ void DesktopHost::Start() {
     ConfigurePromotion();
     if (std::optional<std::string> save = cloud_.Load()) host_replies::CloudSave(*save);
     if (records_.IsSignedIn()) host_replies::Message(HostMessage::MakeSignIn(true));
-    rewardAd_.Load();
+    // The first rewarded advertisement is loaded once consent allows it: at once for a player
+    // outside the consent countries or who agreed before, else when the player agrees. The
+    // cross-promotion handed over above waits the same way, in the game's MoreManager.
+    rewardAdTicket_ = consent_gate::WhenPermitted([this] { rewardAd_.Load(); });
     // The room's network is serviced on the engine thread, every frame, even while the game is frozen.
     if (versus_) clock_->EveryFrame([this] { versus_->Service(); });
 }
@@ -133,7 +137,7 @@ bool DesktopHost::HandleVersus(int id, int a) {
         case kRequestInviteFriends:
         case kRequestInvites:
             engine::Log::debug(kTag, "versus request %d: no opponent on this machine", id);
-            toasts_.Show(kNoOpponent);
+            toasts_.Show(TextManager::GetInstance()->GetText(TEXT_NO_OPPONENT));
             return true;
         case kRequestMultiplayMapIndex:
         case kRequestGameStandby:
@@ -184,8 +188,8 @@ void DesktopHost::ConfigurePromotion() const {
     const int screen = options_.promoWide ? 0 : 1;
     engine::Log::debug(kTag, "cross-promotion: %s (%s layout, %zu installed games)", options_.promoUrl.c_str(),
                        options_.promoWide ? "wide" : "tall", options_.installedPackages.size());
-    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "AOS_PACKAGE", "webp", locale_.nation.c_str(),
-                                                     options_.appPackage.c_str(), options_.promoUrl.c_str(), screen,
-                                                     0);
+    const std::string country = PromotionCountry(consentCountry_);
+    Java_com_vantorel_util_MoreManager_NativeMoreSet(nullptr, nullptr, "AOS_PACKAGE", "webp", country.c_str(),
+                                                     options_.appPackage.c_str(), options_.promoUrl.c_str(), screen, 0);
 }
 

@@ -88,8 +88,8 @@ private:
     void OpenHelp();
 
     DesktopHostOptions options_;
+    std::string consentCountry_;  // the one device country (before the locale, which follows it)
     HostLocale locale_;
-    std::string consentCountry_;
     engine::RefPtr<OverlayClock> clock_;
     ToastDisplay toasts_;
     house_ads::HouseGames houseGames_;
@@ -100,4 +100,5 @@ private:
     GameServiceRecords records_;
     CloudSaveFolder cloud_;
     std::unique_ptr<VersusRooms> versus_;  // with a relay only; serviced every frame
+    int rewardAdTicket_ = 0;               // the first rewarded advertisement waiting for consent
 };

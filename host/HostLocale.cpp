@@ -89,7 +89,8 @@ std::string EnvironmentLocale() {
 
 }  // namespace
 
-HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes) {
+HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes,
+                             const std::string& deviceCountry) {
     const std::string source = requested.empty() ? EnvironmentLocale() : requested;
     LocaleParts parts = SplitLocale(source);
     parts.language = LanguageOfAlias(parts.language);
@@ -102,7 +103,8 @@ HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std
     }
     HostLocale locale;
     locale.languageIndex = index;
-    locale.nation = IsNationCode(parts.region) ? parts.region : HomeNation(gameCode);
+    const std::string device = PromotionCountry(deviceCountry);
+    locale.nation = !device.empty() ? device : IsNationCode(parts.region) ? parts.region : HomeNation(gameCode);
     locale.countryCode = MobileCountryCode(locale.nation);
     return locale;
 }
@@ -113,4 +115,9 @@ std::string ResolveConsentCountry(const std::string& requested) {
     if (!IsNationCode(region)) return "";
     std::transform(region.begin(), region.end(), region.begin(), [](unsigned char c) { return std::toupper(c); });
     return region;
+}
+
+std::string PromotionCountry(const std::string& deviceCountry) {
+    const std::string country = Lower(deviceCountry);
+    return IsNationCode(country) ? country : "";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop host reports about the player's place: the language (from --lang, else the
-// environment's locale), the nation code and the country code a phone would report, and the
-// device country its consent class reports.
+// environment's locale), the device country (--country, else the environment locale's region),
+// and from it the nation code and the country code a phone would report. Consent, the
+// cross-promotion and the versus flag all follow that one device country.
 
 #include <string>
 #include <vector>
@@ -14,9 +15,15 @@ struct HostLocale {
 
 // `requested` is a --lang value ("ko", "ja", "zh-TW", "pt_BR" ...); empty means the locale of
 // the environment (LC_ALL, LC_MESSAGES, LANG). Unknown languages fall back to English with a
-// log line. `languageCodes` is the game's language list.
-HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes);
+// log line. `languageCodes` is the game's language list. The nation is `deviceCountry` when it
+// is a two-letter code, else the locale's region, else where the language is spoken most.
+HostLocale ResolveHostLocale(const std::string& requested, const std::vector<std::string>& languageCodes,
+                             const std::string& deviceCountry = "");
 
 // The device country the consent class reports: `requested` (--country) as given, else the
 // region of the environment's locale in capitals ("de_DE.UTF-8" -> "DE"), else "".
 std::string ResolveConsentCountry(const std::string& requested);
+
+// The device country as the cross-promotion's country rules read it: lower case, empty when the
+// device cannot tell ("null" or nothing).
+std::string PromotionCountry(const std::string& deviceCountry);

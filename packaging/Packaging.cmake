@@ -102,7 +102,7 @@ and a shop around play, in 16 languages. Plays in a window or headless.")
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
     "fonts-dejavu-core, fonts-droid-fallback, fonts-noto-core, fonts-wqy-microhei, libbox2d2 (>= 2.4.1), \
 libc6 (>= 2.35), libfreetype6 (>= 2.2.1), libgcc-s1 (>= 3.0), libharfbuzz0b (>= 1.6.0), libjsoncpp25 (>= 1.9.5), \
-libpng16-16 (>= 1.6.2-1), libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libstdc++6 (>= 11), \
+libpng16-16 (>= 1.6.2-1), libthai0 (>= 0.1.25), libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libstdc++6 (>= 11), \
 libwebp7 (>= 1.2.4)")
 set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "xdg-utils")
 

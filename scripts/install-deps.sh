@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev rapidjson-dev libjsoncpp-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libwebp-dev libpng-dev libfreetype-dev libharfbuzz-dev
+  libwebp-dev libpng-dev libfreetype-dev libharfbuzz-dev libthai-dev
   fonts-dejavu-core fonts-droid-fallback fonts-noto-core fonts-wqy-microhei
   libenet-dev libhiredis-dev redis-server
   googletest libgtest-dev libgmock-dev libbenchmark-dev

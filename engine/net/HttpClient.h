@@ -32,6 +32,8 @@ public:
     // Fetches `url`; `callback` runs once on the engine thread unless the client (or the director,
     // with its queue of engine-thread calls) is reset first.
     void get(const std::string& url, Callback callback);
+    // Requests made whose callback has not run yet (engine thread).
+    size_t pendingRequests() const { return callbacks_.size(); }
 
 private:
     HttpClient();

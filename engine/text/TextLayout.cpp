@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
+
+#include "engine/text/LineBreaks.h"
 
 namespace engine {
 namespace {
@@ -45,6 +48,15 @@ float widthOf(const std::vector<Cluster>& clusters, size_t first, size_t last) {
     return width;
 }
 
+// The last cluster in (first, overflowing] that may start a line without a space before it, or
+// `overflowing` itself when there is none (a long word breaks by cluster).
+size_t lastOpportunity(const std::vector<Cluster>& clusters, const std::set<size_t>& opportunities, size_t first,
+                       size_t overflowing) {
+    for (size_t j = overflowing; j > first; --j)
+        if (opportunities.count(clusters[j].begin)) return j;
+    return overflowing;
+}
+
 void breakParagraph(const std::u32string& text, LineRange paragraph, const LineShaper& shaper, float maxWidth,
                     std::vector<LineRange>& lines) {
     if (maxWidth <= 0.f) {
@@ -52,6 +64,8 @@ void breakParagraph(const std::u32string& text, LineRange paragraph, const LineS
         return;
     }
     std::vector<Cluster> clusters = clustersOf(text, paragraph.begin, paragraph.end, shaper);
+    const std::vector<size_t> found = lineBreakOpportunities(text, paragraph.begin, paragraph.end);
+    const std::set<size_t> opportunities(found.begin(), found.end());
     size_t lineStart = paragraph.begin;
     size_t firstInLine = 0;
     size_t lastSpace = clusters.size();  // none yet
@@ -59,9 +73,12 @@ void breakParagraph(const std::u32string& text, LineRange paragraph, const LineS
     for (size_t i = 0; i < clusters.size(); ++i) {
         const Cluster& cluster = clusters[i];
         if (!cluster.space && i > firstInLine && pen + cluster.width > maxWidth) {
-            bool atSpace = lastSpace < clusters.size();
-            lines.push_back({lineStart, atSpace ? clusters[lastSpace].begin : cluster.begin});
-            firstInLine = atSpace ? lastSpace + 1 : i;
+            // The later of the last space and the last break opportunity ends the line.
+            const size_t wordStart = lastOpportunity(clusters, opportunities, firstInLine, i);
+            const bool hasOpportunity = opportunities.count(clusters[wordStart].begin) != 0;
+            const bool atSpace = lastSpace < clusters.size() && (!hasOpportunity || lastSpace + 1 >= wordStart);
+            lines.push_back({lineStart, atSpace ? clusters[lastSpace].begin : clusters[wordStart].begin});
+            firstInLine = atSpace ? lastSpace + 1 : wordStart;
             lineStart = clusters[firstInLine].begin;
             pen = widthOf(clusters, firstInLine, i);
             lastSpace = clusters.size();

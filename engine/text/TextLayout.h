@@ -1,8 +1,8 @@
 #pragma once
 // Line breaking and horizontal alignment shared by bitmap-font and FreeType labels. The layout
 // works on clusters (the code points that draw together, such as a consonant and its vowel
-// signs), so lines never break inside one. It only needs glyph advances, so it runs headless
-// and gives label sizes without rendering.
+// signs), so lines never break inside one, and Thai lines break between words. It only needs glyph advances, so it runs
+// headless and gives label sizes without rendering.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +45,10 @@ struct TextLayout {
     float width = 0.f;                 // the box width, or the widest line when none is given
 };
 
-// Breaks at '\n', and where a line would pass maxLineWidth: after its last space, or before the
-// overflowing cluster when the line has no space (so CJK and Thai text wrap by cluster). Spaces
-// at the start of a wrapped line and at the end of any line take no width.
+// Breaks at '\n', and where a line would pass maxLineWidth: after its last space or at its last
+// break opportunity (LineBreaks.h: between CJK characters, at Thai word boundaries), whichever
+// comes later, else before the overflowing cluster (a word longer than the line). Spaces at the
+// start of a wrapped line and at the end of any line take no width.
 TextLayout layoutText(const std::u32string& text, const LineShaper& shaper, const TextLayoutOptions& options);
 
 }  // namespace engine

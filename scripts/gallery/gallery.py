@@ -74,8 +74,12 @@ def main():
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("TANDRELLE_JOBS", os.cpu_count() or 2)))
     options = parser.parse_args()
 
-    languages = [code for code in options.lang.split(",") if code]
-    unknown = [code for code in languages if code not in LANGUAGES]
+    # The game's codes in any case ("zh-tw", "EN"), and "zh" for Simplified Chinese, as --lang takes them.
+    by_lower = {code.lower(): code for code in LANGUAGES}
+    by_lower["zh"] = "zh-CN"
+    asked = [code for code in options.lang.split(",") if code]
+    unknown = [code for code in asked if code.lower() not in by_lower]
+    languages = [by_lower[code.lower()] for code in asked if code.lower() in by_lower]
     if unknown:
         parser.error("unknown language(s): " + ", ".join(unknown))
     try:

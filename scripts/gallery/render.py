@@ -2,7 +2,6 @@
 state dump that the run reached the screen the table names."""
 
 import json
-import os
 import re
 import shutil
 import subprocess
@@ -36,14 +35,6 @@ def _mismatches(dump, expect):
             for path, wanted in expect.items() if _dump_value(dump, path) != wanted]
 
 
-def _language_choice(language):
-    """--lang takes a bare language code; a code with a region ("zh-TW") goes through the
-    environment's locale, which the host reads when --lang is not given."""
-    if "-" not in language:
-        return ["--lang", language], None
-    return [], {**os.environ, "LC_ALL": language.replace("-", "_") + ".UTF-8"}
-
-
 def _fresh_data(screen, work):
     """The data folder: the agreed terms and consent (unless the screen asks for a new player),
     then the screen's own fixture over it."""
@@ -71,14 +62,13 @@ def _input_file(screen, work, end_frame):
 def _run(game, screen, language, work, frames, extra, end_frame=None):
     """One run on the data folder as the previous run of this screen left it."""
     dump_file = work / "state.json"
-    language_options, environment = _language_choice(language)
     promotion = ["--promo-url", promotion_server.url(game)] if screen.promotion else []
-    command = [str(game), "--headless", "--mute", "--seed", str(screen.seed or SEED), *language_options,
+    command = [str(game), "--headless", "--mute", "--seed", str(screen.seed or SEED), "--lang", language,
                "--data-dir", str(work / "data"), "--frames", str(frames), "--dump-state", str(dump_file),
                *promotion, *screen.args, *extra]
     if screen.input:
         command += ["--input", str(_input_file(screen, work, end_frame))]
-    finished = subprocess.run(command, capture_output=True, text=True, env=environment)
+    finished = subprocess.run(command, capture_output=True, text=True)
     if finished.returncode != 0:
         raise NotReached(f"{screen.name}-{language}: the game exited with {finished.returncode}:\n"
                          + finished.stderr[-2000:])

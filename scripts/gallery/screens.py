@@ -126,7 +126,8 @@ SCREENS = [
          input="menu-versus.txt"),
     # Paced at 60 frames a second: a headless start is far quicker than the pictures' downloads.
     Screen("more-games", "More-games scene: the sample promotion set, reached from the intro by chance",
-           ["--realtime"], frames=200, seed=23, fixture="returning-player", promotion=True, attempts=20,
+           ["--realtime", "--country", "us"], frames=200, seed=23, fixture="returning-player", promotion=True,
+           attempts=20,
            expect={"scene": "MoreScene", "popups": [], "layout": "tall"}),
     menu("menu-consent-review", "Consent review from the options slide menu, a player in Germany", 240,
          ["GameOptionPopup", "GdprPopup"], args=["--country", "de"], input="menu-consent-review.txt"),

@@ -2,6 +2,7 @@
 
 #include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
@@ -85,7 +86,7 @@ engine::RefPtr<MultiMatchPopup> MultiMatchPopup::CreateLayer(const std::string& 
 
 void MultiMatchPopup::OnSetNodes() {
     BuildRoot(popup_parts::kDimOpacity);
-    auto panel = engine::Sprite::createWithSpriteFrameName("maching_popup.webp");
+    auto panel = engine::Sprite::createWithSpriteFrameName(WordedFrameName("maching_popup"));
     panel->setPosition(kPanelPosition);
     rootNode->addChild(panel.get(), -1);
 
@@ -95,7 +96,7 @@ void MultiMatchPopup::OnSetNodes() {
     auto menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);
     panel->addChild(menu.get());
-    auto cancel = popup_parts::CreateFrameButton("common_cancel_bt.webp", [this] { OnClick_Cancel(); });
+    auto cancel = popup_parts::CreateFrameButton(WordedFrameName("common_cancel_bt"), [this] { OnClick_Cancel(); });
     cancel->setPosition(kCancelPosition);
     menu->addChild(cancel.get());
     cancelButton = cancel.get();

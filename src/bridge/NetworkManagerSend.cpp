@@ -1,7 +1,10 @@
 // NetworkManager's requests to the host: each is one message id with its arguments.
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
 #include "bridge/HostRequestId.h"
 #include "bridge/NetworkManager.h"
@@ -12,24 +15,45 @@
 namespace {
 constexpr const char* kTag = "NetworkManager";
 constexpr size_t kByteMessageSize = 32;
+
+// The requests consent governs: advertisements shown, the device identifier, and account data
+// (game-service sign-in, cloud saves, records, the name handed to a versus opponent). While the
+// consent gate is closed they are dropped here with a log line; every other request (app name,
+// toasts, pages, hiding an advertisement) always goes through.
+constexpr std::array kConsentGovernedRequests = {
+    kRequestUUID,          kRequestSignIn,  kRequestGooglePlaySave,    kRequestGooglePlayLoad,    kRequestMultiplay,
+    kRequestInviteFriends, kRequestInvites, kRequestLeaderboardRecord, kRequestAchievementRecord, kRequestShowMidAd,
+    kRequestShowBarAd,     kRequestFullAd,  kRequestRewardAd,
+};
+
+bool HeldBackByConsent(int id) {
+    const bool governed = std::find(kConsentGovernedRequests.begin(), kConsentGovernedRequests.end(), id) !=
+                          kConsentGovernedRequests.end();
+    if (!governed || consent_gate::Permits()) return false;
+    engine::Log::debug(kTag, "request %d held back: consent has not been given", id);
+    return true;
+}
+
 }  // namespace
 
 void NetworkManager::SendInit() {}
 
 void NetworkManager::SendInterMsg(int id, int a, int b, int c) {
     engine::Log::debug(kTag, "NetworkManager::JniMessage = %d %d %d %d", id, a, b, c);
+    if (HeldBackByConsent(id)) return;
     if (HostConnection* host = HostConnection::Installed()) host->doJniMessage(id, a, b, c);
 }
 
 void NetworkManager::SendInterMsg(int id, std::string text) {
     engine::Log::debug(kTag, "NetworkManager::JniMessage(String) = %d %s", id, text.c_str());
+    if (HeldBackByConsent(id)) return;
     if (HostConnection* host = HostConnection::Installed()) host->doJniMessage(id, text);
 }
 
 void NetworkManager::SendInterMsg(int id, signed char* bytes) {
     engine::Log::debug(kTag, "NetworkManager::JniMessage(Byte) = %d", id);
     HostConnection* host = HostConnection::Installed();
-    if (!host || !bytes) return;
+    if (!host || !bytes || HeldBackByConsent(id)) return;
     host->doJniMessage(id, std::vector<signed char>(bytes, bytes + kByteMessageSize));
 }
 

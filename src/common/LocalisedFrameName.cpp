@@ -1,19 +1,43 @@
 #include "common/LocalisedFrameName.h"
 
 #include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "engine/sprites/SpriteFrameCache.h"
 
 namespace {
 constexpr int kKoreanLanguageIndex = 0;
+constexpr int kEnglishLanguageIndex = 1;
 constexpr int kJapaneseLanguageIndex = 2;
 
 int LanguageIndex() { return MainManager::GetInstance()->languageIndex; }
+
+std::string LanguageCode(int index) {
+    const std::vector<std::string>& codes = MetaInfo::GetInstance()->languageCodes;
+    return index >= 0 && index < static_cast<int>(codes.size()) ? codes[index] : "";
+}
+
+std::string LanguageSuffix() {
+    switch (LanguageIndex()) {
+        case kKoreanLanguageIndex: return "_kr";
+        case kJapaneseLanguageIndex: return "_jp";
+        case kEnglishLanguageIndex: return "";
+        default: return "_" + LanguageCode(LanguageIndex());
+    }
+}
 }  // namespace
 
 std::string LocalisedFrameName(const std::string& base) {
     if (LanguageIndex() == kKoreanLanguageIndex) return base + "_kr.webp";
-    return JapaneseOrPlainFrameName(base);
+    if (LanguageIndex() == kJapaneseLanguageIndex) return base + "_jp.webp";
+    return WordedFrameName(base);
 }
 
-std::string JapaneseOrPlainFrameName(const std::string& base) {
-    return base + (LanguageIndex() == kJapaneseLanguageIndex ? "_jp.webp" : ".webp");
+std::string WordedFrameName(const std::string& base) {
+    const std::string variant = base + LanguageSuffix() + ".webp";
+    return engine::SpriteFrameCache::getInstance()->hasSpriteFrame(variant) ? variant : base + ".webp";
+}
+
+std::string WordsSheetFile(int languageIndex) {
+    if (languageIndex == kEnglishLanguageIndex || LanguageCode(languageIndex).empty()) return "";
+    return "pList/words_" + LanguageCode(languageIndex) + ".plist";
 }

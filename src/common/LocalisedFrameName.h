@@ -1,13 +1,17 @@
 #pragma once
 // Names of pictures that carry words and so come in language variants. The variant follows the
-// language index held by the game state manager.
+// language index held by the game state manager: base + "_kr.webp" for Korean, base + "_jp.webp"
+// for Japanese, base + ".webp" (the English picture) for English, and base + "_<code>.webp"
+// ("_de", "_zh-CN") for every other language, falling back to the English picture when the
+// loaded sheets hold no such variant.
 
 #include <string>
 
-// base + "_kr.webp" for Korean (index 0), base + "_jp.webp" for Japanese (index 2), otherwise
-// base + ".webp".
 std::string LocalisedFrameName(const std::string& base);
 
-// Pictures drawn only in a Japanese variant and a plain one: base + "_jp.webp" for Japanese,
-// otherwise base + ".webp".
-std::string JapaneseOrPlainFrameName(const std::string& base);
+// Pictures whose variants sit in the language's words sheet: base + the language's suffix
+// ("_kr", "_jp", "_de" ...) when the loaded sheets hold it, else the English base + ".webp".
+std::string WordedFrameName(const std::string& base);
+
+// The sheet of one language's pictures with words, "pList/words_<code>.plist"; empty for English.
+std::string WordsSheetFile(int languageIndex);

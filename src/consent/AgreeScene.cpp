@@ -1,5 +1,6 @@
 #include "consent/AgreeScene.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "consent/GdprManager.h"
@@ -24,11 +25,12 @@ constexpr const char* kTag = "AgreeScene";
 constexpr float kDesignWidth = 720.f;
 constexpr float kDesignHeight = 1280.f;
 const engine::Color3B kBackgroundColour(40, 40, 40);
-const engine::Size kPanelSize(720.f, 540.f);
+// The panels keep a margin inside the window, so their frames show whole and the first one
+// starts below the top edge.
+const engine::Size kPanelSize(AgreeScene::kPanelWidth, 500.f);
 constexpr float kPanelOffsetY = 370.f;
-const engine::Size kScrollSize(694.f, 514.f);
-const engine::Vec2 kScrollPosition(13.f, 13.f);
-const engine::Vec2 kCheckBoxOffset(360.f, -50.f);
+constexpr float kScrollMargin = 20.f;
+const engine::Vec2 kCheckBoxOffset(AgreeScene::kPanelWidth / 2.f, -50.f);
 const engine::Vec2 kCheckMarkPosition(50.f, 35.f);
 constexpr int kCheckBoxZOrder = 10;
 constexpr uint8_t kFullOpacity = 255;
@@ -109,12 +111,16 @@ engine::RefPtr<engine::Node> AgreeScene::CreateTextScroll(const char* keyFormat,
         height += label->getContentSize().height;
         lastWidth = label->getContentSize().width;
     }
-    auto scroll = engine::ScrollView::create(kScrollSize);
+    // A whole number of lines tall, so the view opens with no line cut through at its bottom.
+    const float lineHeight = engine::Label::createWithSystemFont("Ag", "", kTextFontSize)->getContentSize().height;
+    const float roomHeight = kPanelSize.height - 2.f * kScrollMargin;
+    const float viewHeight = lineHeight > 0.f ? std::floor(roomHeight / lineHeight) * lineHeight : roomHeight;
+    auto scroll = engine::ScrollView::create(engine::Size(kTextWidth, viewHeight));
     scroll->setDirection(engine::ScrollView::Direction::VERTICAL);
     scroll->setInnerContainerSize(engine::Size(lastWidth, height));
     scroll->addChild(text.get());
     scroll->setAnchorPoint(engine::Vec2::ZERO);
-    scroll->setPosition(kScrollPosition);
+    scroll->setPosition((kPanelSize.width - kTextWidth) / 2.f, (kPanelSize.height - viewHeight) / 2.f);
     scroll->setContentOffset(scroll->getMinContainerOffset());
     return scroll;
 }

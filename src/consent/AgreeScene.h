@@ -22,7 +22,8 @@ public:
     static constexpr const char* kTextFile = "res/agree/agree_k.xml";
     static constexpr int kTermsParagraphs = 38;
     static constexpr int kUserInfoParagraphs = 15;
-    static constexpr float kTextWidth = 694.f;
+    static constexpr float kPanelWidth = 700.f;  // 10 inside the window on each side
+    static constexpr float kTextWidth = 660.f;   // the scrolled text, 20 inside the panel's frame
     static constexpr float kTextFontSize = 20.f;
     static constexpr uint8_t kPressedOpacity = 100;
     // Ids of the touch objects; 1 means nothing is selected.

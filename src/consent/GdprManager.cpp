@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 
+#include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
@@ -54,7 +57,10 @@ GdprManager* GdprManager::getInstance() {
     return Instance().get();
 }
 
-void GdprManager::purgeGdprManager() { Instance() = nullptr; }
+void GdprManager::purgeGdprManager() {
+    Instance() = nullptr;
+    consent_gate::Reset();
+}
 
 void GdprManager::setConsentServer(const std::string& serverUrl) { ConsentServer() = serverUrl; }
 
@@ -67,16 +73,21 @@ void GdprManager::Start() {
     isEu = isEuCountry();
     countryUnknown = iequals(reported, kNotReported) || iequals(reported, "");
     askConsent = false;
+    consent_gate::Decide(!mustBeAsked() || getGdprAgree());
     engine::Log::debug(kTag, "country \"%s\": in the consent list %d, unknown %d, agreed %d", reported.c_str(), isEu,
                        countryUnknown, consentApplies);
 }
 
+bool GdprManager::mustBeAsked() const { return isEu && !countryUnknown; }
+
+// Asked until agreeing. A player once recorded as outside the list ("GDPR_CHECK_ON" cleared
+// without agreeing) is asked too as soon as the device reports a listed country.
 bool GdprManager::checkGdprOn() {
-    if (!getGdprCheckOn()) return false;
-    if (countryUnknown || !isEu) {
-        setNoEu();
+    if (!mustBeAsked()) {
+        if (getGdprCheckOn()) setNoEu();
         return false;
     }
+    if (!getGdprCheckOn() && getGdprAgree()) return false;
     consentApplies = true;
     askConsent = true;
     return true;
@@ -85,16 +96,19 @@ bool GdprManager::checkGdprOn() {
 void GdprManager::setAgree() {
     StoreOutcome(true, false);
     consentApplies = true;
+    consent_gate::Decide(true);
 }
 
 void GdprManager::setDisAgree() {
     StoreOutcome(false, true);
     consentApplies = false;
+    consent_gate::Decide(!mustBeAsked());
 }
 
 void GdprManager::setNoEu() {
     StoreOutcome(false, false);
     consentApplies = false;
+    consent_gate::Decide(!mustBeAsked());
 }
 
 void GdprManager::StoreOutcome(bool agree, bool checkOn) {
@@ -139,8 +153,17 @@ std::string GdprManager::detailPageUrl() const {
     return (endsWithSlash ? server.substr(0, server.size() - 1) : server) + kDetailPagePath;
 }
 
+// The page holds every language; its address names the player's ("#de"), English by default.
+std::string PageInPlayersLanguage(const std::string& url) {
+    const std::vector<std::string>& codes = MetaInfo::GetInstance()->languageCodes;
+    const int index = MainManager::GetInstance()->languageIndex;
+    if (index < 0 || index >= static_cast<int>(codes.size()) || codes[index] == "en") return url;
+    return url + "#" + codes[index];
+}
+
 void GdprManager::goDetailView() const {
-    const std::string url = detailPageUrl();
+    const std::string page = detailPageUrl();
+    const std::string url = page.empty() ? page : PageInPlayersLanguage(page);
     if (url.empty()) {
         engine::Log::debug(kTag, "no consent server is set and the consent page is not among the assets");
         return;

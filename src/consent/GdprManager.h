@@ -3,6 +3,7 @@
 // device country comes from the host's consent class once, when the manager is first used; the
 // answer lives in the engine's key-value store ("GDPR_COUNTRY", "GDPR_CHECK_ON", "GDPR_AGREE"),
 // each change written at once. A reference-counted singleton released when the application ends.
+// It opens and closes the consent gate (bridge/ConsentGate.h) with every decision.
 
 #include <string>
 
@@ -27,6 +28,9 @@ public:
 
     // Once at start-up: true when the consent screen must be shown.
     bool checkGdprOn();
+    // The device reports a country of the consent list: nothing consent governs may happen
+    // (bridge/ConsentGate.h) until this player agrees.
+    bool mustBeAsked() const;
 
     void setAgree();
     void setDisAgree();

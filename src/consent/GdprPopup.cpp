@@ -1,8 +1,10 @@
 #include "consent/GdprPopup.h"
 
+#include "common/LocalisedFrameName.h"
 #include "common/PopupParts.h"
 #include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
+#include "core/MainManager.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -19,6 +21,8 @@ constexpr const char* kSheet = "pList/gdpr.plist";
 
 engine::RefPtr<GdprPopup> GdprPopup::CreateLayer(GdprPopupBtnType type, Callback closeCallback) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    const std::string words = WordsSheetFile(MainManager::GetInstance()->languageIndex);
+    if (!words.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(words);
     engine::RefPtr<GdprPopup> popup(new GdprPopup());
     popup->OnSetNodes();
     popup->mode = type;
@@ -36,25 +40,25 @@ void GdprPopup::OnSetNodes() {
     rootNode->addChild(board.get(), -1);
     board_ = board.get();
 
-    consentTitle_ = AddBoardPicture(board_, "gdpr/title_gdpr.webp", 254.f, 610.f);
-    AddBoardPicture(consentTitle_, "gdpr/content_gdpr.webp", 290.f, -153.f);
-    noticeTitle_ = AddBoardPicture(board_, "gdpr/title_notice.webp", 338.f, 610.f);
-    AddBoardPicture(noticeTitle_, "gdpr/content_notice.webp", 72.f, -153.f);
+    consentTitle_ = AddBoardPicture(board_, LocalisedFrameName("gdpr/title_gdpr"), 254.f, 610.f);
+    AddBoardPicture(consentTitle_, LocalisedFrameName("gdpr/content_gdpr"), 290.f, -153.f);
+    noticeTitle_ = AddBoardPicture(board_, LocalisedFrameName("gdpr/title_notice"), 338.f, 610.f);
+    AddBoardPicture(noticeTitle_, LocalisedFrameName("gdpr/content_notice"), 72.f, -153.f);
 
     auto menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);
     board_->addChild(menu.get());
     buttonMenu_ = menu.get();
-    AddButton("gdpr/learnmore.webp", 555.f, 292.f, &GdprPopup::OnClick_LearnMore);
+    AddButton(LocalisedFrameName("gdpr/learnmore"), 555.f, 292.f, &GdprPopup::OnClick_LearnMore);
     closeButton_ = AddButton("gdpr/bt_close.webp", 610.f, 610.f, &GdprPopup::OnClick_Cancle);
-    agreeFirstButton_ = AddButton("gdpr/bt_agree_a.webp", 338.f, 130.f, &GdprPopup::OnClick_Yes);
-    agreeOptionButton_ = AddButton("gdpr/bt_agree_b.webp", 180.f, 130.f, &GdprPopup::OnClick_Yes);
-    disagreeButton_ = AddButton("gdpr/bt_disagree.webp", 496.f, 130.f, &GdprPopup::OnClick_No);
-    yesButton_ = AddButton("gdpr/bt_yes.webp", 180.f, 130.f, &GdprPopup::OnClick_Yes);
-    noButton_ = AddButton("gdpr/bt_no.webp", 496.f, 130.f, &GdprPopup::OnClick_No);
+    agreeFirstButton_ = AddButton(LocalisedFrameName("gdpr/bt_agree_a"), 338.f, 130.f, &GdprPopup::OnClick_Yes);
+    agreeOptionButton_ = AddButton(LocalisedFrameName("gdpr/bt_agree_b"), 180.f, 130.f, &GdprPopup::OnClick_Yes);
+    disagreeButton_ = AddButton(LocalisedFrameName("gdpr/bt_disagree"), 496.f, 130.f, &GdprPopup::OnClick_No);
+    yesButton_ = AddButton(LocalisedFrameName("gdpr/bt_yes"), 180.f, 130.f, &GdprPopup::OnClick_Yes);
+    noButton_ = AddButton(LocalisedFrameName("gdpr/bt_no"), 496.f, 130.f, &GdprPopup::OnClick_No);
 }
 
-engine::Node* GdprPopup::AddBoardPicture(engine::Node* parent, const char* frameName, float x, float y) {
+engine::Node* GdprPopup::AddBoardPicture(engine::Node* parent, const std::string& frameName, float x, float y) {
     auto picture = engine::Sprite::createWithSpriteFrameName(frameName);
     picture->setPosition(x, y);
     parent->addChild(picture.get());
@@ -62,7 +66,7 @@ engine::Node* GdprPopup::AddBoardPicture(engine::Node* parent, const char* frame
 }
 
 // The buttons show their normal picture only, pressed or not.
-engine::Node* GdprPopup::AddButton(const char* frameName, float x, float y, void (GdprPopup::*handler)()) {
+engine::Node* GdprPopup::AddButton(const std::string& frameName, float x, float y, void (GdprPopup::*handler)()) {
     auto picture = engine::Sprite::createWithSpriteFrameName(frameName);
     auto button = engine::MenuItemSprite::create(picture.get(), nullptr, nullptr,
                                                  [this, handler](engine::Ref*) { (this->*handler)(); });

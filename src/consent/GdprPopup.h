@@ -34,8 +34,8 @@ private:
     GdprPopup() = default;
 
     void OnSetNodes();
-    engine::Node* AddBoardPicture(engine::Node* parent, const char* frameName, float x, float y);
-    engine::Node* AddButton(const char* frameName, float x, float y, void (GdprPopup::*handler)());
+    engine::Node* AddBoardPicture(engine::Node* parent, const std::string& frameName, float x, float y);
+    engine::Node* AddButton(const std::string& frameName, float x, float y, void (GdprPopup::*handler)());
     void WithdrawAndEnd();
 
     GdprPopupBtnType mode = GDPR_BTN_FIRST;

@@ -40,4 +40,5 @@ enum GlobalTextList : int {
     TEXT_HOUSE_AD = 58,           // caption of the house advertisements
     TEXT_SHARE = 59,              // toast: the share text, where no clipboard takes it
     TEXT_NO_AD_READY = 60,        // toast: a rewarded advertisement asked for while none is loaded
+    TEXT_NO_OPPONENT = 61,        // toast: a versus invitation with no opponent to play
 };

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "audio/AudioManager.h"
+#include "bridge/ConsentGate.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "core/GameClock.h"
 #include "core/MainManagerSupport.h"
@@ -105,7 +107,8 @@ void MainManager::IntroduceAppToHost() const {
     NetworkManager* host = NetworkManager::GetInstance();
     host->SendAppName();
     host->SendAppVersion();
-    host->SendUUID(uuid);
+    // The device identifier waits for consent where it must be asked (at once elsewhere).
+    consent_gate::WhenPermitted([] { NetworkManager::GetInstance()->SendUUID(MainManager::GetInstance()->uuid); });
 }
 
 const std::vector<std::string>& MainManager::GetSpriteSheetFiles() { return kSpriteSheets; }
@@ -113,6 +116,8 @@ const std::vector<std::string>& MainManager::GetSpriteSheetFiles() { return kSpr
 void MainManager::LoadSpriteSheets() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const std::string& sheet : kSpriteSheets) frames->addSpriteFramesWithFile(sheet);
+    const std::string words = WordsSheetFile(GetInstance()->languageIndex);
+    if (!words.empty()) frames->addSpriteFramesWithFile(words);
 }
 
 // ---- Save ----

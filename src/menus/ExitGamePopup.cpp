@@ -1,5 +1,6 @@
 #include "menus/ExitGamePopup.h"
 
+#include "common/LocalisedFrameName.h"
 #include "common/PopupParts.h"
 #include "core/TextManager.h"
 
@@ -22,9 +23,9 @@ engine::RefPtr<ExitGamePopup> ExitGamePopup::CreateLayer(Callback yesCallback, C
 
 void ExitGamePopup::OnSetNodes() {
     BuildDialogLook();
-    AddPanelButton("common_exit_bt_no.webp", kNoButtonPosition, [this] { OnClick_No(); });
-    AddPanelButton("common_exit_bt_more.webp", kMoreButtonPosition, [this] { OnClick_MoreGames(); });
-    AddPanelButton("common_exit_bt_yes.webp", kYesButtonPosition, [this] { OnClick_Yes(); });
+    AddPanelButton(WordedFrameName("common_exit_bt_no"), kNoButtonPosition, [this] { OnClick_No(); });
+    AddPanelButton(WordedFrameName("common_exit_bt_more"), kMoreButtonPosition, [this] { OnClick_MoreGames(); });
+    AddPanelButton(WordedFrameName("common_exit_bt_yes"), kYesButtonPosition, [this] { OnClick_Yes(); });
     popup_parts::ListenForBackKey(this, [this] { OnClick_No(); });
 }
 

@@ -40,14 +40,14 @@ void GameOptionPopup::OnSetNodes(Callback closeCallback) {
 
 void GameOptionPopup::AddColumn() {
     soundButton = AddPanelButton(LocalisedFrameName("slide_soundon"), ColumnRow(0), [this] { OnClick_Sound_Eff(); });
-    secondSocialButton = AddPanelButton("slide_connect2.webp", ColumnRow(1), [this] { OnClick_Connect(); });
-    firstSocialButton = AddPanelButton("slide_connect.webp", ColumnRow(1), [this] { OnClick_Connect(); });
+    secondSocialButton = AddPanelButton(WordedFrameName("slide_connect2"), ColumnRow(1), [this] { OnClick_Connect(); });
+    firstSocialButton = AddPanelButton(WordedFrameName("slide_connect"), ColumnRow(1), [this] { OnClick_Connect(); });
     AddRewardButton(ColumnRow(2));
     AddPanelButton(LocalisedFrameName("slide_review"), ColumnRow(3), [this] { OnClick_Review(); });
     AddPanelButton(LocalisedFrameName("slide_help"), ColumnRow(4), [this] { OnClick_Help(); });
     AddPanelButton(LocalisedFrameName("slide_share"), ColumnRow(5), [this] { OnClick_Share(); });
     if (ConsentReviewAvailable())
-        consentButton = AddPanelButton("bt_option_gdpr.webp", ColumnRow(6), [this] { OnClick_GDPR(); });
+        consentButton = AddPanelButton(WordedFrameName("bt_option_gdpr"), ColumnRow(6), [this] { OnClick_GDPR(); });
 }
 
 void GameOptionPopup::AddRewardButton(const engine::Vec2& position) {

@@ -16,6 +16,7 @@ constexpr float kFirstColumnX = 106.f;
 constexpr float kUpperLineY = 221.5f;
 constexpr float kLowerLineY = 72.5f;
 const engine::Vec2 kNumberPosition(0.f, 10.f);
+constexpr float kNumberWidthShare = 0.7f;  // of the button picture (its shadow included): longer numbers shrink
 
 engine::RefPtr<engine::Sprite> FrameSprite(const std::string& frameName, const engine::Vec2& position) {
     auto sprite = engine::Sprite::createWithSpriteFrameName(frameName);
@@ -131,5 +132,7 @@ void ListItemDelegate::RefreshSlot(engine::Node* slot, int stage, int clearIndex
     slot->removeChildByTag(kStageNumberTag);
     auto number = engine::Label::createWithBMFont(stage_list::StageNumberFont(unlocked), std::to_string(stage));
     number->setPosition(kNumberPosition);
+    const float room = item->getContentSize().width * kNumberWidthShare;
+    if (number->getContentSize().width > room) number->setScale(room / number->getContentSize().width);
     slot->addChild(number.get(), 2, kStageNumberTag);
 }

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "core/MainManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -198,16 +199,16 @@ void MainScene::AddBottomBar() {
     const engine::Vec2 centre(360.f, 75.f);
     addChild(FrameSprite("menu_mode.webp", centre).get());
     const struct {
-        const char* frame;
+        const char* base;  // the picture's name before its language suffix
         float x;
         ButtonKind kind;
-    } buttons[] = {{"bottom_bt_shop.webp", -276.f, BUTTON_SHOP},
-                   {"bottom_bt_ball.webp", -138.f, BUTTON_BALL_SHOP},
-                   {"bottom_bt_classic.webp", 0.f, BUTTON_CLASSIC},
-                   {"bottom_bt_multi.webp", 138.f, BUTTON_MULTI},
-                   {"bottom_bt_100balls.webp", 276.f, BUTTON_100BALLS}};
+    } buttons[] = {{"bottom_bt_shop", -276.f, BUTTON_SHOP},
+                   {"bottom_bt_ball", -138.f, BUTTON_BALL_SHOP},
+                   {"bottom_bt_classic", 0.f, BUTTON_CLASSIC},
+                   {"bottom_bt_multi", 138.f, BUTTON_MULTI},
+                   {"bottom_bt_100balls", 276.f, BUTTON_100BALLS}};
     for (const auto& entry : buttons) {
-        auto button = CreateKindButton(entry.frame, entry.kind);
+        auto button = CreateKindButton(WordedFrameName(entry.base), entry.kind);
         button->setPosition(centre.x + entry.x, centre.y - 10.f);
         if (entry.kind == BUTTON_100BALLS) button->runAction(Wobbling().get());
         addChild(button.get());

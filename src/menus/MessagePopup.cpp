@@ -1,5 +1,6 @@
 #include "menus/MessagePopup.h"
 
+#include "common/LocalisedFrameName.h"
 #include "common/PopupParts.h"
 #include "engine/base/Log.h"
 
@@ -29,8 +30,8 @@ engine::RefPtr<MessagePopup> MessagePopup::CreateLayer(const std::string& text, 
 
 void MessagePopup::OnSetNodes() {
     BuildDialogLook();
-    noButton = AddPanelButton("common_exit_bt_no2.webp", kNoButtonPosition, [this] { OnClick_No(); });
-    yesButton = AddPanelButton("common_exit_bt_yes2.webp", kYesButtonPosition, [this] { OnClick_Yes(); });
+    noButton = AddPanelButton(WordedFrameName("common_exit_bt_no2"), kNoButtonPosition, [this] { OnClick_No(); });
+    yesButton = AddPanelButton(WordedFrameName("common_exit_bt_yes2"), kYesButtonPosition, [this] { OnClick_Yes(); });
     okButton = AddPanelButton("everyday_bt_ok2.webp", kOkButtonPosition, [this] { OnClick_Yes(); });
     popup_parts::ListenForBackKey(this, [this] { OnBackKey(); });
 }

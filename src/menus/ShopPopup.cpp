@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
@@ -45,11 +46,15 @@ const engine::Vec2 kSizePicturePosition(240.f, 150.f);
 const engine::Vec2 kOwnedMarkPosition(161.f, 66.f);
 constexpr int kMarkZ = 20;
 
+// Korean and Japanese by their own names, the other languages from their words sheet, else English.
 std::string TitleFrameName() {
     switch (MainManager::GetInstance()->languageIndex) {
         case 0: return "shop_title_kr.webp";
         case 2: return "shop_title_jp.webp";
-        default: return "shop_title_en.webp";
+        default: {
+            const std::string worded = WordedFrameName("shop_title");
+            return worded == "shop_title.webp" ? "shop_title_en.webp" : worded;
+        }
     }
 }
 
@@ -155,11 +160,11 @@ engine::RefPtr<engine::Button> ShopPopup::CreateSkinButton(int ball) {
     size->setPosition(kSizePicturePosition);
     button->addChild(size.get());
 
-    auto inUse = engine::Sprite::createWithSpriteFrameName("ball_bt_use.webp");
+    auto inUse = engine::Sprite::createWithSpriteFrameName(WordedFrameName("ball_bt_use"));
     inUse->setPosition(button->getAnchorPointInPoints());
     button->addChild(inUse.get(), kMarkZ, kInUseMarkTag);
 
-    auto owned = engine::Sprite::createWithSpriteFrameName("ball_bt_select.webp");
+    auto owned = engine::Sprite::createWithSpriteFrameName(WordedFrameName("ball_bt_select"));
     owned->setPosition(kOwnedMarkPosition);
     button->addChild(owned.get(), kMarkZ, kOwnedMarkTag);
 

@@ -1,6 +1,7 @@
 #include "menus/TresureBoxPopup.h"
 
 #include "audio/AudioManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/PopupParts.h"
 #include "core/MetaInfo.h"
 #include "engine/actions/DelayTime.h"
@@ -32,11 +33,11 @@ void TresureBoxPopup::OnSetNodes() {
     rootNode = root.get();
     rootNode->addChild(popup_parts::CreateDimLayer().get(), -2);
 
-    auto board = engine::Sprite::createWithSpriteFrameName("playtime_rewards_popup.webp");
+    auto board = engine::Sprite::createWithSpriteFrameName(WordedFrameName("playtime_rewards_popup"));
     board->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2.f, kBoardY);
     rootNode->addChild(board.get(), -1);
 
-    auto take = popup_parts::CreateFrameButton("playtime_rewards_bt.webp", [this] { OnClick_Get(); });
+    auto take = popup_parts::CreateFrameButton(WordedFrameName("playtime_rewards_bt"), [this] { OnClick_Get(); });
     take->setPosition(kTakeButtonPosition);
     auto menu = engine::Menu::create({take.get()});
     menu->setPosition(engine::Vec2::ZERO);

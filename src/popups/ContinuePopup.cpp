@@ -108,7 +108,7 @@ void ContinuePopup::AddButtons(engine::Node* board) {
     auto close = popup_parts::CreateFrameButton("bt_x.webp", [this] { OnClick_No(); });
     close->setPosition(kClosePosition);
 
-    auto accept = popup_parts::CreateFrameButton(JapaneseOrPlainFrameName("bt_continue"), [this] { OnClick_Yes(); });
+    auto accept = popup_parts::CreateFrameButton(WordedFrameName("bt_continue"), [this] { OnClick_Yes(); });
     accept->setPosition(kContinuePosition);
     continueButton = accept.get();
     accept->runAction(popup_motion::Pulse(kContinuePulseScale, kContinuePulseHalfPeriod).get());

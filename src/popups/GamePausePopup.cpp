@@ -46,7 +46,7 @@ engine::RefPtr<GamePausePopup> GamePausePopup::CreateLayer(bool /*flag*/, Callba
 
 void GamePausePopup::OnSetNodes() {
     BuildRoot(popup_parts::kDimOpacity);
-    auto board = engine::Sprite::createWithSpriteFrameName("ingame_option_popup.webp");
+    auto board = engine::Sprite::createWithSpriteFrameName(WordedFrameName("ingame_option_popup"));
     board->setPosition(kBoardPosition);
     rootNode->addChild(board.get(), -1);
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
@@ -217,8 +218,8 @@ void GameResultPopup::ShowVersusOutcome(int outcome) {
     if (!decided) return;
 
     const bool won = outcome == kVersusWon;
-    myResultText->setSpriteFrame(won ? "multi_win_text.webp" : "multi_lose_text.webp");
-    opponentResultText->setSpriteFrame(won ? "multi_lose_text.webp" : "multi_win_text.webp");
+    myResultText->setSpriteFrame(won ? WordedFrameName("multi_win_text") : WordedFrameName("multi_lose_text"));
+    opponentResultText->setSpriteFrame(won ? WordedFrameName("multi_lose_text") : WordedFrameName("multi_win_text"));
     KeepMoving(won ? myWinBox : opponentWinBox, WinnerPulse());
     KeepMoving(won ? myResultText : opponentResultText, WinnerPulse());
 }

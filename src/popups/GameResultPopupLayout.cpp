@@ -224,9 +224,9 @@ void GameResultPopup::AddVersusGroup(engine::Node* board) {
     board->addChild(group.get());
     versusGroup_ = group.get();
 
-    myResultText = AddSprite(versusGroup_, "multi_win_text.webp", kMyResultTextPosition).get();
-    opponentResultText = AddSprite(versusGroup_, "multi_lose_text.webp", kOpponentResultTextPosition).get();
-    drawText = AddSprite(versusGroup_, "multi_draw_text.webp", kDrawTextPosition).get();
+    myResultText = AddSprite(versusGroup_, WordedFrameName("multi_win_text"), kMyResultTextPosition).get();
+    opponentResultText = AddSprite(versusGroup_, WordedFrameName("multi_lose_text"), kOpponentResultTextPosition).get();
+    drawText = AddSprite(versusGroup_, WordedFrameName("multi_draw_text"), kDrawTextPosition).get();
     myFlag = AddSprite(versusGroup_, "kr.webp", kMyFlagPosition).get();
     myFlag->setContentSize(engine::Size(kFlagWidth, kFlagHeight));
     opponentFlag = AddSprite(versusGroup_, "jp.webp", kOpponentFlagPosition).get();
@@ -253,12 +253,12 @@ void GameResultPopup::AddButtons() {
     auto close = popup_parts::CreateFrameButton("bt_x.webp", [this] { OnClick_Cancel(); });
     close->setPosition(kClosePosition);
 
-    auto retry = popup_parts::CreateFrameButton(JapaneseOrPlainFrameName("bt_retry"), [this] { OnClick_Retry(); });
+    auto retry = popup_parts::CreateFrameButton(WordedFrameName("bt_retry"), [this] { OnClick_Retry(); });
     retry->setPosition(kRetryNextPosition);
     retry->runAction(popup_motion::Pulse(kButtonPulseScale, kButtonPulseHalfPeriod).get());
     retryButton = retry.get();
 
-    auto next = popup_parts::CreateFrameButton(JapaneseOrPlainFrameName("bt_next"), [this] { OnClick_Next(); });
+    auto next = popup_parts::CreateFrameButton(WordedFrameName("bt_next"), [this] { OnClick_Next(); });
     next->setPosition(kRetryNextPosition);
     next->runAction(popup_motion::Pulse(kButtonPulseScale, kButtonPulseHalfPeriod).get());
     nextButton = next.get();

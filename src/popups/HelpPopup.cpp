@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bridge/NetworkManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "core/GlobalTextList.h"
@@ -68,7 +69,7 @@ engine::RefPtr<HelpPopup> HelpPopup::CreateLayer(Callback onClose) {
 void HelpPopup::OnSetNodes() {
     BuildRoot(popup_parts::kDimOpacity);
 
-    auto board = engine::Sprite::createWithSpriteFrameName("help_pop.webp");
+    auto board = engine::Sprite::createWithSpriteFrameName(WordedFrameName("help_pop"));
     board->setPosition(kBoardPosition);
     rootNode->addChild(board.get(), -1);
 

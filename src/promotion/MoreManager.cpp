@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "bridge/ConsentGate.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
@@ -46,7 +47,10 @@ MoreManager* MoreManager::getInstance() {
 }
 
 void MoreManager::closeInstance() {
-    if (Instance()) Instance()->release();
+    if (Instance()) {
+        consent_gate::Forget(Instance()->consentTicket_);
+        Instance()->release();
+    }
     Instance() = nullptr;
 }
 
@@ -59,7 +63,15 @@ void MoreManager::connect_cdn(VANT_OS osValue, VANT_IMGTYPE type, VANT_SCREEN sc
     appId = appIdValue;
     deviceCountry = country;
     engine::Log::debug(kTag, "configuration %s (country \"%s\", app %s)", url.c_str(), country.c_str(), appId.c_str());
-    Fetch(url, &MoreManager::OnConfiguration);
+    // Where consent must be asked, the configuration is fetched once the player has agreed; a
+    // player outside the consent countries has it fetched at once.
+    if (!consent_gate::Permits()) engine::Log::debug(kTag, "the configuration waits for consent");
+    consent_gate::Forget(consentTicket_);
+    const unsigned configuration = configuration_;
+    consentTicket_ = consent_gate::WhenPermitted([configuration, url] {
+        MoreManager* manager = Instance();
+        if (manager && manager->configuration_ == configuration) manager->Fetch(url, &MoreManager::OnConfiguration);
+    });
 }
 
 void MoreManager::ResetForConfiguration(bool startOfferOffValue) {
@@ -75,6 +87,10 @@ void MoreManager::ResetForConfiguration(bool startOfferOffValue) {
 }
 
 void MoreManager::Fetch(const std::string& url, void (MoreManager::*handler)(const engine::HttpResponse&)) {
+    if (!consent_gate::Permits()) {
+        engine::Log::debug(kTag, "not fetched (consent withdrawn): %s", url.c_str());
+        return;
+    }
     if (!picture_cache::IsFetchableUrl(url)) {
         engine::Log::debug(kTag, "not fetched (only http and https): %s", url.c_str());
         return;

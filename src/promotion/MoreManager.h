@@ -92,4 +92,5 @@ private:
     _etcInfo etcInfos[MORE_ETC_COUNT];
     // Which configuration the requests in flight belong to; unique across instances.
     unsigned configuration_ = 0;
+    int consentTicket_ = 0;  // the configuration's fetch waiting for consent
 };

@@ -17,6 +17,20 @@ TEST(CommandLine, NoArgumentsGiveTheWindowedDefaults) {
     EXPECT_TRUE(result.options.screenshotsAt.empty());
 }
 
+TEST(CommandLine, TakesTheGamesLanguageCodesInAnyCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh-CN", "zh-CN"}, {"zh-tw", "zh-TW"}, {"ZH-TW", "zh-TW"}, {"zh", "zh-CN"}, {"EN", "en"},
+        {"de", "de"},       {"Th", "th"},       {"hi", "hi"},       {"ko", "ko"},
+    };
+    for (const auto& [given, stored] : cases) {
+        CommandLineResult result = parseCommandLine({"--lang", given});
+        ASSERT_TRUE(result.ok()) << given << ": " << result.error;
+        EXPECT_EQ(result.options.language, stored) << given;
+    }
+    EXPECT_NE(usageText().find("ko, en, ja, zh-CN, zh-TW, de, it, es, fr, id, pt, vi, tr, th, ru, hi"),
+              std::string::npos);
+}
+
 TEST(CommandLine, ReadsEveryOption) {
     CommandLineResult result = parseCommandLine({"--headless",    "--frames",
                                                  "120",           "--screenshot",
@@ -164,8 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--start", "versus:50"}, "\"versus:50\""},
                       BadCommandLine{{"--start", "versus:101"}, "--start needs"},
                       BadCommandLine{{"--start", "duel"}, "\"duel\""},
-                      BadCommandLine{{"--lang", "english"}, "--lang needs a language code"},
+                      BadCommandLine{{"--lang", "english"}, "--lang needs one of the game's language codes"},
                       BadCommandLine{{"--lang", "k1"}, "--lang"},
+                      BadCommandLine{{"--lang", "xx"}, "ko, en, ja, zh-CN, zh-TW, de, it, es, fr, id, pt, vi, tr, th, ru, hi"},
+                      BadCommandLine{{"--lang", "pt_BR"}, "\"pt_BR\""}, BadCommandLine{{"--lang", "zh-HK"}, "--lang"},
                       BadCommandLine{{"--country", "deu"}, "--country needs a two-letter country code"},
                       BadCommandLine{{"--country", "d1"}, "--country"},
                       BadCommandLine{{"--consent-server", "127.0.0.1:80"}, "--consent-server needs an http://"},

@@ -3,7 +3,7 @@
 # through the key-value store file, the device settings file, the state dump and the exit code:
 # a Korean player agrees to the terms once; a player in Germany is asked at every start until it
 # agrees; closing the first consent ends the game with nothing recorded; a player in the US is
-# never asked.
+# not asked until the device reports a country where consent is needed.
 set -u
 tandrelle="$1"
 work="$(mktemp -d)"
@@ -70,5 +70,7 @@ run 60 ko-de terms.txt GdprScene --lang ko --country DE
 run 5 us none.txt IntroScene --lang en --country us
 store "$work/us" | grep -q '<key>GDPR_AGREE</key><false/><key>GDPR_CHECK_ON</key><false/>' ||
   fail "the US player should never be asked: $(store "$work/us")"
-run 5 us none.txt IntroScene --lang en --country de
+run 5 us none.txt IntroScene --lang en --country us
+# The same device later in Germany: asked now.
+run 5 us none.txt GdprScene --lang en --country de
 echo "ok"

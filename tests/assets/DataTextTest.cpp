@@ -1,4 +1,4 @@
-// The text table: byte-order mark, the 16 languages in the game's order and 61 texts each.
+// The text table: byte-order mark, the 16 languages in the game's order and 62 texts each.
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -12,7 +12,7 @@ namespace {
 
 const char* const kLanguageCodes[] = {"ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
                                       "fr", "id", "pt", "vi",    "tr",    "th", "ru", "hi"};
-constexpr int kTextCount = 61;
+constexpr int kTextCount = 62;
 constexpr int kHelpFirst = 18;
 constexpr int kHelpLast = 34;  // nine help pages and eight special-block explanations
 

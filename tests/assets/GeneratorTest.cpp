@@ -86,13 +86,10 @@ TEST(AssetGenerator, RoundedRectangleDistanceIsSignedAndExactOnTheSides) {
 TEST(AssetGenerator, EveryCaptionAndAdvertisementWordCanBeWritten) {
     Fonts& fonts = Fonts::shared();
     ASSERT_TRUE(fonts.ready());
-    for (const std::string& base : localisedFrameBases())
-        EXPECT_NE(std::string(localisedCaption(base).english), "") << base;
-    for (const std::string& base : captionedBases()) {
-        Caption caption = localisedCaption(base);
-        for (const char* words : {caption.english, caption.korean, caption.japanese})
-            EXPECT_TRUE(fonts.covers(words)) << base << ": " << words;
-    }
+    for (const std::string& base : localisedFrameBases()) EXPECT_NE(englishCaption(base), "") << base;
+    for (const std::string& base : captionedBases())
+        for (const std::string& code : languageCodes())
+            EXPECT_TRUE(fonts.covers(captionFor(base, languageSuffix(code)))) << base << ": " << code;
     for (const std::string& code : languageCodes()) {
         EXPECT_TRUE(fonts.covers(watchAdWords(code))) << code;
         EXPECT_FALSE(fonts.renderLine(watchAdWords(code), 30.f).mask.empty()) << code;

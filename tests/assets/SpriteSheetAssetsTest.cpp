@@ -11,11 +11,15 @@
 namespace {
 
 // The sheets in the order the game's start-up loads them.
-const char* const kGameSheets[] = {"pList/clipping.plist", "pList/block.plist",        "pList/frame.plist",
-                                   "pList/ball.plist",     "pList/flag.plist",         "pList/gdpr.plist",
-                                   "pList/1_main.plist",   "pList/2_slide_menu.plist", "pList/3_ingame.plist",
-                                   "pList/4_shop.plist",   "pList/5_result.plist",     "pList/6_help.plist",
-                                   "pList/7_pop.plist"};
+const char* const kGameSheets[] = {
+    "pList/clipping.plist", "pList/block.plist", "pList/frame.plist", "pList/ball.plist", "pList/flag.plist",
+    "pList/gdpr.plist", "pList/1_main.plist", "pList/2_slide_menu.plist", "pList/3_ingame.plist", "pList/4_shop.plist",
+    "pList/5_result.plist", "pList/6_help.plist", "pList/7_pop.plist",
+    // the pictures with words of each language but English, one loaded per game
+    "pList/words_ko.plist", "pList/words_ja.plist", "pList/words_zh-CN.plist", "pList/words_zh-TW.plist",
+    "pList/words_de.plist", "pList/words_it.plist", "pList/words_es.plist", "pList/words_fr.plist",
+    "pList/words_id.plist", "pList/words_pt.plist", "pList/words_vi.plist", "pList/words_tr.plist",
+    "pList/words_th.plist", "pList/words_ru.plist", "pList/words_hi.plist"};
 
 struct ExpectedSize {
     const char* frame;

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ConsentTestSupport.h"
 #include "consent/AgreeScene.h"
 #include "consent/GdprScene.h"
 #include "core/IntroScene.h"
 #include "engine/events/TouchInjector.h"
+#include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -16,9 +19,10 @@ namespace {
 
 using engine::Vec2;
 
-// The check boxes sit 50 below the bottom edge of their panels.
-constexpr Vec2 kTermsBox(360.f, 1280.f - 540.f - 50.f);
-constexpr Vec2 kUserInfoBox(360.f, 100.f - 50.f);
+// The check boxes sit 50 below the bottom edge of their 500-high panels (centred 370 above and
+// below the middle).
+constexpr Vec2 kTermsBox(360.f, 640.f + 370.f - 250.f - 50.f);
+constexpr Vec2 kUserInfoBox(360.f, 370.f - 250.f - 50.f);
 constexpr Vec2 kBesideTheBoxes(40.f, 690.f);
 
 class AgreeSceneTest : public game_testing::ConsentTestFixture {
@@ -78,6 +82,35 @@ TEST_F(AgreeSceneTest, ThePanelsHoldEveryParagraphWrappedWithTheFirstOnTop) {
         for (engine::Label* label : labels) EXPECT_LE(label->getContentSize().width, AgreeScene::kTextWidth);
     }
     Screenshot("agree_terms.png");
+}
+
+// The panels sit inside the window with their frames whole, and each text view is a whole
+// number of lines tall, so no line is cut through when the screen opens.
+TEST_F(AgreeSceneTest, ThePanelsFitTheWindowAndOpenOnWholeLines) {
+    AgreeScene* terms = ShowTerms();
+    ASSERT_NE(terms, nullptr);
+    const float lineHeight =
+        engine::Label::createWithSystemFont("Ag", "", AgreeScene::kTextFontSize)->getContentSize().height;
+    int panels = 0;
+    for (engine::Node* child : terms->getChildren()) {
+        auto* panel = dynamic_cast<engine::Scale9Sprite*>(child);
+        if (!panel) continue;
+        ++panels;
+        const engine::Rect box = panel->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0.f);
+        EXPECT_LE(box.getMaxX(), 720.f);
+        EXPECT_GE(box.getMinY(), 0.f);
+        EXPECT_LT(box.getMaxY(), 1280.f) << "the first panel starts below the top";
+        for (engine::Node* inner : panel->getChildren()) {
+            auto* scroll = dynamic_cast<engine::ScrollView*>(inner);
+            if (!scroll) continue;
+            const float lines = scroll->getViewSize().height / lineHeight;
+            EXPECT_NEAR(lines, std::round(lines), 1e-3f) << "a whole number of lines";
+            EXPECT_GE(scroll->getPositionX(), 10.f);
+            EXPECT_LE(scroll->getPositionX() + scroll->getViewSize().width, box.size.width - 10.f);
+        }
+    }
+    EXPECT_EQ(panels, 2);
 }
 
 TEST_F(AgreeSceneTest, TickingUntickingAndTickingAgainLeavesTheBoxTicked) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -46,6 +47,8 @@ protected:
         engine::SpriteFrameCache::reset();
         engine::TextureCache::reset();
         ResetGameSingletons();
+        // Served as a player outside the consent countries; consent tests decide for themselves.
+        consent_gate::Decide(true);
         host_.Clear();
         HostConnection::Install(&host_);
     }

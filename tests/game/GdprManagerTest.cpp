@@ -4,35 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsStoreFile.h"
 #include "ConsentTestSupport.h"
+#include "core/MainManager.h"
 
 namespace {
 
 class GdprManagerTest : public game_testing::ConsentTestFixture {};
 
-TEST_F(GdprManagerTest, OnlyAReportedCountryOfTheListIsAskedAndOthersAreNeverAskedAgain) {
+// A player recorded as outside the list ("GDPR_CHECK_ON" cleared without agreeing) is asked when
+// the device reports a listed country; one who agreed is not asked again.
+TEST_F(GdprManagerTest, OnlyAReportedCountryOfTheListIsAskedUntilAgreeing) {
     const struct {
         const char* country;
         bool storedCheckOff;  // "GDPR_CHECK_ON" stored false before the start
+        bool storedAgree;     // "GDPR_AGREE" stored true before the start
         bool asked;
         bool unknown;
         const char* checkOnAfter;
     } cases[] = {
-        {"de", false, true, false, "unset"},   {"DE", false, true, false, "unset"},
-        {"no", false, true, false, "unset"},   {"gb-x", false, true, false, "unset"},
-        {"us", false, false, false, "false"},  {"null", false, false, true, "false"},
-        {"NULL", false, false, true, "false"}, {"", false, false, true, "false"},
-        {"d", false, false, false, "false"},   {"de", true, false, false, "false"},
+        {"de", false, false, true, false, "unset"},   {"DE", false, false, true, false, "unset"},
+        {"no", false, false, true, false, "unset"},   {"gb-x", false, false, true, false, "unset"},
+        {"us", false, false, false, false, "false"},  {"null", false, false, false, true, "false"},
+        {"NULL", false, false, false, true, "false"}, {"", false, false, false, true, "false"},
+        {"d", false, false, false, false, "false"},   {"de", true, false, true, false, "false"},
+        {"de", true, true, false, false, "false"},    {"us", true, false, false, false, "false"},
     };
     for (const auto& c : cases) {
         engine::UserDefault::reset();
-        std::filesystem::remove(DataDir() + engine::UserDefault::FILE_NAME);
+        test_support::RemoveSettingsStore(DataDir());
         if (c.storedCheckOff) engine::UserDefault::getInstance()->setBoolForKey(GdprManager::kCheckOnKey, false);
+        if (c.storedAgree) engine::UserDefault::getInstance()->setBoolForKey(GdprManager::kAgreeKey, true);
         GdprManager* consent = StartConsent(c.country);
         EXPECT_EQ(consent->countryUnknown, c.unknown) << c.country;
         EXPECT_EQ(consent->checkGdprOn(), c.asked) << c.country << " " << c.storedCheckOff;
         EXPECT_EQ(consent->askConsent, c.asked) << c.country;
-        EXPECT_EQ(consent->consentApplies, c.asked) << c.country;
+        EXPECT_EQ(consent->consentApplies, c.asked || c.storedAgree) << c.country;
         EXPECT_EQ(Stored(GdprManager::kCheckOnKey), c.checkOnAfter) << c.country << " " << c.storedCheckOff;
         EXPECT_EQ(Stored(GdprManager::kCountryKey), c.country) << c.country;
     }
@@ -92,6 +99,7 @@ TEST_F(GdprManagerTest, IequalsComparesLengthAndLettersWithoutCase) {
 
 TEST_F(GdprManagerTest, LearnMoreOpensThePageOnTheConsentServerElseTheShippedOne) {
     GdprManager* consent = StartConsent("de");
+    MainManager::GetInstance()->languageIndex = 1;  // English: the page's default section
     const std::string shipped = std::string("file://") + TANDRELLE_DEFAULT_ASSETS_DIR + "/GdprServer/aosdesc.html";
     const struct {
         const char* server;
@@ -106,6 +114,16 @@ TEST_F(GdprManagerTest, LearnMoreOpensThePageOnTheConsentServerElseTheShippedOne
         Host().openedUrls.clear();
         consent->goDetailView();
         EXPECT_EQ(Host().openedUrls, std::vector<std::string>{c.page}) << c.server;
+    }
+
+    // The page holds every language: the address names the player's.
+    for (const auto& [index, page] : {std::pair{5, "https://consent.example:8443/GdprServer/aosdesc.html#de"},
+                                      std::pair{4, "https://consent.example:8443/GdprServer/aosdesc.html#zh-TW"}}) {
+        MainManager::GetInstance()->languageIndex = index;
+        GdprManager::setConsentServer("https://consent.example:8443");
+        Host().openedUrls.clear();
+        consent->goDetailView();
+        EXPECT_EQ(Host().openedUrls, std::vector<std::string>{page});
     }
 
     GdprManager::setConsentServer("");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SettingsStoreFile.h"
 #include "ConsentTestSupport.h"
 #include "consent/GdprPopup.h"
 
@@ -30,7 +31,7 @@ protected:
         popup_ = nullptr;
         engine::Director::reset();
         engine::UserDefault::reset();
-        std::filesystem::remove(DataDir() + engine::UserDefault::FILE_NAME);
+        test_support::RemoveSettingsStore(DataDir());
         StartConsent("de")->checkGdprOn();
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_.get());
@@ -83,14 +84,24 @@ TEST_F(GdprPopupTest, EachModeShowsItsTitleAndButtons) {
         {GDPR_BTN_NOTICE, {"gdpr/title_notice.webp", "gdpr/bt_yes.webp", "gdpr/bt_no.webp", "gdpr/learnmore.webp"},
          "gdpr_notice.png"},
     };
-    for (const auto& c : cases) {
-        OpenPopup(c.mode);
-        std::vector<std::string> shown;
-        for (const std::string& frame : all)
-            if (ShowsFrame(popup_.get(), frame)) shown.push_back(frame);
-        EXPECT_EQ(shown, c.shown) << c.mode;
-        const engine::Image picture = Screenshot(c.screenshot);
-        EXPECT_TRUE(CloseTo(PixelAt(picture, 360.f, 100.f), {0, 0, 0, 255}, 60)) << "dimmed below the board";
+    // The words come in the player's language: Korean and German variants, English plain.
+    const std::pair<int, std::string> languages[] = {{1, ""}, {0, "_kr"}, {5, "_de"}};
+    auto inLanguage = [](const std::string& frame, const std::string& suffix) {
+        if (frame == "gdpr/bt_close.webp") return frame;
+        return frame.substr(0, frame.size() - 5) + suffix + ".webp";
+    };
+    for (const auto& [languageIndex, suffix] : languages) {
+        MainManager::GetInstance()->languageIndex = languageIndex;
+        for (const auto& c : cases) {
+            OpenPopup(c.mode);
+            std::vector<std::string> shown, expected;
+            for (const std::string& frame : all)
+                if (ShowsFrame(popup_.get(), inLanguage(frame, suffix))) shown.push_back(frame);
+            EXPECT_EQ(shown, c.shown) << c.mode << " " << suffix;
+            if (languageIndex != 1) continue;
+            const engine::Image picture = Screenshot(c.screenshot);
+            EXPECT_TRUE(CloseTo(PixelAt(picture, 360.f, 100.f), {0, 0, 0, 255}, 60)) << "dimmed below the board";
+        }
     }
 }
 

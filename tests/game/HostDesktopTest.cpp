@@ -300,6 +300,7 @@ TEST_F(HostDesktopTest, HelpOpensTheGamesOwnHelpPagesOverTheRunningScreen) {
 // Without a relay, matchmaking still opens (the popup plays a recorded opponent after its wait);
 // invitations have nobody to reach.
 TEST_F(HostDesktopTest, VersusRequestsAreAcceptedWithNoOpponent) {
+    UseShippedAssets();
     StartHost();
     RunFrames(1);
     int heard = 0;

@@ -21,10 +21,12 @@ protected:
         HostTestFixture::TearDown();
     }
 
-    // Serves a configuration of 13 games (one allowed only in Korea) and pictures for any path.
+    // Serves a configuration of 14 games (one allowed only in Korea, one in us|gb|kr) and pictures
+    // for any path.
     std::string ServeConfiguration() {
         std::vector<PromotedGame> games = PlainGames(12);
         games.push_back({"com.test.koreaonly", "kr", "empty"});
+        games.push_back({"com.test.anglo", "us|gb|kr", "empty"});
         server_ = std::make_unique<engine::testing::LoopbackServer>(100, [this, games](const std::string& head) {
             const std::string path = engine::testing::requestPath(head);
             const std::string body = path == "/more.json" ? PromotionDocument(server_->url("/"), games) : PngPicture();
@@ -39,12 +41,13 @@ protected:
 TEST_F(HostPromotionTest, APromotionUrlConfiguresTheGameAtStartWithTheInstalledGames) {
     DesktopHostOptions options;
     options.promoUrl = ServeConfiguration();
+    options.country = "us";
     options.installedPackages = {"com.test.game2", "com.test.game7"};
     StartHost(options);
     ASSERT_TRUE(RunFramesUntil([] { return MoreManager::getInstance()->isReady(); }));
 
     const std::vector<_IconInfo>& icons = MoreManager::getInstance()->getIcons();
-    ASSERT_EQ(icons.size(), 12u) << "a US device: the Korean game is not listed";
+    ASSERT_EQ(icons.size(), 13u) << "a US device: the Korean game is not listed";
     for (const _IconInfo& icon : icons)
         EXPECT_EQ(icon.state, icon.package == "com.test.game2" || icon.package == "com.test.game7") << icon.package;
     EXPECT_EQ(MoreManager::getInstance()->getScreen(), VANT_SCREEN_COL);
@@ -53,6 +56,30 @@ TEST_F(HostPromotionTest, APromotionUrlConfiguresTheGameAtStartWithTheInstalledG
     EXPECT_TRUE(std::any_of(heads.begin(), heads.end(), [](const std::string& head) {
         return engine::testing::requestPath(head) == "/icon_com.test.game1.webp";
     })) << "WebP pictures";
+}
+
+// The country rules follow the device country (--country), never the language's usual country.
+TEST_F(HostPromotionTest, TheCountryRulesFollowTheDeviceCountryNotTheLanguage) {
+    const struct {
+        const char* language;
+        const char* country;
+        bool angloShown;
+    } cases[] = {{"en", "de", false}, {"ko", "GB", true}, {"de", "us", true}, {"en", "null", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.country);
+        MoreManager::closeInstance();
+        DesktopHostOptions options;
+        options.promoUrl = ServeConfiguration();
+        options.language = c.language;
+        options.country = c.country;
+        StartHost(options);
+        ASSERT_TRUE(RunFramesUntil([] { return MoreManager::getInstance()->isReady(); }));
+        const std::vector<_IconInfo>& icons = MoreManager::getInstance()->getIcons();
+        EXPECT_EQ(std::any_of(icons.begin(), icons.end(),
+                              [](const _IconInfo& icon) { return icon.package == "com.test.anglo"; }),
+                  c.angloShown);
+        engine::HttpClient::reset();
+    }
 }
 
 TEST_F(HostPromotionTest, WithoutAPromotionUrlNothingIsConfigured) {

@@ -113,6 +113,18 @@ TEST_F(StageListTest, UnlockingAndTheNewMarkerFollowTheUnbrokenRunOfClearedStage
     EXPECT_TRUE(ShowsFrame(ItemOf(10), "stage_lock.webp"));
 }
 
+// The list opens on the player's progress; numbers of every length sit inside their buttons.
+TEST_F(StageListTest, StageNumbersOfFourDigitsFitTheirButtons) {
+    for (int stage = 1; stage <= 999; ++stage) MainManager::GetInstance()->SetStar(stage - 1, 3);
+    OpenMenu();
+    for (int stage : {996, 1000, 1003}) {
+        ASSERT_NE(SlotOf(stage), nullptr) << stage << " is in view";
+        auto* number = SlotOf(stage)->getChildByTag<engine::Label>(ListItemDelegate::kStageNumberTag);
+        const float numberWidth = number->getContentSize().width * number->getScaleX();
+        EXPECT_LE(numberWidth, ItemOf(stage)->getContentSize().width * 0.75f) << stage;
+    }
+}
+
 TEST_F(StageListTest, AFreshPlayerSeesOnlyStageOneOpenAtTheBottom) {
     OpenMenu();
     EXPECT_FLOAT_EQ(Menu()->GetStageTable()->getContentOffset().y, 0.f);

@@ -96,6 +96,30 @@ const std::vector<std::string>& languageSuffixes() {
     return suffixes;
 }
 
+std::string languageSuffix(const std::string& languageCode) {
+    if (languageCode == "ko") return "_kr";
+    if (languageCode == "ja") return "_jp";
+    if (languageCode == kEnglishCode) return "";
+    return "_" + languageCode;
+}
+
+std::string languageOfSuffix(const std::string& suffix) {
+    if (suffix == "_kr") return "ko";
+    if (suffix == "_jp") return "ja";
+    if (suffix.empty()) return kEnglishCode;
+    return suffix.substr(1);
+}
+
+std::string wordsSheetName(const std::string& languageCode) { return "words_" + languageCode; }
+
+const std::vector<std::string>& consentWordBases() {
+    static const std::vector<std::string> bases = {
+        "gdpr/title_gdpr", "gdpr/title_notice", "gdpr/content_gdpr", "gdpr/content_notice", "gdpr/learnmore",
+        "gdpr/bt_agree_a", "gdpr/bt_agree_b",   "gdpr/bt_disagree",  "gdpr/bt_yes",         "gdpr/bt_no",
+    };
+    return bases;
+}
+
 std::string localisedFrameName(const std::string& base, const std::string& suffix) { return base + suffix + ".webp"; }
 
 const std::vector<std::string>& localisedFrameBases() {
@@ -109,8 +133,27 @@ const std::vector<std::string>& localisedFrameBases() {
     return bases;
 }
 
-const std::vector<std::string>& japaneseOnlyFrameBases() {
-    static const std::vector<std::string> bases = {"bt_retry", "bt_next", "bt_continue"};
+const std::vector<std::string>& wordedFrameBases() {
+    static const std::vector<std::string> bases = {
+        "playtime_rewards_popup",
+        "maching_popup",
+        "common_exit_bt_no",
+        "common_exit_bt_more",
+        "common_exit_bt_yes",
+        "common_exit_bt_no2",
+        "common_exit_bt_yes2",
+        "playtime_rewards_bt",
+        "bt_continue",
+        "slide_connect",
+        "slide_connect2",
+        "bt_option_gdpr",
+        "bt_retry",
+        "bt_next",
+        "multi_win_text",
+        "multi_lose_text",
+        "multi_draw_text",
+        "common_cancel_bt",
+    };
     return bases;
 }
 
@@ -153,12 +196,15 @@ std::vector<std::string> requestedFrameNames() {
     for (const std::string& code : flagCodes()) names.push_back(code + ".webp");
     names.push_back(kNoFlagFrame);
     for (const std::string& base : localisedFrameBases())
-        for (const std::string& suffix : languageSuffixes()) names.push_back(localisedFrameName(base, suffix));
-    for (const std::string& base : japaneseOnlyFrameBases()) {
-        names.push_back(localisedFrameName(base, ""));
-        names.push_back(localisedFrameName(base, "_jp"));
-    }
+        for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));
+    for (const std::string& base : wordedFrameBases())
+        for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));
+    for (const std::string& code : languageCodes())
+        if (code != "ko" && code != "ja" && code != kEnglishCode)
+            names.push_back(localisedFrameName("shop_title", languageSuffix(code)));
     for (const std::string& code : languageCodes()) names.push_back(rewardAdResultFrameName(code));
+    for (const std::string& base : consentWordBases())
+        for (const std::string& code : languageCodes()) names.push_back(localisedFrameName(base, languageSuffix(code)));
     for (int amount : presentAmounts()) names.push_back(presentAmountFrameName(amount));
     for (int stars = 0; stars < kStageClearFrames; ++stars) names.push_back(stageClearFrameName(stars));
     for (int page = 1; page <= kHelpPages; ++page) names.push_back(helpPageFrameName(page));

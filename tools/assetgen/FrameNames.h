@@ -42,12 +42,24 @@ constexpr const char* kNoFlagFrame = "none.webp";
 std::vector<std::string> languageCodes();
 // The language variants of labelled pictures: "_kr" (Korean), "_jp" (Japanese), "" (others).
 const std::vector<std::string>& languageSuffixes();
+// The picture suffix of a language code: "_kr" Korean, "_jp" Japanese, "" English, else "_" + code
+// ("_de", "_zh-CN"); the game falls back to the English picture when a variant is missing.
+std::string languageSuffix(const std::string& languageCode);
+// The language code of a suffix: the inverse of languageSuffix.
+std::string languageOfSuffix(const std::string& suffix);
+// The sheet holding one language's pictures with words ("words_de"); none for English, whose
+// pictures sit in the sheets of their screens.
+std::string wordsSheetName(const std::string& languageCode);
+constexpr const char* kEnglishCode = "en";
+// Bases of the consent popup's pictures with words ("gdpr/title_gdpr" ...).
+const std::vector<std::string>& consentWordBases();
 // name + suffix + ".webp".
 std::string localisedFrameName(const std::string& base, const std::string& suffix);
 // Bases of the pictures drawn in all three variants.
 const std::vector<std::string>& localisedFrameBases();
-// Bases drawn plain and "_jp" only (the result and continue buttons).
-const std::vector<std::string>& japaneseOnlyFrameBases();
+// Bases of the pictures with words drawn in every language, plain for English and with the
+// language's suffix in its words sheet (dialog buttons, boards, result words, menu buttons).
+const std::vector<std::string>& wordedFrameBases();
 
 // The amounts the result popup's present gauge can show, for "x<N>_text.webp".
 std::vector<int> presentAmounts();

@@ -1,5 +1,9 @@
-// The consent popup: its board, titles, the two text pictures and the buttons.
+// The consent popup: its board, titles, the two text pictures and the buttons, the words in every
+// language of the game (English in the popup's own sheet, the others in their words sheets).
 #include <cmath>
+
+#include "tools/assetgen/FrameNames.h"
+#include "tools/assetgen/data/words/ConsentWords.h"
 
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
@@ -7,14 +11,6 @@
 
 namespace assetgen {
 namespace {
-
-constexpr const char* kConsentText =
-    "We and our partners use device identifiers to show you ads that suit you, to measure how "
-    "ads perform and to improve the game. You can agree now and change your choice at any time "
-    "in the options menu.";
-constexpr const char* kNoticeText =
-    "Without your consent you will still see ads, but they will be less relevant to you. Your "
-    "progress in the game is never shared.";
 
 TextStyle bodyStyle() {
     TextStyle style;
@@ -24,10 +20,14 @@ TextStyle bodyStyle() {
     return style;
 }
 
+// The longest languages come down from the body size to fit the well, never below 17 pixels.
 Canvas paragraph(const char* text) {
     Canvas c(560, 250);
     drawWell(c, c.box(), 20.f);
-    drawParagraph(c, text, Box{20, 16, 540, 240}, bodyStyle());
+    const Box textBox{20, 14, 540, 244};
+    TextStyle style = bodyStyle();
+    style.size = paragraphSizeToFit(text, textBox, style, 17.f);
+    drawParagraph(c, text, textBox, style);
     return c;
 }
 
@@ -37,12 +37,12 @@ Canvas title(int width, const std::string& text) {
     return c;
 }
 
-Canvas learnMore() {
+Canvas learnMore(const std::string& words) {
     Canvas c(200, 44);
     TextStyle style;
     style.size = 24.f;
     style.fill = rgb(40, 110, 220);
-    drawText(c, "Learn more", Box{4, 2, 196, 36}, style);
+    drawText(c, words, Box{4, 2, 196, 36}, style);
     c.fill(roundRect(Box{24, 36, 176, 38}, 1.f), rgb(40, 110, 220));
     return c;
 }
@@ -59,26 +59,38 @@ Canvas spinner() {
 
 }  // namespace
 
-FrameArtList gdprSheetArt() {
+FrameArtList consentWordsArt(const std::string& languageCode) {
+    const ConsentWords& words = consentWordsFor(languageCode);
+    const std::string suffix = languageSuffix(languageCode);
+    auto named = [&suffix](const char* base) { return localisedFrameName(base, suffix); };
     return {
-        {"gdpr/board.webp", [] {
+        {named("gdpr/title_gdpr"), [&words] { return title(400, words.consentTitle); }},
+        {named("gdpr/title_notice"), [&words] { return title(132, words.noticeTitle); }},
+        {named("gdpr/content_gdpr"), [&words] { return paragraph(words.consentText); }},
+        {named("gdpr/content_notice"), [&words] { return paragraph(words.noticeText); }},
+        {named("gdpr/learnmore"), [&words] { return learnMore(words.learnMore); }},
+        {named("gdpr/bt_agree_a"), [&words] { return captionButton(420, 96, Tone::GREEN, words.agreeFirst); }},
+        {named("gdpr/bt_agree_b"), [&words] { return captionButton(280, 96, Tone::GREEN, words.agree); }},
+        {named("gdpr/bt_disagree"), [&words] { return captionButton(280, 96, Tone::GREY, words.disagree); }},
+        {named("gdpr/bt_yes"), [&words] { return captionButton(280, 96, Tone::GREEN, words.yes); }},
+        {named("gdpr/bt_no"), [&words] { return captionButton(280, 96, Tone::GREY, words.no); }},
+    };
+}
+
+FrameArtList gdprSheetArt() {
+    FrameArtList art = {
+        {"gdpr/board.webp",
+         [] {
              Canvas c(688, 700);
              drawBoard(c, c.box(), 36.f);
              return c;
          }},
-        {"gdpr/title_gdpr.webp", [] { return title(400, "Privacy & Ads"); }},
-        {"gdpr/title_notice.webp", [] { return title(132, "Notice"); }},
-        {"gdpr/content_gdpr.webp", [] { return paragraph(kConsentText); }},
-        {"gdpr/content_notice.webp", [] { return paragraph(kNoticeText); }},
-        {"gdpr/learnmore.webp", learnMore},
         {"gdpr/loading.webp", spinner},
-        {"gdpr/bt_close.webp", [] { return roundButton(64, Tone::GREY, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
-        {"gdpr/bt_agree_a.webp", [] { return captionButton(420, 96, Tone::GREEN, "I Agree"); }},
-        {"gdpr/bt_agree_b.webp", [] { return captionButton(280, 96, Tone::GREEN, "Agree"); }},
-        {"gdpr/bt_disagree.webp", [] { return captionButton(280, 96, Tone::GREY, "Disagree"); }},
-        {"gdpr/bt_yes.webp", [] { return captionButton(280, 96, Tone::GREEN, "Yes"); }},
-        {"gdpr/bt_no.webp", [] { return captionButton(280, 96, Tone::GREY, "No"); }},
+        {"gdpr/bt_close.webp",
+         [] { return roundButton(64, Tone::GREY, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
     };
+    for (FrameArt& words : consentWordsArt(kEnglishCode)) art.push_back(std::move(words));
+    return art;
 }
 
 }  // namespace assetgen

@@ -6,6 +6,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -14,10 +15,10 @@ constexpr int kPageWidth = 520;
 constexpr int kPageHeight = 380;
 constexpr float kCell = 40.f;
 
-Canvas helpBoard() {
+Canvas helpBoard(const std::string& code) {
     Canvas c(688, 830);
     drawBoard(c, c.box(), 40.f);
-    drawRibbon(c, Box{194, 22, 494, 86}, Tone::BLUE, "HELP");
+    drawRibbon(c, Box{194, 22, 494, 86}, Tone::BLUE, pictureWord("HELP", code));
     return c;
 }
 
@@ -161,22 +162,29 @@ Canvas shopPage() {
 
 }  // namespace
 
+WordedArtList helpWordedArt() { return {{"help_pop", helpBoard}}; }
+
 FrameArtList helpSheetArt() {
     FrameArtList frames = {
-        {"help_pop.webp", helpBoard},
         {"help_in.webp", textBacking},
         {"help_explain.webp", explainRow},
-        {"arrow.webp", [] {
+        {"arrow.webp",
+         [] {
              Canvas c(60, 70);
              icons::arrow(c, Box{-2, 10, 62, 70}, icons::Direction::DOWN, rgb(80, 50, 10));
              icons::arrow(c, Box{4, 12, 56, 64}, icons::Direction::DOWN, rgb(255, 210, 60));
              return c;
          }},
-        {"righton.webp", [] { return roundButton(80, Tone::ORANGE, [](Canvas& c, const Box& b) { icons::chevron(c, b, icons::Direction::RIGHT); }); }},
+        {"righton.webp",
+         [] {
+             return roundButton(80, Tone::ORANGE,
+                                [](Canvas& c, const Box& b) { icons::chevron(c, b, icons::Direction::RIGHT); });
+         }},
     };
     const std::function<Canvas()> pages[kHelpPages] = {aimPage,  hitPage,  descendPage, thunderPage, extraBallsPage,
                                                        undoPage, dropPage, starsPage,   shopPage};
     for (int page = 1; page <= kHelpPages; ++page) frames.push_back({helpPageFrameName(page), pages[page - 1]});
+    for (FrameArt& frame : inLanguage(helpWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     return frames;
 }
 

@@ -28,8 +28,9 @@ Canvas topPanel() {
     return c;
 }
 
+// 66 wide: centred at x 144 it ends at 177, clear of the score's digits that start at 180.
 Canvas scoreCaption() {
-    Canvas c(76, 28);
+    Canvas c(66, 28);
     drawPill(c, c.box().grown(-1), rgb(255, 196, 40), "SCORE", rgb(70, 40, 10));
     return c;
 }

@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -20,7 +21,7 @@ Canvas titleBanner(const std::string& suffix) {
     style.outlineWidth = 9.f;
     style.shadow = rgb(20, 10, 60, 160);
     style.shadowOffset = {0.f, 7.f};
-    drawText(c, captionFor(localisedCaption("title"), suffix), textBox, style);
+    drawText(c, captionFor("title", suffix), textBox, style);
     icons::ball(c, Box::centred({40, 46}, 30, 30), rgb(120, 210, 255));
     icons::ball(c, Box::centred({612, 34}, 24, 24), rgb(255, 120, 160));
     icons::ball(c, Box::centred({28, 118}, 20, 20), rgb(140, 230, 120));
@@ -134,27 +135,41 @@ IconPainter blocksIcon() {
 
 }  // namespace
 
+WordedArtList mainMenuWordedArt() {
+    auto tile = [](Tone tone, const char* english, IconPainter icon) {
+        return [=](const std::string& code) { return tileButton(128, 124, tone, pictureWord(english, code), icon); };
+    };
+    return {
+        {"bottom_bt_shop", tile(Tone::ORANGE, "SHOP", [](Canvas& c, const Box& b) { icons::cart(c, b); })},
+        {"bottom_bt_ball",
+         tile(Tone::PINK, "BALLS", [](Canvas& c, const Box& b) { icons::ball(c, b, rgb(255, 255, 255)); })},
+        {"bottom_bt_classic", tile(Tone::BLUE, "CLASSIC", blocksIcon())},
+        {"bottom_bt_multi", tile(Tone::RED, "VERSUS", [](Canvas& c, const Box& b) { icons::people(c, b); })},
+        {"bottom_bt_100balls", tile(Tone::GREEN, "BALLS", textIcon("100"))},
+    };
+}
+
 FrameArtList mainMenuSheetArt() {
     FrameArtList frames = {
         {"exit.webp", [] { return roundButton(64, Tone::RED, [](Canvas& c, const Box& b) { icons::door(c, b); }); }},
         {"menu_common.webp", topBar},
         {"menu_mode.webp", bottomBar},
-        {"menu_google.webp", [] { return roundButton(74, Tone::GREEN, [](Canvas& c, const Box& b) { icons::gamepad(c, b); }); }},
-        {"menu_share.webp", [] { return roundButton(74, Tone::BLUE, [](Canvas& c, const Box& b) { icons::share(c, b); }); }},
-        {"menu_more.webp", [] { return roundButton(74, Tone::PURPLE, [](Canvas& c, const Box& b) { icons::dots(c, b); }); }},
-        {"menu_option.webp", [] { return roundButton(74, Tone::GREY, [](Canvas& c, const Box& b) { icons::gear(c, b); }); }},
+        {"menu_google.webp",
+         [] { return roundButton(74, Tone::GREEN, [](Canvas& c, const Box& b) { icons::gamepad(c, b); }); }},
+        {"menu_share.webp",
+         [] { return roundButton(74, Tone::BLUE, [](Canvas& c, const Box& b) { icons::share(c, b); }); }},
+        {"menu_more.webp",
+         [] { return roundButton(74, Tone::PURPLE, [](Canvas& c, const Box& b) { icons::dots(c, b); }); }},
+        {"menu_option.webp",
+         [] { return roundButton(74, Tone::GREY, [](Canvas& c, const Box& b) { icons::gear(c, b); }); }},
         {"ad_reward_main.webp", adRewardMain},
         {"resources_ruby.webp", [] { return counter(230, [](Canvas& c, const Box& b) { icons::ruby(c, b); }); }},
         {"resources_star.webp", [] { return counter(222, [](Canvas& c, const Box& b) { icons::star(c, b); }); }},
-        {"ruby_plus.webp", [] { return roundButton(40, Tone::GREEN, [](Canvas& c, const Box& b) { icons::plus(c, b); }); }},
+        {"ruby_plus.webp",
+         [] { return roundButton(40, Tone::GREEN, [](Canvas& c, const Box& b) { icons::plus(c, b); }); }},
         {"playtime_on.webp", [] { return treasureButton(true); }},
         {"playtime_off.webp", [] { return treasureButton(false); }},
         {"main_playtime_get.webp", getTag},
-        {"bottom_bt_shop.webp", [] { return tileButton(128, 124, Tone::ORANGE, "SHOP", [](Canvas& c, const Box& b) { icons::cart(c, b); }); }},
-        {"bottom_bt_ball.webp", [] { return tileButton(128, 124, Tone::PINK, "BALLS", [](Canvas& c, const Box& b) { icons::ball(c, b, rgb(255, 255, 255)); }); }},
-        {"bottom_bt_classic.webp", [] { return tileButton(128, 124, Tone::BLUE, "CLASSIC", blocksIcon()); }},
-        {"bottom_bt_multi.webp", [] { return tileButton(128, 124, Tone::RED, "VERSUS", [](Canvas& c, const Box& b) { icons::people(c, b); }); }},
-        {"bottom_bt_100balls.webp", [] { return tileButton(128, 124, Tone::GREEN, "BALLS", textIcon("100")); }},
         {"arrow_up.webp", [] { return connector(icons::Direction::UP); }},
         {"arrow_left.webp", [] { return connector(icons::Direction::LEFT); }},
         {"arrow_right.webp", [] { return connector(icons::Direction::RIGHT); }},
@@ -167,6 +182,7 @@ FrameArtList mainMenuSheetArt() {
     }
     for (int stars = 0; stars < kStageClearFrames; ++stars)
         frames.push_back({stageClearFrameName(stars), [stars] { return stageSlot(stars + 1); }});
+    for (FrameArt& frame : inLanguage(mainMenuWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     return frames;
 }
 

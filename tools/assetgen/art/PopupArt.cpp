@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -55,7 +56,9 @@ Canvas gaugePart(bool fill) {
     return c;
 }
 
-Canvas pauseBoard() { return board(500, 640, Tone::BLUE, "PAUSE", Box{140, 4, 360, 44}); }
+Canvas pauseBoard(const std::string& code) {
+    return board(500, 640, Tone::BLUE, pictureWord("PAUSE", code), Box{140, 4, 360, 44});
+}
 
 struct OptionLook {
     Tone tone;
@@ -81,22 +84,22 @@ const std::map<std::string, OptionLook>& optionLooks() {
 
 Canvas optionButton(const std::string& base, const std::string& suffix) {
     const OptionLook& look = optionLooks().at(base);
-    std::string caption = captionFor(localisedCaption(base), suffix);
+    std::string caption = captionFor(base, suffix);
     if (look.small) return tileButton(164, 86, look.tone, caption, look.icon);
     return captionButton(340, 90, look.tone, caption, look.icon);
 }
 
-Canvas treasureBoard() {
-    Canvas c = board(560, 420, Tone::YELLOW, "TREASURE BOX", Box{90, 20, 470, 86});
+Canvas treasureBoard(const std::string& code) {
+    Canvas c = board(560, 420, Tone::YELLOW, pictureWord("TREASURE BOX", code), Box{90, 20, 470, 86});
     icons::chest(c, Box::centred({200, 200}, 170, 170), true);
     drawText(c, "+30", Box{300, 160, 460, 240}, titleStyle(64.f, rgb(140, 30, 60)));
     return c;
 }
 
-Canvas matchBoard() {
+Canvas matchBoard(const std::string& code) {
     Canvas c(720, 220);
     drawBoard(c, Box{0, 0, 720, 220}, 30.f, rgb(200, 60, 80));
-    drawText(c, "FINDING AN OPPONENT", Box{140, 14, 580, 52}, titleStyle(30.f, rgb(120, 30, 50)));
+    drawText(c, pictureWord("FINDING AN OPPONENT", code), Box{140, 14, 580, 52}, titleStyle(30.f, rgb(120, 30, 50)));
     for (float x : {200.f, 520.f}) drawWell(c, Box::centred({x, 120}, 200, 50), 20.f);
     c.fill(circle({360, 120}, 34.f), rgb(120, 30, 50));
     c.fill(circle({360, 120}, 30.f), Paint::vertical(90, rgb(255, 220, 90), 150, rgb(255, 150, 40)));
@@ -108,7 +111,41 @@ Canvas plainButton(int width, int height, Tone tone, const std::string& caption)
     return captionButton(width, height, tone, caption);
 }
 
+// A button whose words follow the language.
+std::function<Canvas(const std::string&)> wordedButton(int width, int height, Tone tone, const char* english) {
+    return [=](const std::string& code) { return captionButton(width, height, tone, pictureWord(english, code)); };
+}
+
 }  // namespace
+
+WordedArtList pauseVariantArt() {
+    WordedArtList buttons;
+    for (const std::string& base : localisedFrameBases())
+        if (base.rfind("ingame_option_bt_", 0) == 0)
+            buttons.push_back(
+                {base, [base](const std::string& code) { return optionButton(base, languageSuffix(code)); }});
+    return buttons;
+}
+
+WordedArtList popupWordedArt() {
+    return {
+        {"playtime_rewards_popup", treasureBoard},
+        {"maching_popup", matchBoard},
+        {"common_exit_bt_no", wordedButton(190, 88, Tone::RED, "No")},
+        {"common_exit_bt_more", wordedButton(190, 88, Tone::PURPLE, "More")},
+        {"common_exit_bt_yes", wordedButton(190, 88, Tone::GREEN, "Yes")},
+        {"common_exit_bt_no2", wordedButton(280, 90, Tone::RED, "No")},
+        {"common_exit_bt_yes2", wordedButton(280, 90, Tone::GREEN, "Yes")},
+        {"playtime_rewards_bt", wordedButton(280, 90, Tone::GREEN, "Take")},
+        {"common_cancel_bt", wordedButton(280, 90, Tone::RED, "Cancel")},
+        {"ingame_option_popup", pauseBoard},
+        {"bt_continue",
+         [](const std::string& code) {
+             return captionButton(340, 110, Tone::GREEN, pictureWord("Continue", code),
+                                  [](Canvas& c, const Box& b) { icons::play(c, b); });
+         }},
+    };
+}
 
 FrameArtList popupSheetArt() {
     FrameArtList frames = {
@@ -120,31 +157,14 @@ FrameArtList popupSheetArt() {
         {"continue_popup.webp", continueBoard},
         {"continu_gage00.webp", [] { return gaugePart(false); }},
         {"continu_gage01.webp", [] { return gaugePart(true); }},
-        {"ingame_option_popup.webp", pauseBoard},
-        {"playtime_rewards_popup.webp", treasureBoard},
-        {"maching_popup.webp", matchBoard},
         {"bt_x.webp", [] { return roundButton(72, Tone::RED, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
-        {"common_exit_bt_no.webp", [] { return plainButton(190, 88, Tone::RED, "No"); }},
-        {"common_exit_bt_more.webp", [] { return plainButton(190, 88, Tone::PURPLE, "More"); }},
-        {"common_exit_bt_yes.webp", [] { return plainButton(190, 88, Tone::GREEN, "Yes"); }},
-        {"common_exit_bt_no2.webp", [] { return plainButton(280, 90, Tone::RED, "No"); }},
-        {"common_exit_bt_yes2.webp", [] { return plainButton(280, 90, Tone::GREEN, "Yes"); }},
         {"everyday_bt_ok2.webp", [] { return plainButton(280, 90, Tone::GREEN, "OK"); }},
-        {"common_cancel_bt.webp", [] { return plainButton(280, 90, Tone::RED, "Cancel"); }},
-        {"playtime_rewards_bt.webp", [] { return plainButton(280, 90, Tone::GREEN, "Take"); }},
     };
-    for (const char* suffix : {"", "_jp"}) {
-        std::string variant = suffix;
-        frames.push_back({localisedFrameName("bt_continue", variant), [variant] {
-                              return captionButton(340, 110, Tone::GREEN, captionFor(localisedCaption("bt_continue"), variant),
-                                                   [](Canvas& c, const Box& b) { icons::play(c, b); });
-                          }});
-    }
-    for (const std::string& base : localisedFrameBases()) {
-        if (base.rfind("ingame_option_bt_", 0) != 0) continue;
+    for (FrameArt& frame : inLanguage(popupWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
+    for (const WordedArt& button : pauseVariantArt())
         for (const std::string& suffix : languageSuffixes())
-            frames.push_back({localisedFrameName(base, suffix), [base, suffix] { return optionButton(base, suffix); }});
-    }
+            frames.push_back({localisedFrameName(button.base, suffix),
+                              [button, suffix] { return button.paint(languageOfSuffix(suffix)); }});
     return frames;
 }
 

@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -126,8 +127,8 @@ Canvas winBox() {
     return c;
 }
 
-Canvas resultButton(const std::string& base, const std::string& suffix, Tone tone, const IconPainter& icon) {
-    return captionButton(300, 104, tone, captionFor(localisedCaption(base), suffix), icon);
+Canvas resultButton(const char* english, const std::string& code, Tone tone, const IconPainter& icon) {
+    return captionButton(300, 104, tone, pictureWord(english, code), icon);
 }
 
 IconPainter iconFor(const std::string& base) {
@@ -148,7 +149,8 @@ Canvas rewardAdButton(const std::string& languageCode) {
     Box face = buttonFace(c.box());
     drawButtonBody(c, c.box(), Tone::GREEN, 28.f);
     icons::film(c, Box::centred({56, face.centre().y}, 62, 62));
-    drawText(c, watchAdWords(languageCode), Box{96, face.y0 + 10, 330, face.y1 - 10}, captionStyle(face.height() * 0.95f, Tone::GREEN));
+    drawCaption(c, watchAdWords(languageCode), Box{96, face.y0 + 10, 330, face.y1 - 10},
+                captionStyle(face.height() * 0.95f, Tone::GREEN));
     c.fill(roundRect(Box{338, face.y0 + 14, 446, face.y1 - 14}, 20.f), rgb(30, 90, 40, 160));
     icons::ruby(c, Box::centred({364, face.centre().y}, 38, 38));
     drawText(c, "30", Box{382, face.y0 + 18, 442, face.y1 - 18}, captionStyle(face.height() * 0.8f, Tone::GREEN));
@@ -156,6 +158,22 @@ Canvas rewardAdButton(const std::string& languageCode) {
 }
 
 }  // namespace
+
+WordedArtList resultWordedArt() {
+    auto outcome = [](const char* english, Rgba fill, Rgba outline) {
+        return [=](const std::string& code) { return outcomeWord(pictureWord(english, code), fill, outline); };
+    };
+    auto button = [](const std::string& base, const char* english) {
+        return [=](const std::string& code) { return resultButton(english, code, toneFor(base), iconFor(base)); };
+    };
+    return {
+        {"bt_retry", button("bt_retry", "Retry")},
+        {"bt_next", button("bt_next", "Next")},
+        {"multi_win_text", outcome("WIN", rgb(255, 190, 30), rgb(130, 60, 0))},
+        {"multi_lose_text", outcome("LOSE", rgb(120, 140, 190), rgb(40, 44, 80))},
+        {"multi_draw_text", outcome("DRAW", rgb(160, 120, 230), rgb(50, 30, 100))},
+    };
+}
 
 FrameArtList resultSheetArt() {
     FrameArtList frames = {
@@ -172,24 +190,17 @@ FrameArtList resultSheetArt() {
         {"reward_item_ruby_on.webp", [] { return presentIcon(0, true); }},
         {"reward_item_boom_on.webp", [] { return presentIcon(1, true); }},
         {"reward_item_ball_on.webp", [] { return presentIcon(2, true); }},
-        {"playtime_get.webp", [] {
+        {"playtime_get.webp",
+         [] {
              Canvas c(76, 32);
              drawPill(c, c.box().grown(-2), rgb(240, 60, 80), "GET!", palette::kWhite);
              return c;
          }},
-        {"multi_win_text.webp", [] { return outcomeWord("WIN", rgb(255, 190, 30), rgb(130, 60, 0)); }},
-        {"multi_lose_text.webp", [] { return outcomeWord("LOSE", rgb(120, 140, 190), rgb(40, 44, 80)); }},
-        {"multi_draw_text.webp", [] { return outcomeWord("DRAW", rgb(160, 120, 230), rgb(50, 30, 100)); }},
         {"multi_win_box.webp", winBox},
-        {"share_bt.webp", [] { return roundButton(76, Tone::BLUE, [](Canvas& c, const Box& b) { icons::share(c, b); }); }},
+        {"share_bt.webp",
+         [] { return roundButton(76, Tone::BLUE, [](Canvas& c, const Box& b) { icons::share(c, b); }); }},
     };
-    for (const std::string& base : japaneseOnlyFrameBases()) {
-        if (base == "bt_continue") continue;  // drawn with the continue popup
-        for (const char* suffix : {"", "_jp"})
-            frames.push_back({localisedFrameName(base, suffix), [base, suffix = std::string(suffix)] {
-                                  return resultButton(base, suffix, toneFor(base), iconFor(base));
-                              }});
-    }
+    for (FrameArt& frame : inLanguage(resultWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     for (int amount : presentAmounts()) frames.push_back({presentAmountFrameName(amount), [amount] { return amountText(amount); }});
     for (const std::string& code : languageCodes())
         frames.push_back({rewardAdResultFrameName(code), [code] { return rewardAdButton(code); }});

@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -25,9 +26,9 @@ Canvas shopBoard() {
     return c;
 }
 
-Canvas shopTitle(const std::string& suffix) {
+Canvas shopTitle(const std::string& code) {
     Canvas c(420, 84);
-    drawRibbon(c, Box{2, 2, 418, 76}, Tone::PINK, captionFor(localisedCaption("shop_title"), suffix));
+    drawRibbon(c, Box{2, 2, 418, 76}, Tone::PINK, pictureWord("Ball Shop", code));
     return c;
 }
 
@@ -51,7 +52,7 @@ Canvas skinCard() {
     return c;
 }
 
-Canvas inUseMark() {
+Canvas inUseMark(const std::string& code) {
     Canvas c(300, 196);
     Box card = c.box().grown(-3);
     c.stroke(roundRect(card, 22.f), 7.f, rgb(76, 200, 84));
@@ -61,13 +62,13 @@ Canvas inUseMark() {
     icons::check(c, Box::centred({106, 130}, 30, 30));
     TextStyle style;
     style.size = 26.f;
-    drawText(c, "IN USE", Box{124, 112, 238, 148}, style);
+    drawText(c, pictureWord("IN USE", code), Box{124, 112, 238, 148}, style);
     return c;
 }
 
-Canvas ownedMark() {
+Canvas ownedMark(const std::string& code) {
     Canvas c(180, 48);
-    drawRibbon(c, Box{2, 2, 178, 44}, Tone::BLUE, "OWNED");
+    drawRibbon(c, Box{2, 2, 178, 44}, Tone::BLUE, pictureWord("OWNED", code));
     return c;
 }
 
@@ -82,18 +83,23 @@ Canvas sizeCaption(int diameter) {
 
 }  // namespace
 
+// The other languages' titles, in their words sheets ("shop_title_de.webp").
+WordedArtList shopWordedArt() { return {{"shop_title", shopTitle}}; }
+
+WordedArtList shopMarkWordedArt() { return {{"ball_bt_use", inUseMark}, {"ball_bt_select", ownedMark}}; }
+
 FrameArtList shopSheetArt() {
     FrameArtList frames = {
         {"shop_board.webp", shopBoard},
         {"ball_bt.webp", skinCard},
-        {"ball_bt_use.webp", inUseMark},
-        {"ball_bt_select.webp", ownedMark},
     };
-    for (const char* suffix : {"kr", "jp", "en"}) {
-        std::string variant = std::string("_") + suffix;
-        frames.push_back({"shop_title_" + std::string(suffix) + ".webp", [variant] { return shopTitle(variant); }});
+    // The shop names its title by language from the first: "_kr", "_jp" and "_en" sit here.
+    for (const auto& variant : {std::pair{"kr", "ko"}, std::pair{"jp", "ja"}, std::pair{"en", "en"}}) {
+        const std::string code = variant.second;
+        frames.push_back({"shop_title_" + std::string(variant.first) + ".webp", [code] { return shopTitle(code); }});
     }
     for (int diameter : ballDiameters()) frames.push_back({ballSizeFrameName(diameter), [diameter] { return sizeCaption(diameter); }});
+    for (FrameArt& frame : inLanguage(shopMarkWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     return frames;
 }
 

@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -48,7 +49,7 @@ const std::map<std::string, SlideButton>& slideButtons() {
 
 Canvas slideButton(const std::string& base, const std::string& suffix) {
     const SlideButton& look = slideButtons().at(base);
-    return captionButton(kButtonWidth, kButtonHeight, look.tone, captionFor(localisedCaption(base), suffix), look.icon);
+    return captionButton(kButtonWidth, kButtonHeight, look.tone, captionFor(base, suffix), look.icon);
 }
 
 // The ID button: a caption on top and a white field below, where the game writes the device id.
@@ -57,7 +58,7 @@ Canvas idButton(const std::string& suffix) {
     Box face = buttonFace(c.box());
     drawButtonBody(c, c.box(), Tone::PURPLE, 24.f);
     icons::gift(c, Box::centred({56, face.centre().y}, 62, 62));
-    drawText(c, captionFor(localisedCaption("slide_reward"), suffix), Box{100, face.y0 + 6, 400, face.y0 + 44},
+    drawText(c, captionFor("slide_reward", suffix), Box{100, face.y0 + 6, 400, face.y0 + 44},
              captionStyle(face.height() * 0.75f, Tone::PURPLE));
     c.fill(roundRect(Box{164, face.y1 - 40, 408, face.y1 - 8}, 10.f), rgb(255, 255, 255, 235));
     return c;
@@ -65,20 +66,40 @@ Canvas idButton(const std::string& suffix) {
 
 }  // namespace
 
+WordedArtList slideMenuWordedArt() {
+    auto button = [](Tone tone, const char* english, IconPainter icon) {
+        return [=](const std::string& code) {
+            return captionButton(kButtonWidth, kButtonHeight, tone, pictureWord(english, code), icon);
+        };
+    };
+    return {
+        {"slide_connect", button(Tone::GREEN, "Connected", [](Canvas& c, const Box& b) { icons::link(c, b); })},
+        {"slide_connect2", button(Tone::BLUE, "Connect", [](Canvas& c, const Box& b) { icons::link(c, b); })},
+        {"bt_option_gdpr", button(Tone::GREY, "Privacy", [](Canvas& c, const Box& b) { icons::shield(c, b); })},
+    };
+}
+
+WordedArtList slideMenuVariantArt() {
+    WordedArtList buttons;
+    for (const std::string& base : localisedFrameBases()) {
+        if (base.rfind("slide_", 0) != 0) continue;
+        buttons.push_back({base, [base](const std::string& code) {
+                               const std::string suffix = languageSuffix(code);
+                               return base == "slide_reward" ? idButton(suffix) : slideButton(base, suffix);
+                           }});
+    }
+    return buttons;
+}
+
 FrameArtList slideMenuSheetArt() {
     FrameArtList frames = {
         {"slide.webp", slidePanel},
-        {"slide_connect.webp", [] { return captionButton(kButtonWidth, kButtonHeight, Tone::GREEN, "Connected", [](Canvas& c, const Box& b) { icons::link(c, b); }); }},
-        {"slide_connect2.webp", [] { return captionButton(kButtonWidth, kButtonHeight, Tone::BLUE, "Connect", [](Canvas& c, const Box& b) { icons::link(c, b); }); }},
-        {"bt_option_gdpr.webp", [] { return captionButton(kButtonWidth, kButtonHeight, Tone::GREY, "Privacy", [](Canvas& c, const Box& b) { icons::shield(c, b); }); }},
     };
-    for (const std::string& base : localisedFrameBases()) {
-        if (base.rfind("slide_", 0) != 0) continue;
+    for (FrameArt& frame : inLanguage(slideMenuWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
+    for (const WordedArt& button : slideMenuVariantArt())
         for (const std::string& suffix : languageSuffixes())
-            frames.push_back({localisedFrameName(base, suffix), [base, suffix] {
-                                  return base == "slide_reward" ? idButton(suffix) : slideButton(base, suffix);
-                              }});
-    }
+            frames.push_back({localisedFrameName(button.base, suffix),
+                              [button, suffix] { return button.paint(languageOfSuffix(suffix)); }});
     return frames;
 }
 

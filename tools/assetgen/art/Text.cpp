@@ -1,15 +1,22 @@
 #include "tools/assetgen/art/Text.h"
 
-#include <sstream>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include "engine/text/LineBreaks.h"
+#include "engine/text/Utf8.h"
 #include "tools/assetgen/raster/Fonts.h"
 
 namespace assetgen {
 namespace {
 
-// The line at the largest size up to style.size whose ink fits the box.
-TextMask fittedLine(const std::string& text, const Box& box, const TextStyle& style) {
+// A caption keeps one line down to this share of its size, then wraps to two.
+constexpr float kShrinkBeforeWrapping = 0.75f;
+
+// The line at the largest size up to style.size whose ink fits the box; that size in *fitted.
+TextMask fittedLine(const std::string& text, const Box& box, const TextStyle& style, float* fitted = nullptr) {
     float margin = style.outlineWidth * 2;
     float size = style.size;
     TextMask line = Fonts::shared().renderLine(text, size);
@@ -21,6 +28,7 @@ TextMask fittedLine(const std::string& text, const Box& box, const TextStyle& st
         size *= scale * 0.97f;
         line = Fonts::shared().renderLine(text, size);
     }
+    if (fitted) *fitted = size;
     return line;
 }
 
@@ -43,10 +51,36 @@ void paintLine(Canvas& canvas, const TextMask& line, Vec2 topLeft, const TextSty
     canvas.drawMask(line.mask, topLeft.x, topLeft.y, fillPaint(style, topLeft.y, topLeft.y + line.mask.height()));
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string word; in >> word;) out.push_back(word);
+std::string encode(const std::u32string& text, size_t begin, size_t end) {
+    std::string out;
+    for (size_t i = begin; i < end; ++i) engine::appendUtf8(text[i], out);
+    return out;
+}
+
+// The pieces a paragraph may wrap between: its words, and inside a word the parts between the
+// engine's break opportunities (CJK characters, Thai words). `spaced` pieces follow a space.
+struct Piece {
+    std::string text;
+    bool spaced = false;
+};
+
+std::vector<Piece> pieces(const std::string& utf8) {
+    const std::u32string text = engine::decodeUtf8(utf8);
+    std::vector<Piece> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == U' ') ++i;
+        size_t wordEnd = text.find(U' ', i);
+        if (wordEnd == std::u32string::npos) wordEnd = text.size();
+        if (wordEnd == i) break;
+        size_t start = i;
+        for (size_t cut : engine::lineBreakOpportunities(text, i, wordEnd)) {
+            out.push_back({encode(text, start, cut), start == i && !out.empty()});
+            start = cut;
+        }
+        out.push_back({encode(text, start, wordEnd), start == i && !out.empty()});
+        i = wordEnd;
+    }
     return out;
 }
 
@@ -61,31 +95,87 @@ void drawText(Canvas& canvas, const std::string& text, const Box& box, const Tex
     paintLine(canvas, line, {x, y}, style);
 }
 
+namespace {
+
+// The paragraph's lines at a size, wrapped to a width.
+std::vector<std::string> wrappedLines(const std::string& text, float width, float size) {
+    Fonts& fonts = Fonts::shared();
+    std::vector<std::string> lines;
+    std::string current;
+    for (const Piece& piece : pieces(text)) {
+        std::string candidate = current.empty() ? piece.text : current + (piece.spaced ? " " : "") + piece.text;
+        if (!current.empty() && fonts.measure(candidate, size) > width) {
+            lines.push_back(current);
+            candidate = piece.text;
+        }
+        current = candidate;
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+}  // namespace
+
 float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
                     float lineSpacing) {
     Fonts& fonts = Fonts::shared();
-    float lineHeight = style.size * lineSpacing;
+    const float lineHeight = style.size * lineSpacing;
     float top = box.y0;
-    std::string current;
-    auto flush = [&]() {
-        if (current.empty()) return;
-        TextMask line = fonts.renderLine(current, style.size);
+    for (const std::string& text : wrappedLines(text, box.width(), style.size)) {
+        TextMask line = fonts.renderLine(text, style.size);
         // Place every line on a common baseline grid so lines with and without ascenders align.
         float baselineY = top + style.size;
         paintLine(canvas, line, {box.x0, baselineY - line.baseline}, style);
         top += lineHeight;
-        current.clear();
-    };
-    for (const std::string& word : words(text)) {
-        std::string candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && fonts.measure(candidate, style.size) > box.width()) {
-            flush();
-            candidate = word;
-        }
-        current = candidate;
     }
-    flush();
     return top - box.y0;
+}
+
+void drawCaption(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style) {
+    float oneLineSize = 0.f;
+    fittedLine(text, box, style, &oneLineSize);
+    const std::vector<Piece> parts = pieces(text);
+    if (oneLineSize >= style.size * kShrinkBeforeWrapping || parts.size() < 2) {
+        drawText(canvas, text, box, style);
+        return;
+    }
+    // Split where the two halves come closest to the same width.
+    auto join = [&parts](size_t begin, size_t end) {
+        std::string out;
+        for (size_t i = begin; i < end; ++i) out += (i > begin && parts[i].spaced ? " " : "") + parts[i].text;
+        return out;
+    };
+    size_t split = 1;
+    float best = std::numeric_limits<float>::max();
+    for (size_t k = 1; k < parts.size(); ++k) {
+        const float difference = std::abs(Fonts::shared().measure(join(0, k), style.size) -
+                                          Fonts::shared().measure(join(k, parts.size()), style.size));
+        if (difference < best) best = difference, split = k;
+    }
+    const Box upper{box.x0, box.y0, box.x1, box.centre().y};
+    const Box lower{box.x0, box.centre().y, box.x1, box.y1};
+    float upperSize = 0.f, lowerSize = 0.f;
+    fittedLine(join(0, split), upper, style, &upperSize);
+    fittedLine(join(split, parts.size()), lower, style, &lowerSize);
+    if (std::min(upperSize, lowerSize) <= oneLineSize) {
+        drawText(canvas, text, box, style);
+        return;
+    }
+    TextStyle twoLines = style;
+    twoLines.size = std::min(upperSize, lowerSize);
+    drawText(canvas, join(0, split), upper, twoLines);
+    drawText(canvas, join(split, parts.size()), lower, twoLines);
+}
+
+float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
+                         float lineSpacing) {
+    float size = style.size;
+    while (size > minSize) {
+        const float height = static_cast<float>(wrappedLines(text, box.width(), size).size()) * size * lineSpacing;
+        if (height <= box.height()) break;
+        size -= 1.f;
+    }
+    return std::max(size, minSize);
 }
 
 }  // namespace assetgen

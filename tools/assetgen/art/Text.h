@@ -23,9 +23,16 @@ struct TextStyle {
 
 // One line, its ink centred vertically in the box and aligned horizontally.
 void drawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style);
+// A caption: one line as drawText while it fits at 3/4 of style.size or more, else two lines
+// split near the middle (at a space, or between CJK characters or Thai words), the same size each.
+void drawCaption(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style);
 // Words wrapped to the box width from its top; lines of style.size with the given spacing factor.
 // Returns the height used.
 float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
                     float lineSpacing = 1.3f);
+// The largest size from style.size down to minSize, in steps of one pixel, at which the wrapped
+// paragraph fits the box's height (minSize when none does).
+float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
+                         float lineSpacing = 1.3f);
 
 }  // namespace assetgen

@@ -64,7 +64,7 @@ Canvas captionButton(int width, int height, Tone tone, const std::string& captio
         icon(canvas, iconBox);
         textBox.x0 = iconBox.x1 + face.height() * 0.08f;
     }
-    drawText(canvas, caption, textBox, captionStyle(face.height(), tone));
+    drawCaption(canvas, caption, textBox, captionStyle(face.height(), tone));
     return canvas;
 }
 

@@ -153,8 +153,13 @@ bool writePromotionSample(const std::string& outDir) {
     ok = writePicture(folder + "bg_row.webp", Background(1280, 720)) && ok;
     ok = writePicture(folder + "gotit.webp", InstalledBadge()) && ok;
     ok = writePicture(folder + "iconback.webp", IconFrame()) && ok;
-    ok = writePicture(folder + "more.webp", captionButton(260, 96, Tone::BLUE, "More Games")) && ok;
-    ok = writePicture(folder + "start.webp", captionButton(260, 96, Tone::GREEN, "Start")) && ok;
+    // The server's pictures are one set for every player, so its buttons carry symbols, not words.
+    ok = writePicture(folder + "more.webp",
+                      captionButton(260, 96, Tone::BLUE, "", [](Canvas& c, const Box& b) { icons::dots(c, b); })) &&
+         ok;
+    ok = writePicture(folder + "start.webp",
+                      captionButton(260, 96, Tone::GREEN, "", [](Canvas& c, const Box& b) { icons::play(c, b); })) &&
+         ok;
     ok = writePicture(folder + "x.webp", CloseButton()) && ok;
     for (const SampleGame& game : SampleGames())
         ok = writePicture(folder + "icon_" + game.package + ".webp", GameIcon(game)) && ok;

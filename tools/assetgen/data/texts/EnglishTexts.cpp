@@ -68,6 +68,8 @@ const TextList englishTexts = {
     "Also from Vantorel",
     "Share:",
     "No advertisement is ready yet. Please try again in a moment.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Versus: no opponent found",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList frenchTexts = {
     "Aussi chez Vantorel",
     "Partager :",
     "Aucune publicité n'est encore prête. Réessayez dans un instant.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Duel : aucun adversaire trouvé",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList germanTexts = {
     "Auch von Vantorel",
     "Teilen:",
     "Noch keine Werbung bereit. Bitte versuche es gleich noch einmal.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Duell: kein Gegner gefunden",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList hindiTexts = {
     "Vantorel का एक और गेम",
     "शेयर करें:",
     "अभी कोई विज्ञापन तैयार नहीं है। कृपया थोड़ी देर बाद फिर से कोशिश करें।",
+    // The desktop host: a versus invitation with no opponent to play.
+    "मुकाबला: कोई प्रतिद्वंद्वी नहीं मिला",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList indonesianTexts = {
     "Juga dari Vantorel",
     "Bagikan:",
     "Belum ada iklan yang siap. Silakan coba lagi sebentar lagi.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Tanding: lawan tidak ditemukan",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList italianTexts = {
     "Anche da Vantorel",
     "Condividi:",
     "Nessuna pubblicità ancora pronta. Riprova tra un momento.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Sfida: nessun avversario trovato",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList japaneseTexts = {
     "Vantorelのおすすめ",
     "シェア：",
     "まだ広告の準備ができていません。しばらくしてからもう一度お試しください。",
+    // The desktop host: a versus invitation with no opponent to play.
+    "対戦：相手が見つかりません",
 };
 
 }  // namespace assetgen

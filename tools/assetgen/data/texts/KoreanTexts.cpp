@@ -66,6 +66,8 @@ const TextList koreanTexts = {
     "반토렐의 다른 게임",
     "공유:",
     "아직 준비된 광고가 없습니다. 잠시 후 다시 시도해 주세요.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "대전: 상대를 찾지 못했어요",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList portugueseTexts = {
     "Também da Vantorel",
     "Compartilhar:",
     "Nenhum anúncio está pronto ainda. Tente novamente em instantes.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Duelo: nenhum adversário encontrado",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList russianTexts = {
     "Ещё от Vantorel",
     "Поделиться:",
     "Реклама ещё не готова. Попробуйте ещё раз чуть позже.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Дуэль: соперник не найден",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList simplifiedChineseTexts = {
     "Vantorel 的其他游戏",
     "分享：",
     "广告尚未准备好，请稍后再试。",
+    // The desktop host: a versus invitation with no opponent to play.
+    "对战：未找到对手",
 };
 
 }  // namespace assetgen

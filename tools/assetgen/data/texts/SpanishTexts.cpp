@@ -66,6 +66,8 @@ const TextList spanishTexts = {
     "También de Vantorel",
     "Compartir:",
     "Todavía no hay ningún anuncio listo. Vuelve a intentarlo en un momento.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Duelo: no se encontró rival",
 };
 
 }  // namespace assetgen

@@ -12,7 +12,8 @@
 // cleared, time up, the opponent left, the connection lost), and for the desktop host 42-60: the
 // share message and its toasts, the captions of the pages it opens, the records panel's titles
 // and lines ("{n}" stands for a number), the rewarded advertisement's countdown, the house
-// advertisements' caption and the notice that no advertisement is ready. The other ids hold
+// advertisements' caption, the notice that no advertisement is ready and, 61, that a versus
+// invitation has no opponent. The other ids hold
 // short general texts.
 //
 // Lines break only at ordinary spaces: a no-break space (\u00A0) keeps a sign with its number
@@ -23,7 +24,7 @@
 
 namespace assetgen {
 
-constexpr int kTextIdCount = 61;
+constexpr int kTextIdCount = 62;
 using TextList = std::array<const char*, kTextIdCount>;
 
 struct LanguageTexts {

@@ -66,6 +66,8 @@ const TextList thaiTexts = {
     "เกมจาก Vantorel",
     "แชร์:",
     "ยังไม่มีโฆษณาที่พร้อม โปรดลองอีกครั้งในอีกสักครู่",
+    // The desktop host: a versus invitation with no opponent to play.
+    "ดวล: ไม่พบคู่แข่ง",
 };
 
 }  // namespace assetgen

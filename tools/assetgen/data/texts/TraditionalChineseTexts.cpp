@@ -66,6 +66,8 @@ const TextList traditionalChineseTexts = {
     "Vantorel 的其他遊戲",
     "分享：",
     "廣告尚未準備好，請稍後再試。",
+    // The desktop host: a versus invitation with no opponent to play.
+    "對戰：找不到對手",
 };
 
 }  // namespace assetgen

@@ -66,6 +66,8 @@ const TextList turkishTexts = {
     "Vantorel'den başka bir oyun",
     "Paylaş:",
     "Henüz hazır bir reklam yok. Lütfen birazdan tekrar deneyin.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Düello: rakip bulunamadı",
 };
 
 }  // namespace assetgen

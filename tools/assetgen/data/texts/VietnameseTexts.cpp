@@ -66,6 +66,8 @@ const TextList vietnameseTexts = {
     "Cũng từ Vantorel",
     "Chia sẻ:",
     "Chưa có quảng cáo nào sẵn sàng. Vui lòng thử lại sau giây lát.",
+    // The desktop host: a versus invitation with no opponent to play.
+    "Đối kháng: không tìm thấy đối thủ",
 };
 
 }  // namespace assetgen

@@ -1,0 +1,84 @@
+// Every word the game draws on a picture, and every text of its text table, exists in all 16 of
+// its languages: present, drawable with the shipped fonts, and no English left where a
+// translation is expected. The tables are read whole, so entries added later are checked too.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "tools/assetgen/FrameNames.h"
+#include "tools/assetgen/art/Captions.h"
+#include "tools/assetgen/data/texts/TextTable.h"
+#include "tools/assetgen/data/words/ConsentWords.h"
+#include "tools/assetgen/data/words/PictureWords.h"
+#include "tools/assetgen/raster/Fonts.h"
+
+namespace {
+
+using namespace assetgen;
+
+// Words that are the same as the English ones in a language, and rightly so.
+const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
+    {"No", "it"},   {"No", "es"},    {"Privacy", "it"}, {"Guide 1", "fr"},  {"Guide 2", "fr"},
+    {"SHOP", "de"}, {"PAUSE", "de"}, {"PAUSE", "fr"},   {"Tandrelle", "*"}, {"OK", "*"},
+};
+
+bool SameAsEnglishAllowed(const std::string& english, const std::string& code) {
+    return kSameAsEnglish.count({english, code}) || kSameAsEnglish.count({english, "*"});
+}
+
+void ExpectTranslated(const std::string& english, const std::string& words, const std::string& code,
+                      const std::string& where) {
+    EXPECT_FALSE(words.empty()) << where << " " << code;
+    EXPECT_TRUE(Fonts::shared().covers(words)) << where << " " << code << ": " << words;
+    if (code != kEnglishCode && !SameAsEnglishAllowed(english, code)) {
+        EXPECT_NE(words, english) << where << " is English in " << code;
+    }
+}
+
+TEST(WordsInEveryLanguage, EveryPictureWordHasAllSixteenLanguages) {
+    ASSERT_TRUE(Fonts::shared().ready());
+    const std::vector<std::string> codes = languageCodes();
+    ASSERT_EQ(codes.size(), static_cast<size_t>(kLanguageCount));
+    for (const auto& [english, words] : pictureWords()) {
+        EXPECT_EQ(std::string(words[1]), english) << "the second column is English";
+        for (size_t i = 0; i < codes.size(); ++i) ExpectTranslated(english, words[i], codes[i], english);
+    }
+    // Every captioned picture's words are in the table, so every language has them.
+    for (const std::string& base : captionedBases()) EXPECT_TRUE(pictureWords().count(englishCaption(base))) << base;
+}
+
+TEST(WordsInEveryLanguage, TheConsentPopupSpeaksEveryLanguage) {
+    const std::vector<std::string> codes = languageCodes();
+    ASSERT_EQ(consentWords().size(), codes.size());
+    const ConsentWords& english = consentWordsFor(kEnglishCode);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const ConsentWords& words = consentWords()[i];
+        EXPECT_EQ(words.code, codes[i]);
+        const std::pair<const char*, const char*> fields[] = {
+            {english.consentTitle, words.consentTitle},
+            {english.noticeTitle, words.noticeTitle},
+            {english.consentText, words.consentText},
+            {english.noticeText, words.noticeText},
+            {english.learnMore, words.learnMore},
+            {english.agreeFirst, words.agreeFirst},
+            {english.agree, words.agree},
+            {english.disagree, words.disagree},
+            {english.yes, words.yes},
+            {english.no, words.no},
+        };
+        for (const auto& [inEnglish, inLanguage] : fields) ExpectTranslated(inEnglish, inLanguage, codes[i], inEnglish);
+    }
+}
+
+TEST(WordsInEveryLanguage, EveryTextOfTheTextTableIsTranslated) {
+    const std::vector<LanguageTexts>& languages = languageTexts();
+    ASSERT_EQ(languages.size(), static_cast<size_t>(kLanguageCount));
+    const TextList& english = *languages[1].texts;
+    for (const LanguageTexts& language : languages)
+        for (int id = 0; id < kTextIdCount; ++id)
+            ExpectTranslated(english[id], (*language.texts)[id], language.code, "text " + std::to_string(id));
+}
+
+}  // namespace
