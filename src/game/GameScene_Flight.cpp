@@ -3,13 +3,13 @@
 // (split only when a ball would outrun the world's step), the ready flag and the start countdown.
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include <box2d/box2d.h>
 
 #include "audio/AudioManager.h"
 #include "core/MetaInfo.h"
+#include "engine/base/Contract.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -124,7 +124,7 @@ int GameScene::LaunchNextBall() {
     const int id = shot_.launchedCount;
     engine::PhysicsSprite* ball = GetBall(id, true);
     BallStatus* status = GetBallStatus(ball);
-    assert(status && "a volley ball is created outside the world step");
+    TANDRELLE_ASSERT(status && "a volley ball is created outside the world step");
     if (!status) return -1;
     status->groupSize = groupSize;
     ball->setPosition(aim_.launchPoint);
