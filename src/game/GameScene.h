@@ -41,6 +41,7 @@
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
 #include "game/GameSceneNodes.h"
+#include "game/GameSceneNumbers.h"
 #include "game/GameSceneState.h"
 
 class AudioManager;
@@ -355,10 +356,10 @@ private:
     // Items (private)
     // The item action (GameAction::Item): applies item 0 to 3 when the moment allows it and it
     // is paid for; a refused request does nothing.
-    void UseGameItem(int item);
+    void UseGameItem(GameItem item);
     // Thunder and extra balls: an owned piece, else a bought package. Unpaid, it offers the shop
     // outside versus and returns false.
-    bool PayForItem(int item);
+    bool PayForItem(GameItem item);
     void UseThunder();
     void StrikeThunder();
     void UseExtraBalls();
@@ -409,16 +410,16 @@ private:
 
     // Score (private)
     // The game end (GameAction::GameEnd), result 1 won, 0 lost, 2 drawn; only the first counts.
-    void EndGame(int result);
+    void EndGame(GameResult result);
     // Stars, best scores, versus wins and the ghost file of the ended game; its reward points.
-    int StoreGameRecords(int result);
+    int StoreGameRecords(GameResult result);
     int StoreStageStars();
-    void StoreVersusRecords(int result);
+    void StoreVersusRecords(GameResult result);
     // 1 to 3: the stars of a won stage with the score as it stands.
     int GetEarnedStars() const;
     // Whether the score has reached star mark i's share of the star base score.
     bool ReachesStar(int star) const;
-    std::vector<int> GetResultNumbers(int result, int oldPoints, int newPoints) const;
+    std::vector<int> GetResultNumbers(GameResult result, int oldPoints, int newPoints) const;
     // What the opponent is told: own ball skin * 10000 + own remaining blocks.
     int GetVersusStatus() const;
 
@@ -435,7 +436,7 @@ private:
     void ReceiveVersusMessage(signed char* message);
     void StoreOpponentStatus(int32_t status);
     // The opponent's side ended the match: no final report, no ghost file.
-    void EndMatchByOpponent(int result);
+    void EndMatchByOpponent(GameResult result);
     void StartRematch(int mapNumber, const std::string& matchText);
 
     // HUD (private)

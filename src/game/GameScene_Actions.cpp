@@ -54,10 +54,10 @@ void GameScene::RunGameAction(GameAction action, const std::vector<int>& paramet
     switch (action) {
         case GameAction::Shot: ShotBall(); break;
         case GameAction::TurnEnd: EndTurn(); break;
-        case GameAction::Item: UseGameItem(parameters[0]); break;
+        case GameAction::Item: UseGameItem(static_cast<GameItem>(parameters[0])); break;
         case GameAction::BallReturn: ReturnBall(); break;
         case GameAction::GameOver: OpenContinuePopup(); break;
-        case GameAction::GameEnd: EndGame(parameters[0]); break;
+        case GameAction::GameEnd: EndGame(static_cast<GameResult>(parameters[0])); break;
         case GameAction::Retry: LeaveGame(action, parameters[0]); break;
         case GameAction::NextStage:
         case GameAction::Home: LeaveGame(action, 0); break;

@@ -105,7 +105,7 @@ int GameScene::GetVersusStatus() const {
     return versus::StatusValue(main_->GetUser()->ballIndex, stage_.remainingBlockCount);
 }
 
-void GameScene::EndGame(int result) {
+void GameScene::EndGame(GameResult result) {
     if (score_.resultShown) return;
     score_.resultShown = true;
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
@@ -118,7 +118,7 @@ void GameScene::EndGame(int result) {
     const int points = StoreGameRecords(result);
     const int oldPoints = main_->GetRewardPresentScore();
     main_->AddRewardPresentScore(points);
-    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", result, score_.score,
+    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", static_cast<int>(result), score_.score,
                        score_.earnedStars, points);
 
     OnPause();
@@ -127,7 +127,7 @@ void GameScene::EndGame(int result) {
     OpenResultPopup(score_.resultNumbers);
 }
 
-int GameScene::StoreGameRecords(int result) {
+int GameScene::StoreGameRecords(GameResult result) {
     switch (stage_.mode) {
         case GameMode::Stage: return result == kWon ? StoreStageStars() : 0;
         case GameMode::Classic:
@@ -154,7 +154,7 @@ int GameScene::StoreStageStars() {
 
 // A game the opponent's message ended keeps the old ghost file: its record stops short. A won
 // record ends with the 0 blocks that won it, unless it is already full.
-void GameScene::StoreVersusRecords(int result) {
+void GameScene::StoreVersusRecords(GameResult result) {
     if (result == kWon) main_->AddScore(kVersusWinsSlot, 1);
     if (versus_.opponentEnded) return;
     std::vector<int>& record = versus_.ownGhostRecord;
@@ -162,7 +162,7 @@ void GameScene::StoreVersusRecords(int result) {
     FileManager::GetInstance()->WriteGhostFile(stage_.stageNumber, record);
 }
 
-std::vector<int> GameScene::GetResultNumbers(int result, int oldPoints, int newPoints) const {
+std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, int newPoints) const {
     switch (stage_.mode) {
         case GameMode::Stage: {
             const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;

@@ -124,7 +124,7 @@ void GameScene::StoreOpponentStatus(int32_t status) {
     versus_.opponentBallSkin = versus::SkinOfStatus(status);
 }
 
-void GameScene::EndMatchByOpponent(int result) {
+void GameScene::EndMatchByOpponent(GameResult result) {
     if (score_.resultShown) return;  // the match is over already: its record stands
     versus_.opponentEnded = true;
     RunGameAction(GameAction::GameEnd, {result});
