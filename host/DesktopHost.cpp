@@ -1,14 +1,13 @@
-#include "DesktopHost.h"
+#include "host/DesktopHost.h"
 
-#include "BrowserOpener.h"
-#include "HostReplies.h"
-#include "StorePage.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
-#include "core/MetaInfo.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "host/BrowserOpener.h"
+#include "host/HostReplies.h"
+#include "host/StorePage.h"
 #include "promotion/MoreEntryPoints.h"
 
 namespace {
@@ -26,7 +25,7 @@ std::string CloudDirOf(const DesktopHostOptions& options) {
 
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)),
-      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes)),
+      locale_(ResolveHostLocale(options_.language, HostConnection::GameLanguageCodes())),
       consentCountry_(ResolveConsentCountry(options_.country)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
