@@ -1,7 +1,7 @@
-#include "AdvertisementPanels.h"
+#include "host/AdvertisementPanels.h"
 
-#include "HostPanels.h"
 #include "engine/base/Log.h"
+#include "host/HostPanels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "RecordListPanel.h"
+#include "host/RecordListPanel.h"
 
-#include "HostPanels.h"
+#include "host/HostPanels.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "RewardedAdvertisement.h"
+#include "host/RewardedAdvertisement.h"
 
 #include <cmath>
 #include <string>
 
-#include "HostPanels.h"
-#include "OverlayClock.h"
-#include "ToastDisplay.h"
 #include "engine/base/Log.h"
 #include "engine/text/Label.h"
+#include "host/HostPanels.h"
+#include "host/OverlayClock.h"
+#include "host/ToastDisplay.h"
 
 namespace {
 

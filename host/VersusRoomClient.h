@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "RelayProtocol.h"
+#include "relay/RelayProtocol.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;

@@ -1,9 +1,9 @@
-#include "VersusRooms.h"
+#include "host/VersusRooms.h"
 
-#include "HostReplies.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "engine/base/Log.h"
+#include "host/HostReplies.h"
 
 namespace {
 constexpr const char* kTag = "VersusRoom";

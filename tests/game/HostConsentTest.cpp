@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "BrowserOpener.h"
 #include "HostTestSupport.h"
+#include "host/BrowserOpener.h"
 
 namespace game_testing {
 namespace {

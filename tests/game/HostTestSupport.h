@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "DesktopHost.h"
 #include "GameTestFixture.h"
+#include "host/DesktopHost.h"
 
 namespace game_testing {
 

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "HostTestSupport.h"
-#include "RelayProcess.h"
 #include "bridge/HostMessage.h"
 #include "engine/base/Log.h"
+#include "relay/RelayProcess.h"
 
 namespace game_testing {
 namespace {

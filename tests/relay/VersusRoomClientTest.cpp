@@ -5,9 +5,9 @@
 #include <memory>
 #include <thread>
 
-#include "RelayProcess.h"
 #include "UdpCutProxy.h"
-#include "VersusRoomClient.h"
+#include "host/VersusRoomClient.h"
+#include "relay/RelayProcess.h"
 
 namespace {
 
