@@ -30,8 +30,8 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
       clock_(OverlayClock::create()),
       toasts_(*clock_),
       rewardAd_(
-          *clock_, toasts_, [] { host_replies::Message(HostMessage::Make('y')); },
-          [] { host_replies::Message(HostMessage::Make('x')); }),
+          *clock_, toasts_, [] { host_replies::Message(HostMessage::Make(HostMessageKind::RewardAdWatched)); },
+          [] { host_replies::Message(HostMessage::Make(HostMessageKind::RewardAdLoaded)); }),
       records_(DataDir()),
       cloud_(CloudDirOf(options_)) {
     if (options_.versusServer)

@@ -44,10 +44,10 @@ bool VersusRooms::HandleRequest(int id, int a) {
 void VersusRooms::OnPaired(const std::string& nation, const std::string& name) {
     engine::Log::debug(kTag, "opponent found: %s (%s)", name.c_str(), nation.c_str());
     opponentFields_ = nation + "|" + name;
-    host_replies::Message(HostMessage::Make('a'));
+    host_replies::Message(HostMessage::Make(HostMessageKind::OpponentFound));
 }
 
-void VersusRooms::OnMapRequest() { host_replies::Message(HostMessage::Make('b')); }
+void VersusRooms::OnMapRequest() { host_replies::Message(HostMessage::Make(HostMessageKind::MapRequest)); }
 
 void VersusRooms::LogLastReports() {
     if (!matchRunning_) return;
@@ -65,23 +65,23 @@ void VersusRooms::OnMatchStart(int map) {
 
 void VersusRooms::OnOpponentStatus(int32_t status) {
     lastHeard_ = status;
-    host_replies::Message(HostMessage::MakeInt32('e', status));
+    host_replies::Message(HostMessage::MakeInt32(HostMessageKind::OpponentStatus, status));
 }
 
-void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make('i')); }
+void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make(HostMessageKind::OpponentRematch)); }
 
 void VersusRooms::OnOpponentLeft() {
     LogLastReports();
     engine::Log::debug(kTag, "the opponent left the room");
-    host_replies::Message(HostMessage::Make('u'));
+    host_replies::Message(HostMessage::Make(HostMessageKind::OpponentLeft));
 }
 
-void VersusRooms::OnOpponentBack() { host_replies::Message(HostMessage::Make('j')); }
+void VersusRooms::OnOpponentBack() { host_replies::Message(HostMessage::Make(HostMessageKind::OpponentBack)); }
 
 void VersusRooms::OnConnectionLost() {
     LogLastReports();
     engine::Log::debug(kTag, "the connection to the room is lost");
-    host_replies::Message(HostMessage::Make('t'));
+    host_replies::Message(HostMessage::Make(HostMessageKind::ConnectionLost));
 }
 
 void VersusRooms::OnUnreachable() {

@@ -68,23 +68,23 @@ void NetworkManager::ReceiveInterMsg(signed char* message) {
 }
 
 void NetworkManager::ApplyBridgeEffect(const signed char* message) {
-    switch (message[0]) {
-        case 'b': SendMultiplay_MapIndex(); break;
-        case 'i': ReceiveEnemyRematch(); break;
-        case 'j': disconnected = false; break;
-        case 'n': ReceiveInvite(); break;
-        case 'p': ReceiveSignIn(message[1] != 0); break;
-        case 'r': MainManager::GetInstance()->InitUserInfoFromFile(); break;
-        case 's': SendGooglePlaySave(); break;
-        case 't':
-        case 'u':
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::MapRequest: SendMultiplay_MapIndex(); break;
+        case HostMessageKind::OpponentRematch: ReceiveEnemyRematch(); break;
+        case HostMessageKind::OpponentBack: disconnected = false; break;
+        case HostMessageKind::Invite: ReceiveInvite(); break;
+        case HostMessageKind::SignInChanged: ReceiveSignIn(message[1] != 0); break;
+        case HostMessageKind::RecordReloaded: MainManager::GetInstance()->InitUserInfoFromFile(); break;
+        case HostMessageKind::SaveRequest: SendGooglePlaySave(); break;
+        case HostMessageKind::ConnectionLost:
+        case HostMessageKind::OpponentLeft:
             enemyRematch = false;
             disconnected = true;
             break;
-        case 'w': ReceiveRubyGrant(HostMessage::ReadInt32(message)); break;
-        case 'x': MainManager::GetInstance()->SetRewardAds(true, 1); break;
-        case 'y': ReceiveRewardAdWatched(); break;
-        default: break;  // 'a', 'c', 'e' and unknown kinds concern the listeners only
+        case HostMessageKind::RubyGrant: ReceiveRubyGrant(HostMessage::ReadInt32(message)); break;
+        case HostMessageKind::RewardAdLoaded: MainManager::GetInstance()->SetRewardAds(true, 1); break;
+        case HostMessageKind::RewardAdWatched: ReceiveRewardAdWatched(); break;
+        default: break;  // the others and unknown kinds concern the listeners only
     }
 }
 

@@ -95,21 +95,21 @@ void GameScene::EndMatchIfDecided() {
 // ---- Host messages ----
 
 void GameScene::ReceiveVersusMessage(signed char* message) {
-    switch (static_cast<char>(message[0])) {
-        case 'c': {
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::MatchStart: {
             const int mapNumber = HostMessage::ReadMapNumber(message);
             const std::string text = HostMessage::ReadMatchText(message);
             runAction(engine::CallFunc::create([this, mapNumber, text] { StartRematch(mapNumber, text); }));
             break;
         }
-        case 'e': {
+        case HostMessageKind::OpponentStatus: {
             const int32_t status = HostMessage::ReadInt32(message);
             runAction(engine::CallFunc::create([this, status] { StoreOpponentStatus(status); }));
             break;
         }
-        case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
-        case 't': runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost); })); break;
-        case 'u':
+        case HostMessageKind::OpponentBack: runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
+        case HostMessageKind::ConnectionLost: runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost); })); break;
+        case HostMessageKind::OpponentLeft:
             runAction(engine::CallFunc::create([this] {
                 EndMatchByOpponent(kWon);
                 ToastVersusNotice();

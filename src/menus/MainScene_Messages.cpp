@@ -18,17 +18,16 @@ engine::EventDispatcher* Dispatcher() { return engine::Director::getInstance()->
 
 void MainScene::ReceiveMessage(signed char* message) {
     if (!message) return;
-    const char kind = static_cast<char>(message[0]);
     std::function<void()> reaction;
-    switch (kind) {
-        case 'r':
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::RecordReloaded:
             reaction = [this] {
                 stageTable->reloadData();
                 Refresh(true);
             };
             break;
-        case 'y': reaction = [this] { Refresh(true); }; break;
-        case 'w': reaction = [this, amount = HostMessage::ReadInt32(message)] { OnRubiesGranted(amount); }; break;
+        case HostMessageKind::RewardAdWatched: reaction = [this] { Refresh(true); }; break;
+        case HostMessageKind::RubyGrant: reaction = [this, amount = HostMessage::ReadInt32(message)] { OnRubiesGranted(amount); }; break;
         default: return;
     }
     runAction(engine::CallFunc::create(reaction).get());

@@ -1,6 +1,7 @@
 #include "popups/GameResultPopup.h"
 
 #include "audio/AudioManager.h"
+#include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
@@ -295,14 +296,14 @@ void GameResultPopup::OnClick_Present() {
 
 void GameResultPopup::OnReceiveMessage(signed char* message) {
     if (!message) return;
-    const char kind = static_cast<char>(message[0]);
+    const HostMessageKind kind = HostMessage::KindOf(message);
     const bool versus = mode == GameMode::Multi;
-    if (versus && (kind == 'j' || kind == 'u')) {
+    if (versus && (kind == HostMessageKind::OpponentBack || kind == HostMessageKind::OpponentLeft)) {
         runAction(engine::CallFunc::create([this] {
             NetworkManager::GetInstance()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_VERSUS_NOTICE));
             OnRefresh();
         }).get());
-    } else if (!versus && kind == 'y') {
+    } else if (!versus && kind == HostMessageKind::RewardAdWatched) {
         runAction(engine::CallFunc::create([this] { OnRefresh(); }).get());
     }
 }
