@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "bridge/HostConnection.h"
+#include "common/SingletonResets.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
@@ -49,12 +50,16 @@ std::string ShippedPageServer() {
 GdprManager* GdprManager::getInstance() {
     if (!Instance()) {
         Instance() = engine::RefPtr<GdprManager>(new GdprManager());
+        singleton_resets::Register(&purgeGdprManager);
         Instance()->Start();
     }
     return Instance().get();
 }
 
-void GdprManager::purgeGdprManager() { Instance() = nullptr; }
+void GdprManager::purgeGdprManager() {
+    singleton_resets::Forget(&purgeGdprManager);
+    Instance() = nullptr;
+}
 
 void GdprManager::setConsentServer(const std::string& serverUrl) { ConsentServer() = serverUrl; }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "common/SingletonResets.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
@@ -41,11 +42,13 @@ MoreManager* MoreManager::getInstance() {
     if (!Instance()) {
         Instance() = new MoreManager();
         Instance()->retain();
+        singleton_resets::Register(&closeInstance);
     }
     return Instance();
 }
 
 void MoreManager::closeInstance() {
+    singleton_resets::Forget(&closeInstance);
     if (Instance()) Instance()->release();
     Instance() = nullptr;
 }
