@@ -461,7 +461,7 @@ private:
 
     AudioManager* audio_ = nullptr;
     MainManager* main_ = nullptr;
-    MetaInfo* meta_ = nullptr;
+    const MetaInfo* meta_ = nullptr;
 
     KindTable kindTable_;
     std::unique_ptr<b2World> world_;

@@ -138,7 +138,7 @@ TEST_F(VersusPlayTest, AnOpponentThatRunsOutOfBlocksFirstWinsTheMatch) {
 }
 
 TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsItsLastCount) {
-    MetaInfo::GetInstance()->versusTime = 4.f;
+    MetaInfo::OverrideForTests().versusTime = 4.f;
     StartMatch(8, true);
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 8)));
     ASSERT_TRUE(RunUntil([this] { return Outcome() >= 0; }, 6 * 60));
