@@ -21,13 +21,13 @@
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 #include "game/RisingLabel.h"
+#include "game/Scoring.h"
 
 namespace {
 
 constexpr const char* kHitSound = "01";
 constexpr const char* kBombSound = "03";
 
-constexpr int kBreakScoreUnit = 10;  // the n-th break of a shot scores n * 10
 // The rising score of a break is a light effect: about half a block number's height, pale gold
 // and see-through, gone within 0.6 s, and never more than a handful at once, so a big volley
 // does not pile its labels into a smear over the numbers of the blocks still standing.
@@ -147,7 +147,7 @@ bool GameScene::DeleteBlock(const engine::Vec2& cell, bool scored) {
 
 void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
     score_.combo += 1;
-    const int gain = score_.combo * kBreakScoreUnit;
+    const int gain = scoring::BreakScore(score_.combo);
     score_.score += gain;
     stage_.remainingBlockCount -= 1;
 

@@ -1,6 +1,7 @@
-// Score and outcome: the star base score a stage's stars are measured against, the clear test,
-// and the game end that stores stars, best scores, versus wins and the ghost file, grants the
-// reward points and hands the result to the result popup.
+// Score and outcome: the star base score a stage's stars are measured against (counted here,
+// decided by game/Scoring.h), the clear test, and the game end that stores stars, best scores,
+// versus wins and the ghost file, grants the reward points and hands the result to the result
+// popup.
 
 #include <algorithm>
 #include <set>
@@ -14,40 +15,27 @@
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
+#include "game/Scoring.h"
 #include "game/VersusRules.h"
 #include "persistence/FileManager.h"
 
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
-constexpr int kBreakScoreUnit = 10;
 constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
-constexpr int kStarCount = 3;
-
-// The shares of the star rates are given to two decimals but stored as floats (0.6f is a little
-// above 0.6), so a score exactly at a share must not fall short by the rounding.
-constexpr double kStarRateTolerance = 1e-3;
 
 // Indices into MetaInfo::rewardPointRules.
 enum RewardPointRule { kPointsPerStar = 0, kFirstStageBonus, kFirstClearBonus, kClassicDivisor, kHundredDivisor };
-
-
-
-// What breaking this many blocks in one shot scores: 10, 20, 30, ... in turn.
-int GroupScore(int breaks) { return breaks * (breaks + 1) / 2 * kBreakScoreUnit; }
 
 int RewardRule(const MetaInfo& meta, RewardPointRule rule) {
     return rule < static_cast<int>(meta.rewardPointRules.size()) ? meta.rewardPointRules[rule] : 0;
 }
 
-// Points for a score: one per whole divisor; none when the table gives no divisor.
-int PointsForScore(int score, int divisor) { return divisor > 0 ? score / divisor : 0; }
+using scoring::PointsForScore;
 
 }  // namespace
 
-// The score of a good game: a first shot that breaks a share of the board's breakable blocks,
-// then shots that each break about ScoreLineInter rows' worth of what is left. When that share
-// is below one block a shot breaks one, so the grouping always ends.
+// Counts the breakable blocks on the board and in the column queues; scoring decides the score.
 int GameScene::GetStarScore() const {
     std::set<int> rows;
     int onBoard = 0;
@@ -65,17 +53,8 @@ int GameScene::GetStarScore() const {
         }
     }
 
-    const int firstGroup = static_cast<int>(onBoard * meta_->ScoreFirstRate);
-    int left = onBoard + queued - firstGroup;
-    int score = GroupScore(firstGroup);
-    if (left <= 0) return score;
-    const float step = meta_->ScoreLineInter * (static_cast<float>(left) / static_cast<float>(rows.size()));
-    while (left > 0) {
-        const int group = left < step ? left : std::max(1, static_cast<int>(step));
-        score += GroupScore(group);
-        left -= group;
-    }
-    return score;
+    const scoring::BreakableCount count{onBoard, queued, static_cast<int>(rows.size())};
+    return scoring::StarBaseScore(count, meta_->ScoreFirstRate, meta_->ScoreLineInter);
 }
 
 // Classic games never clear. A stage clears when no breakable block is left on the board and
@@ -90,15 +69,11 @@ bool GameScene::CheckGameClear() const {
 }
 
 bool GameScene::ReachesStar(int star) const {
-    if (star < 0 || star >= static_cast<int>(meta_->starRates.size())) return false;
-    const double share = static_cast<double>(meta_->starRates[star]) * score_.starBaseScore;
-    return score_.score >= share - kStarRateTolerance;
+    return scoring::ReachesStar(score_.score, score_.starBaseScore, meta_->starRates, star);
 }
 
 int GameScene::GetEarnedStars() const {
-    for (int star = kStarCount - 1; star > 0; --star)
-        if (ReachesStar(star)) return star + 1;
-    return 1;  // a won stage has at least its first star
+    return scoring::EarnedStars(score_.score, score_.starBaseScore, meta_->starRates);
 }
 
 int GameScene::GetVersusStatus() const {
