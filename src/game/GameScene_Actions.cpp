@@ -138,7 +138,7 @@ void GameScene::LeaveGame(GameAction action, int way) {
     }
     if (action == GameAction::Home && versus) {
         NetworkManager* host = NetworkManager::GetInstance();
-        host->myRematch = false;
+        host->Versus().WithdrawRematch();
         host->SendGameExit();
     }
     OnPause();

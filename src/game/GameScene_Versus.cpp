@@ -63,7 +63,7 @@ void GameScene::RecordOwnGhost() {
 
 void GameScene::ReportToOpponent() {
     Network()->SendGameRemainBlock(GetVersusStatus());
-    if (Network()->disconnected) MoveSimulatedOpponent();
+    if (Network()->Versus().IsDisconnected()) MoveSimulatedOpponent();
 }
 
 void GameScene::MoveSimulatedOpponent() {
@@ -141,7 +141,7 @@ void GameScene::StartRematch(int mapNumber, const std::string& matchText) {
     if (!IsVersusMapPlayable(mapNumber)) {
         engine::Log::debug(kLogTag, "rematch on map %d refused: the game has no such map", mapNumber);
         Network()->SendGameExit();
-        Network()->disconnected = true;
+        Network()->Versus().LeaveRoom();
         Network()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_NETWORK_CHECK));
         return;
     }

@@ -196,7 +196,7 @@ void GameResultPopup::RefreshVersus() {
 
     // The rematch button: once asked, or with no live opponent, there is nothing more to ask.
     const NetworkManager* network = NetworkManager::GetInstance();
-    retryButton->setEnabled(!network->myRematch && !network->disconnected);
+    retryButton->setEnabled(!network->Versus().PlayerAskedForRematch() && !network->Versus().IsDisconnected());
 }
 
 void GameResultPopup::ShowVersusOutcome(int outcome) {
@@ -246,10 +246,10 @@ void GameResultPopup::OnClick_Retry() {
         return;
     }
     NetworkManager* network = NetworkManager::GetInstance();
-    network->myRematch = true;
+    network->Versus().AskForRematch();
     network->SendGameRematch();
     OnRefresh();
-    if (network->enemyRematch) network->SendGameStartRematch();
+    if (network->Versus().OpponentAskedForRematch()) network->SendGameStartRematch();
 }
 
 void GameResultPopup::OnClick_Next() {

@@ -132,14 +132,14 @@ TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {
 
 TEST_F(GameActionTest, AVersusGameCannotBeRetriedAndHomeTellsTheHostItLeaves) {
     StartGame(GameMode::Multi, 60);
-    NetworkManager::GetInstance()->myRematch = true;
+    NetworkManager::GetInstance()->Versus().AskForRematch();
     Scene().RunGameAction(GameAction::Retry, {0});
     RunFor(1.f);
     EXPECT_EQ(RunningGame(), scene_.get());
     EXPECT_EQ(Host().Count(kRequestGameExit), 0);
 
     Scene().RunGameAction(GameAction::Home, {});
-    EXPECT_FALSE(NetworkManager::GetInstance()->myRematch);
+    EXPECT_FALSE(NetworkManager::GetInstance()->Versus().PlayerAskedForRematch());
     EXPECT_EQ(Host().Count(kRequestGameExit), 1);
     RunFor(1.f);
     EXPECT_NE(RunningGame(), scene_.get());

@@ -103,7 +103,7 @@ TEST_F(HostVersusRoomsTest, AMatchRequestBecomesALiveMatchWithTheOpponentInTheRo
     EXPECT_GE(startMap_, 51);
     EXPECT_LE(startMap_, 100);
     EXPECT_EQ(heard.pairedWith, "us|Ann_A");
-    EXPECT_FALSE(Bridge()->disconnected);
+    EXPECT_FALSE(Bridge()->Versus().IsDisconnected());
     EXPECT_TRUE(Desktop().InLiveRoom());
 
     Bridge()->SendGameRemainBlock(240037);
@@ -114,10 +114,10 @@ TEST_F(HostVersusRoomsTest, AMatchRequestBecomesALiveMatchWithTheOpponentInTheRo
 
     opponent.AskRematch();
     ASSERT_TRUE(RunUntil(&opponent, [&] { return Heard('i'); }));
-    EXPECT_TRUE(Bridge()->enemyRematch);
+    EXPECT_TRUE(Bridge()->Versus().OpponentAskedForRematch());
     opponent.Leave();
     ASSERT_TRUE(RunUntil(&opponent, [&] { return Heard('u'); }));
-    EXPECT_TRUE(Bridge()->disconnected);
+    EXPECT_TRUE(Bridge()->Versus().IsDisconnected());
     EXPECT_FALSE(Desktop().InLiveRoom());
 }
 
