@@ -124,7 +124,7 @@ bool GameScene::SendEffectBallsHome() {
 // Retry, NextStage and Home. Every way out ends the game first, so no later game end counts.
 // A retry from the pause popup restarts at once; the others go through the leave flow.
 void GameScene::LeaveGame(GameAction action, int way) {
-    score_.resultShown = true;
+    score_.EndPlay();
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->setTimeScale(1.f);
     const bool versus = stage_.mode == GameMode::Multi;

@@ -102,7 +102,7 @@ void GameScene::RampUpSpeed(float realDt) {
     }
     shot_.timeScale = std::clamp(shot_.timeScale + realDt / meta_->speedRampTime, 1.f, cap);
     // The result popup animates in real time.
-    Scheduler()->setTimeScale(score_.resultShown ? 1.f : shot_.timeScale);
+    Scheduler()->setTimeScale(score_.HasEnded() ? 1.f : shot_.timeScale);
 }
 
 void GameScene::ShowSpeedUp(bool& shown) {
@@ -170,7 +170,7 @@ bool GameScene::UpdateReadyFlag() {
 // The first time the scene is ready the countdown plays; the game starts when it ends. While it
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
-    if (phase_.started || !phase_.ready || score_.resultShown) return;
+    if (phase_.started || !phase_.ready || score_.HasEnded()) return;
     if (stage_.mapUnplayable) {
         TellStageUnplayable();
         return;

@@ -65,7 +65,7 @@ void GameScene::OnClick_Item_ShotEnd(engine::Ref*) { RunGameAction(GameAction::I
 
 // Once the game has ended nothing is bought or applied any more.
 void GameScene::UseGameItem(GameItem item) {
-    if (score_.resultShown) return;
+    if (score_.HasEnded()) return;
     switch (item) {
         case kThunderItem: UseThunder(); break;
         case kExtraBallsItem: UseExtraBalls(); break;

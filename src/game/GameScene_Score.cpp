@@ -81,8 +81,8 @@ int GameScene::GetVersusStatus() const {
 }
 
 void GameScene::EndGame(GameResult result) {
-    if (score_.resultShown) return;
-    score_.resultShown = true;
+    if (score_.HasEnded()) return;
+    score_.EndPlay();
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
 
     NetworkManager* host = NetworkManager::GetInstance();

@@ -142,7 +142,7 @@ void GameScene::FeedTopRow(AdvanceCells& settled) {
 }
 
 void GameScene::FollowUpAdvance() {
-    if (score_.resultShown) return;
+    if (score_.HasEnded()) return;
     if (CheckGameClear()) {
         RunGameAction(GameAction::GameEnd, {kWon});
         return;

@@ -125,7 +125,7 @@ void GameScene::StoreOpponentStatus(int32_t status) {
 }
 
 void GameScene::EndMatchByOpponent(GameResult result) {
-    if (score_.resultShown) return;  // the match is over already: its record stands
+    if (score_.HasEnded()) return;  // the match is over already: its record stands
     versus_.opponentEnded = true;
     RunGameAction(GameAction::GameEnd, {result});
 }
@@ -134,7 +134,7 @@ void GameScene::EndMatchByOpponent(GameResult result) {
 // from the host and would throw the game away. A map the game cannot set up is refused: the
 // room is left and the player stays on the result.
 void GameScene::StartRematch(int mapNumber, const std::string& matchText) {
-    if (!score_.resultShown) {
+    if (!score_.HasEnded()) {
         engine::Log::debug(kLogTag, "match start for map %d during a running match ignored", mapNumber);
         return;
     }

@@ -110,7 +110,7 @@ TEST_F(GameActionTest, RequestsWithoutTheirParameterOrWithoutAnActionDoNothing) 
     StartGame(GameMode::Stage, 1);
     for (GameAction action : {GameAction::GameEnd, GameAction::Retry, GameAction::Item}) {
         Scene().RunGameAction(action, {});
-        EXPECT_FALSE(Scene().GetScoreState().resultShown);
+        EXPECT_FALSE(Scene().GetScoreState().HasEnded());
     }
     EXPECT_TRUE(engine::Log::contains("RunGameAction GameEnd: missing parameter, refused"));
     for (int value : {0, 2, 3}) Scene().RunGameAction(static_cast<GameAction>(value), {});
@@ -121,7 +121,7 @@ TEST_F(GameActionTest, RequestsWithoutTheirParameterOrWithoutAnActionDoNothing) 
 TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {
     StartGame(GameMode::Stage, 1);
     Scene().RunGameAction(GameAction::Retry, {0});
-    EXPECT_TRUE(Scene().GetScoreState().resultShown) << "nothing of the old game counts any more";
+    EXPECT_TRUE(Scene().GetScoreState().HasEnded()) << "nothing of the old game counts any more";
     EXPECT_FALSE(IsPaused()) << "no leave flow";
     RunFor(0.3f);
     GameScene* next = RunningGame();
