@@ -38,6 +38,7 @@
 #include "game/BallStatus.h"
 #include "game/BlockKind.h"
 #include "game/BlockStatus.h"
+#include "game/BoardAdvance.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
 #include "game/GameSceneNodes.h"
@@ -342,10 +343,9 @@ private:
                              int tag, std::function<void()> onEnd = {});
 
     // Turn advance (private)
-    struct AdvanceCells;  // the cells settled by movable and by fixed blocks during one advance
-    void AdvanceBlock(const engine::Vec2& cell, AdvanceCells& settled);
+    void AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled);
     void QueueClassicRow();
-    void FeedTopRow(AdvanceCells& settled);
+    void FeedTopRow(board::SettledCells& settled);
     // Clear, loss and ball bonus, once the blocks have slid into place.
     void FollowUpAdvance();
     void GrantBallBonus();
