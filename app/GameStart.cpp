@@ -77,14 +77,15 @@ DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
     host.installedPackages = options.installed;
     host.promoWide = options.promoWide;
     host.windowed = windowed;
-    if (!options.versusServer.empty()) host.versusServers = ParseRelayAddresses(options.versusServer).value_or(std::vector<RelayAddress>{});
+    if (!options.versusServer.empty())
+        host.versusServers = ParseRelayAddresses(options.versusServer).value_or(std::vector<RelayAddress>{});
     return host;
 }
 
 // The tuning table is read at launch; a test's match length replaces its value afterwards.
 void setMatchLength(int seconds) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([seconds] {
-        MetaInfo::GetInstance()->versusTime = static_cast<float>(seconds);
+        MetaInfo::OverrideForTests().versusTime = static_cast<float>(seconds);  // a test-facing option
         engine::Log::debug("app", "--versus-seconds: matches last %d s", seconds);
     });
 }

@@ -8,7 +8,12 @@
 #include <map>
 #include <string>
 
+#include "audio/AudioManager.h"
+#include "bridge/NetworkManager.h"
+#include "consent/GdprManager.h"
 #include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/TextManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/base/Log.h"
@@ -16,6 +21,8 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "game/GameScene.h"
+#include "persistence/FileManager.h"
+#include "promotion/MoreManager.h"
 #include "tests/support/GameSingletons.h"
 #include "tests/support/TempFolder.h"
 

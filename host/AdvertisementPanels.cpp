@@ -1,9 +1,9 @@
-#include "AdvertisementPanels.h"
+#include "host/AdvertisementPanels.h"
 
-#include "HostPanels.h"
-#include "HouseAdvertisements.h"
 #include "core/TextManager.h"
+#include "host/HouseAdvertisements.h"
 #include "engine/base/Log.h"
+#include "host/HostPanels.h"
 
 namespace {
 

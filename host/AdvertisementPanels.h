@@ -4,7 +4,7 @@
 // full-screen advertisement, which a tap dismisses. Showing one that is up already, or hiding
 // one that is not, changes nothing; without house games the places stay empty.
 
-#include "HouseAdvertisements.h"
+#include "host/HouseAdvertisements.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 

@@ -1,4 +1,4 @@
-#include "BrowserOpener.h"
+#include "host/BrowserOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

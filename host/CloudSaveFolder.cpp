@@ -1,4 +1,4 @@
-#include "CloudSaveFolder.h"
+#include "host/CloudSaveFolder.h"
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"

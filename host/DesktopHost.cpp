@@ -1,15 +1,14 @@
-#include "DesktopHost.h"
+#include "host/DesktopHost.h"
 
-#include "HostReplies.h"
-#include "RecordLines.h"
 #include "bridge/ConsentGate.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
-#include "core/MetaInfo.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "host/HostReplies.h"
+#include "host/RecordLines.h"
 #include "popups/HelpPopup.h"
 #include "promotion/MoreEntryPoints.h"
 
@@ -29,13 +28,14 @@ std::string CloudDirOf(const DesktopHostOptions& options) {
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)),
       consentCountry_(ResolveConsentCountry(options_.country)),
-      locale_(ResolveHostLocale(options_.language, MetaInfo::GetInstance()->languageCodes, consentCountry_)),
+      locale_(ResolveHostLocale(options_.language, HostConnection::GameLanguageCodes(), consentCountry_)),
       clock_(OverlayClock::create()),
       toasts_(*clock_),
       ads_(houseGames_),
       rewardAd_(
-          *clock_, toasts_, houseGames_, [] { host_replies::Message(HostMessage::Make('y')); },
-          [] { host_replies::Message(HostMessage::Make('x')); }),
+          *clock_, toasts_, houseGames_,
+          [] { host_replies::Message(HostMessage::Make(HostMessageKind::RewardAdWatched)); },
+          [] { host_replies::Message(HostMessage::Make(HostMessageKind::RewardAdLoaded)); }),
       pages_(toasts_, options_.windowed),
       records_(DataDir()),
       cloud_(CloudDirOf(options_)) {

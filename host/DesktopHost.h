@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "AdvertisementPanels.h"
-#include "CloudSaveFolder.h"
-#include "GameServiceRecords.h"
-#include "HostLocale.h"
-#include "HostPages.h"
-#include "OverlayClock.h"
-#include "RecordListPanel.h"
-#include "RewardedAdvertisement.h"
-#include "ToastDisplay.h"
-#include "VersusRooms.h"
+#include "host/HostPages.h"
 #include "bridge/HostConnection.h"
+#include "host/AdvertisementPanels.h"
+#include "host/CloudSaveFolder.h"
+#include "host/GameServiceRecords.h"
+#include "host/HostLocale.h"
+#include "host/OverlayClock.h"
+#include "host/RecordListPanel.h"
+#include "host/RewardedAdvertisement.h"
+#include "host/ToastDisplay.h"
+#include "host/VersusRooms.h"
 
 struct DesktopHostOptions {
     std::string language;  // --lang; empty = the environment's locale

@@ -1,4 +1,4 @@
-#include "DesktopHostLaunch.h"
+#include "host/DesktopHostLaunch.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "GameServiceRecords.h"
+#include "host/GameServiceRecords.h"
 
 #include <json/json.h>
 

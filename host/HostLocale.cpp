@@ -1,4 +1,4 @@
-#include "HostLocale.h"
+#include "host/HostLocale.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct HostLocale {
-    int languageIndex = 1;      // into the game's language list (MetaInfo::languageCodes)
+    int languageIndex = 1;      // into the game's language list (HostConnection::GameLanguageCodes)
     std::string nation = "us";  // lower-case ISO 3166-1 alpha-2
     int countryCode = 0;        // the phone's mobile country code for that nation, 0 if unknown
 };

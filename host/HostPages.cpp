@@ -1,10 +1,10 @@
-#include "HostPages.h"
+#include "host/HostPages.h"
 
 #include <SDL2/SDL.h>
 
-#include "BrowserOpener.h"
-#include "StorePage.h"
-#include "ToastDisplay.h"
+#include "host/BrowserOpener.h"
+#include "host/StorePage.h"
+#include "host/ToastDisplay.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "HostPanels.h"
+#include "host/HostPanels.h"
 
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,4 +1,4 @@
-#include "HostReplies.h"
+#include "host/HostReplies.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "HouseAdvertisements.h"
+#include "host/HouseAdvertisements.h"
 
 #include <json/json.h>
 
 #include <memory>
 
-#include "HostPanels.h"
+#include "host/HostPanels.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "OverlayClock.h"
+#include "host/OverlayClock.h"
 
 #include <algorithm>
 #include <limits>

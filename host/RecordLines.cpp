@@ -1,8 +1,8 @@
-#include "RecordLines.h"
+#include "host/RecordLines.h"
 
 #include <algorithm>
 
-#include "GameServiceRecords.h"
+#include "host/GameServiceRecords.h"
 #include "bridge/HostRequestId.h"
 #include "core/MainManager.h"
 #include "core/TextManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordListPanel.h"
+#include "host/RecordListPanel.h"
 
 class GameServiceRecords;
 

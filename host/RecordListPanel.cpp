@@ -1,8 +1,8 @@
-#include "RecordListPanel.h"
+#include "host/RecordListPanel.h"
 
-#include "HostPanels.h"
 #include "core/TextManager.h"
 #include "engine/text/Label.h"
+#include "host/HostPanels.h"
 
 namespace {
 

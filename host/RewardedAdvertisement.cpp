@@ -1,17 +1,17 @@
-#include "RewardedAdvertisement.h"
+#include "host/RewardedAdvertisement.h"
 
 #include <cmath>
 #include <string>
 
-#include "HostPanels.h"
-#include "HouseAdvertisements.h"
-#include "OverlayClock.h"
-#include "ToastDisplay.h"
 #include "core/TextManager.h"
+#include "host/HouseAdvertisements.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "host/HostPanels.h"
+#include "host/OverlayClock.h"
+#include "host/ToastDisplay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StorePage.h"
+#include "host/StorePage.h"
 
 #include <cctype>
 

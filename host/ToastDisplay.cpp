@@ -1,8 +1,8 @@
-#include "ToastDisplay.h"
+#include "host/ToastDisplay.h"
 
-#include "HostPanels.h"
-#include "OverlayClock.h"
 #include "engine/base/Log.h"
+#include "host/HostPanels.h"
+#include "host/OverlayClock.h"
 
 namespace {
 constexpr float kTextWidth = 560.f;

@@ -1,11 +1,11 @@
-#include "VersusRoomClient.h"
+#include "host/VersusRoomClient.h"
 
 #include <enet/enet.h>
 
 #include <chrono>
 
-#include "EnetLibrary.h"
 #include "engine/base/Log.h"
+#include "relay/EnetLibrary.h"
 
 using relay_protocol::Kind;
 using relay_protocol::Message;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "RelayProtocol.h"
+#include "relay/RelayProtocol.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;

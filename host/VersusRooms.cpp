@@ -1,9 +1,9 @@
-#include "VersusRooms.h"
+#include "host/VersusRooms.h"
 
-#include "HostReplies.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
 #include "engine/base/Log.h"
+#include "host/HostReplies.h"
 
 namespace {
 constexpr const char* kTag = "VersusRoom";
@@ -52,10 +52,10 @@ bool VersusRooms::HandleRequest(int id, int a) {
 void VersusRooms::OnPaired(const std::string& nation, const std::string& name) {
     engine::Log::debug(kTag, "opponent found: %s (%s)", name.c_str(), nation.c_str());
     opponentFields_ = nation + "|" + name;
-    host_replies::Message(HostMessage::Make('a'));
+    host_replies::Message(HostMessage::Make(HostMessageKind::OpponentFound));
 }
 
-void VersusRooms::OnMapRequest() { host_replies::Message(HostMessage::Make('b')); }
+void VersusRooms::OnMapRequest() { host_replies::Message(HostMessage::Make(HostMessageKind::MapRequest)); }
 
 void VersusRooms::LogLastReports() {
     if (!matchRunning_) return;
@@ -74,7 +74,7 @@ void VersusRooms::OnMatchStart(int map) {
 
 void VersusRooms::OnOpponentStatus(int32_t status) {
     lastHeard_ = status;
-    host_replies::Message(HostMessage::MakeInt32('e', status));
+    host_replies::Message(HostMessage::MakeInt32(HostMessageKind::OpponentStatus, status));
 }
 
 void VersusRooms::OnVerdict(int ownCount, int opponentCount) {
@@ -82,12 +82,12 @@ void VersusRooms::OnVerdict(int ownCount, int opponentCount) {
     host_replies::Message(HostMessage::MakeVerdict(ownCount, opponentCount));
 }
 
-void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make('i')); }
+void VersusRooms::OnOpponentRematch() { host_replies::Message(HostMessage::Make(HostMessageKind::OpponentRematch)); }
 
 void VersusRooms::OnOpponentLeft() {
     LogLastReports();
     engine::Log::debug(kTag, "the opponent left the room");
-    host_replies::Message(HostMessage::Make('u'));
+    host_replies::Message(HostMessage::Make(HostMessageKind::OpponentLeft));
 }
 
 // A returning opponent changes nothing for the game: the match goes on, and the relay hands
@@ -97,7 +97,7 @@ void VersusRooms::OnOpponentBack() { engine::Log::debug(kTag, "the opponent's co
 void VersusRooms::OnConnectionLost() {
     LogLastReports();
     engine::Log::debug(kTag, "the connection to the room is lost");
-    host_replies::Message(HostMessage::Make('t'));
+    host_replies::Message(HostMessage::Make(HostMessageKind::ConnectionLost));
 }
 
 void VersusRooms::OnUnreachable() {

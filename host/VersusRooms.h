@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "VersusRoomClient.h"
+#include "host/VersusRoomClient.h"
 
 class VersusRooms : public VersusRoomListener {
 public:

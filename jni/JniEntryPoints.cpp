@@ -1,13 +1,14 @@
-// The entry points the host application calls with its answers, under the exported names its
-// native methods bind to. Each converts its Java arguments on the calling thread (JNI
-// references live only for the call), then does its work on the engine thread: at once when
-// the host calls from there, else at the start of the next frame.
+// The entry points the host application calls with its answers (the list is
+// bridge/EntryPointList.h), under the exported names its native methods bind to. Each converts its Java arguments on
+// the calling thread (JNI references live only for the call), then does its work on the engine thread: at once when the
+// host calls from there, else at the start of the next frame.
 
 #include <jni.h>
 
 #include <string>
 #include <vector>
 
+#include "bridge/EntryPointList.h"
 #include "bridge/NetworkManager.h"
 #include "engine/base/Log.h"
 #include "jni/EngineThread.h"
@@ -20,61 +21,40 @@ using jni_seam::RunOnEngineThread;
 using jni_seam::TextFromJava;
 
 // The entries that carry a text name themselves in the log.
-void LogEntry(const char* exportedName) { engine::Log::debug("NetworkManager", "%s", exportedName); }
+void LogEntry(bool logged, const char* exportedName) {
+    if (logged) engine::Log::debug("NetworkManager", "%s", exportedName);
+}
 
 NetworkManager* Bridge() { return NetworkManager::GetInstance(); }
 
 }  // namespace
 
+// The array's own length guards the read of a message: one shorter than its kind needs is dropped.
+#define TANDRELLE_JNI_TEXT_ENTRY(name, logged, receive)                                                       \
+    JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_##name(JNIEnv* env, jobject, jstring text) { \
+        LogEntry(logged, __func__);                                                                           \
+        RunOnEngineThread([text = TextFromJava(env, text)] { Bridge()->receive(text); });                     \
+    }
+#define TANDRELLE_JNI_NUMBER_ENTRY(name, logged, receive)                                                \
+    JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_##name(JNIEnv*, jobject, jint number) { \
+        LogEntry(logged, __func__);                                                                      \
+        RunOnEngineThread([number] { Bridge()->receive(number); });                                      \
+    }
+#define TANDRELLE_JNI_BYTES_ENTRY(name, logged, receive)                                                           \
+    JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_##name(JNIEnv* env, jobject, jbyteArray array) {  \
+        LogEntry(logged, __func__);                                                                                \
+        RunOnEngineThread([bytes = BytesFromJava(env, array)] { Bridge()->receive(bytes.data(), bytes.size()); }); \
+    }
+#define TANDRELLE_JNI_MATCH_START_ENTRY(name, logged, receive)                                                   \
+    JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_##name(JNIEnv* env, jobject, jstring matchText, \
+                                                                        jint mapNumber, jint opponentMode) {     \
+        LogEntry(logged, __func__);                                                                              \
+        RunOnEngineThread([matchText = TextFromJava(env, matchText), mapNumber, opponentMode] {                  \
+            Bridge()->receive(matchText, mapNumber, opponentMode);                                               \
+        });                                                                                                      \
+    }
+
 extern "C" {
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneAppName(JNIEnv* env, jobject, jstring name) {
-    LogEntry(__func__);
-    RunOnEngineThread([name = TextFromJava(env, name)] { Bridge()->ReceiveAppName(name); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneAppVersion(JNIEnv* env, jobject, jstring version) {
-    LogEntry(__func__);
-    RunOnEngineThread([version = TextFromJava(env, version)] { Bridge()->ReceiveAppVersion(version); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayNation(JNIEnv* env, jobject, jstring nation) {
-    LogEntry(__func__);
-    RunOnEngineThread([nation = TextFromJava(env, nation)] { Bridge()->ReceiveNation(nation); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneCountryCode(JNIEnv*, jobject, jint countryCode) {
-    RunOnEngineThread([countryCode] { Bridge()->ReceiveContryCode(countryCode); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneLangageCode(JNIEnv*, jobject, jint languageIndex) {
-    RunOnEngineThread([languageIndex] { Bridge()->ReceiveLanguageCode(languageIndex); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlaySavedgameLoad(JNIEnv* env, jobject,
-                                                                                       jstring saveText) {
-    RunOnEngineThread([saveText = TextFromJava(env, saveText)] { Bridge()->ReceiveDataLoad(saveText); });
-}
-
-// The array's own length guards the read: a message shorter than its kind needs is dropped.
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayMessage(JNIEnv* env, jobject,
-                                                                                 jbyteArray message) {
-    RunOnEngineThread([bytes = BytesFromJava(env, message)] { Bridge()->ReceiveInterMsg(bytes.data(), bytes.size()); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameReady(JNIEnv* env, jobject,
-                                                                                   jstring matchText) {
-    LogEntry(__func__);
-    RunOnEngineThread([matchText = TextFromJava(env, matchText)] { Bridge()->ReceiveReadyMulti(matchText); });
-}
-
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameStart(JNIEnv* env, jobject,
-                                                                                   jstring matchText, jint mapNumber,
-                                                                                   jint opponentMode) {
-    LogEntry(__func__);
-    RunOnEngineThread([matchText = TextFromJava(env, matchText), mapNumber, opponentMode] {
-        Bridge()->ReceiveStartMulti(matchText, mapNumber, opponentMode);
-    });
-}
-
+TANDRELLE_BRIDGE_ENTRY_POINTS(TANDRELLE_JNI_TEXT_ENTRY, TANDRELLE_JNI_NUMBER_ENTRY, TANDRELLE_JNI_BYTES_ENTRY,
+                              TANDRELLE_JNI_MATCH_START_ENTRY)
 }  // extern "C"

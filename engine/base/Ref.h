@@ -2,9 +2,10 @@
 // Intrusive reference counting. Objects start with a count of zero; the first RefPtr that takes
 // them owns them. A parent node owns its children through RefPtrs; there is no autorelease pool.
 
-#include <cassert>
 #include <cstddef>
 #include <utility>
+
+#include "engine/base/Contract.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ public:
 
     void retain() const { ++referenceCount_; }
     void release() const {
-        assert(referenceCount_ > 0);
+        TANDRELLE_ASSERT(referenceCount_ > 0);
+        if (referenceCount_ == 0) return;
         if (--referenceCount_ == 0) delete this;
     }
     unsigned getReferenceCount() const { return referenceCount_; }

@@ -1,5 +1,7 @@
 #include "bridge/HostConnection.h"
 
+#include "core/MetaInfo.h"
+
 namespace {
 HostConnection* installedHost = nullptr;
 }
@@ -11,3 +13,5 @@ HostConnection* HostConnection::Installed() { return installedHost; }
 void HostConnection::Uninstall(const HostConnection* host) {
     if (installedHost == host) installedHost = nullptr;
 }
+
+const std::vector<std::string>& HostConnection::GameLanguageCodes() { return MetaInfo::GetInstance()->languageCodes; }

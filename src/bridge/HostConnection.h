@@ -27,4 +27,8 @@ public:
     static HostConnection* Installed();
     // Uninstalls only when `host` is the installed one (safe from any destructor).
     static void Uninstall(const HostConnection* host);
+
+    // The game's language codes in the order of its language index, the index a host answers a
+    // language request with.
+    static const std::vector<std::string>& GameLanguageCodes();
 };

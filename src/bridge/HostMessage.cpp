@@ -5,14 +5,9 @@
 namespace HostMessage {
 
 size_t MinimumLength(char kind) {
-    switch (kind) {
-        case 'p': return 2;
-        case 'w':
-        case 'e': return 5;
-        case 'c': return 3;
-        case 'v': return 9;
-        default: return 1;
-    }
+    for (const HostMessageKindFacts& facts : kHostMessageKinds)
+        if (static_cast<char>(facts.kind) == kind) return facts.minimumLength;
+    return 1;
 }
 
 int32_t ReadInt32(const signed char* message) {
@@ -30,17 +25,18 @@ std::string ReadMatchText(const signed char* message) {
 }
 
 std::vector<signed char> Make(char kind) { return {static_cast<signed char>(kind), 0}; }
+std::vector<signed char> Make(HostMessageKind kind) { return Make(static_cast<char>(kind)); }
 
 std::vector<signed char> MakeMatchStart(int mapNumber, const std::string& matchText) {
     std::vector<signed char> message(matchText.size() + 3, 0);
-    message[0] = 'c';
+    message[0] = static_cast<signed char>(HostMessageKind::MatchStart);
     message[1] = static_cast<signed char>(mapNumber & 0xff);
     std::copy(matchText.begin(), matchText.end(), message.begin() + 2);
     return message;
 }
 
 std::vector<signed char> MakeSignIn(bool signedIn) {
-    return {'p', static_cast<signed char>(signedIn ? 1 : 0)};
+    return {static_cast<signed char>(HostMessageKind::SignInChanged), static_cast<signed char>(signedIn ? 1 : 0)};
 }
 
 std::vector<signed char> MakeInt32(char kind, int32_t value) {
@@ -53,10 +49,14 @@ std::vector<signed char> MakeInt32(char kind, int32_t value) {
 }
 
 std::vector<signed char> MakeVerdict(int32_t ownCount, int32_t opponentCount) {
-    std::vector<signed char> message = MakeInt32('v', ownCount);
-    const std::vector<signed char> second = MakeInt32('v', opponentCount);
+    std::vector<signed char> message = MakeInt32(HostMessageKind::Verdict, ownCount);
+    const std::vector<signed char> second = MakeInt32(HostMessageKind::Verdict, opponentCount);
     message.insert(message.end(), second.begin() + 1, second.end());
     return message;
+}
+
+std::vector<signed char> MakeInt32(HostMessageKind kind, int32_t value) {
+    return MakeInt32(static_cast<char>(kind), value);
 }
 
 }  // namespace HostMessage

@@ -243,21 +243,21 @@ void MultiMatchPopup::LeaveRoomAndClose(const std::string& toast) {
 // Every reaction but the lifted time limit runs during the next frame.
 void MultiMatchPopup::OnReceiveMessage(signed char* message) {
     if (!message) return;
-    switch (static_cast<char>(message[0])) {
-        case 'a':
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::OpponentFound:
             if (getActionByTag(kWaitActionTag)) stopActionByTag(kWaitActionTag);
             break;
-        case 'c': {
+        case HostMessageKind::MatchStart: {
             const int mapNumber = HostMessage::ReadMapNumber(message);
             const std::string text = HostMessage::ReadMatchText(message);
             runAction(engine::CallFunc::create([this, mapNumber, text] { OnSetData(text, mapNumber); }).get());
             break;
         }
-        case 'j':
-        case 'u':
+        case HostMessageKind::OpponentBack:
+        case HostMessageKind::OpponentLeft:
             runAction(engine::CallFunc::create([this] { LeaveRoomAndClose(Text(TEXT_VERSUS_NOTICE)); }).get());
             break;
-        case 't': runAction(engine::CallFunc::create([this] { LeaveRoomAndClose(""); }).get()); break;
+        case HostMessageKind::ConnectionLost: runAction(engine::CallFunc::create([this] { LeaveRoomAndClose(""); }).get()); break;
         default: break;
     }
 }

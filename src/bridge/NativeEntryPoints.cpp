@@ -1,4 +1,5 @@
-// The exported entry points: each converts its arguments and hands them to NetworkManager.
+// The exported entry points of bridge/EntryPointList.h in their C-typed form: each converts its
+// arguments and hands them to NetworkManager.
 
 #include "bridge/NativeEntryPoints.h"
 
@@ -12,55 +13,37 @@ namespace {
 std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
 
 // The entries that carry a text name themselves in the log.
-void LogEntry(const char* exportedName) { engine::Log::debug("NetworkManager", "%s", exportedName); }
+void LogEntry(bool logged, const char* exportedName) {
+    if (logged) engine::Log::debug("NetworkManager", "%s", exportedName);
+}
 
 NetworkManager* Bridge() { return NetworkManager::GetInstance(); }
 
 }  // namespace
 
+#define TANDRELLE_TEXT_ENTRY(name, logged, receive)                                     \
+    void Java_com_vantorel_ricobolt4_ricobolt4_##name(void*, void*, const char* text) { \
+        LogEntry(logged, __func__);                                                     \
+        Bridge()->receive(TextOf(text));                                                \
+    }
+#define TANDRELLE_NUMBER_ENTRY(name, logged, receive)                                 \
+    void Java_com_vantorel_ricobolt4_ricobolt4_##name(void*, void*, int32_t number) { \
+        LogEntry(logged, __func__);                                                   \
+        Bridge()->receive(number);                                                    \
+    }
+#define TANDRELLE_BYTES_ENTRY(name, logged, receive)                                                            \
+    void Java_com_vantorel_ricobolt4_ricobolt4_##name(void*, void*, const signed char* bytes, int32_t length) { \
+        LogEntry(logged, __func__);                                                                             \
+        Bridge()->receive(bytes, length > 0 ? static_cast<size_t>(length) : 0);                                 \
+    }
+#define TANDRELLE_MATCH_START_ENTRY(name, logged, receive)                                                    \
+    void Java_com_vantorel_ricobolt4_ricobolt4_##name(void*, void*, const char* matchText, int32_t mapNumber, \
+                                                      int32_t opponentMode) {                                 \
+        LogEntry(logged, __func__);                                                                           \
+        Bridge()->receive(TextOf(matchText), mapNumber, opponentMode);                                        \
+    }
+
 extern "C" {
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneAppName(void*, void*, const char* name) {
-    LogEntry(__func__);
-    Bridge()->ReceiveAppName(TextOf(name));
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneAppVersion(void*, void*, const char* version) {
-    LogEntry(__func__);
-    Bridge()->ReceiveAppVersion(TextOf(version));
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayNation(void*, void*, const char* nation) {
-    LogEntry(__func__);
-    Bridge()->ReceiveNation(TextOf(nation));
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneCountryCode(void*, void*, int32_t countryCode) {
-    Bridge()->ReceiveContryCode(countryCode);
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneLangageCode(void*, void*, int32_t languageIndex) {
-    Bridge()->ReceiveLanguageCode(languageIndex);
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlaySavedgameLoad(void*, void*, const char* saveText) {
-    Bridge()->ReceiveDataLoad(TextOf(saveText));
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayMessage(void*, void*, const signed char* bytes,
-                                                              int32_t length) {
-    Bridge()->ReceiveInterMsg(bytes, length > 0 ? static_cast<size_t>(length) : 0);
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameReady(void*, void*, const char* matchText) {
-    LogEntry(__func__);
-    Bridge()->ReceiveReadyMulti(TextOf(matchText));
-}
-
-void Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameStart(void*, void*, const char* matchText,
-                                                                int32_t mapNumber, int32_t opponentMode) {
-    LogEntry(__func__);
-    Bridge()->ReceiveStartMulti(TextOf(matchText), mapNumber, opponentMode);
-}
-
+TANDRELLE_BRIDGE_ENTRY_POINTS(TANDRELLE_TEXT_ENTRY, TANDRELLE_NUMBER_ENTRY, TANDRELLE_BYTES_ENTRY,
+                              TANDRELLE_MATCH_START_ENTRY)
 }  // extern "C"

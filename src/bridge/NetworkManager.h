@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "bridge/VersusSession.h"
 #include "common/TemplateSingleton.h"
 
 namespace engine {
@@ -23,11 +24,12 @@ class NetworkManager : public TemplateSingleton<NetworkManager> {
 public:
     using RefreshCallback = std::function<void(signed char*)>;
 
-    // Match and sign-in flags, read and set by the versus screens and the game-services menu.
-    bool signedIn = false;      // the host reported a signed-in game-services account
-    bool disconnected = false;  // the versus match has no live opponent
-    bool myRematch = false;     // the player asked for a rematch
-    bool enemyRematch = false;  // the opponent asked for a rematch
+    // The sign-in flag, read by the game-services menu.
+    bool signedIn = false;  // the host reported a signed-in game-services account
+
+    // The versus match's opponent and rematch state, changed only through its named changes.
+    VersusSession& Versus() { return versus_; }
+    const VersusSession& Versus() const { return versus_; }
 
     // ---- transport ----
     void SendInit();
@@ -105,6 +107,7 @@ public:
     size_t GetRefreshCallbackCount() const { return refreshCallbacks.size(); }
 
 private:
+    VersusSession versus_;
     friend class TemplateSingleton<NetworkManager>;
     NetworkManager() = default;
 

@@ -32,7 +32,7 @@ void NetworkManager::ReceiveDataLoad(const std::string& text) {
         engine::Log::error(kTag, "cloud save ignored: the save file could not be written");
         return;
     }
-    std::vector<signed char> reload = HostMessage::Make('r');
+    std::vector<signed char> reload = HostMessage::Make(HostMessageKind::RecordReloaded);
     ReceiveInterMsg(reload.data());
     SendGooglePlaySave();
 }

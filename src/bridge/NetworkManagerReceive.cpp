@@ -68,23 +68,20 @@ void NetworkManager::ReceiveInterMsg(signed char* message) {
 }
 
 void NetworkManager::ApplyBridgeEffect(const signed char* message) {
-    switch (message[0]) {
-        case 'b': SendMultiplay_MapIndex(); break;
-        case 'i': ReceiveEnemyRematch(); break;
-        case 'j': disconnected = false; break;
-        case 'n': ReceiveInvite(); break;
-        case 'p': ReceiveSignIn(message[1] != 0); break;
-        case 'r': MainManager::GetInstance()->InitUserInfoFromFile(); break;
-        case 's': SendGooglePlaySave(); break;
-        case 't':
-        case 'u':
-            enemyRematch = false;
-            disconnected = true;
-            break;
-        case 'w': ReceiveRubyGrant(HostMessage::ReadInt32(message)); break;
-        case 'x': MainManager::GetInstance()->SetRewardAds(true, 1); break;
-        case 'y': ReceiveRewardAdWatched(); break;
-        default: break;  // 'a', 'c', 'e' and unknown kinds concern the listeners only
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::MapRequest: SendMultiplay_MapIndex(); break;
+        case HostMessageKind::OpponentRematch: ReceiveEnemyRematch(); break;
+        case HostMessageKind::OpponentBack: versus_.OpponentBack(); break;
+        case HostMessageKind::Invite: ReceiveInvite(); break;
+        case HostMessageKind::SignInChanged: ReceiveSignIn(message[1] != 0); break;
+        case HostMessageKind::RecordReloaded: MainManager::GetInstance()->InitUserInfoFromFile(); break;
+        case HostMessageKind::SaveRequest: SendGooglePlaySave(); break;
+        case HostMessageKind::ConnectionLost:
+        case HostMessageKind::OpponentLeft: versus_.LoseOpponent(); break;
+        case HostMessageKind::RubyGrant: ReceiveRubyGrant(HostMessage::ReadInt32(message)); break;
+        case HostMessageKind::RewardAdLoaded: MainManager::GetInstance()->SetRewardAds(true, 1); break;
+        case HostMessageKind::RewardAdWatched: ReceiveRewardAdWatched(); break;
+        default: break;  // the others and unknown kinds concern the listeners only
     }
 }
 
@@ -111,18 +108,16 @@ void NetworkManager::ReceiveRewardAdWatched() {
 }
 
 void NetworkManager::ReceiveEnemyRematch() {
-    enemyRematch = true;
-    disconnected = false;
-    engine::Log::debug(kTag, "My %d Enemy %d Discon%d", myRematch, enemyRematch, disconnected);
-    if (myRematch) SendGameStartRematch();
+    versus_.OpponentAsksForRematch();
+    engine::Log::debug(kTag, "My %d Enemy %d Discon%d", versus_.PlayerAskedForRematch(),
+                       versus_.OpponentAskedForRematch(), versus_.IsDisconnected());
+    if (versus_.PlayerAskedForRematch()) SendGameStartRematch();
     SendToastMessage(TextManager::GetInstance()->GetText(TEXT_REMATCH_REQUEST));
 }
 
 void NetworkManager::ReceiveStartMulti(const std::string& matchText, int mapNumber, int opponentMode) {
     if (opponentMode != 0 && opponentMode != 1) return;
-    disconnected = opponentMode == 1;
-    myRematch = false;
-    enemyRematch = false;
+    versus_.StartMatch(opponentMode == 1);
     std::vector<signed char> message = HostMessage::MakeMatchStart(mapNumber, matchText);
     ReceiveInterMsg(message.data());
 }

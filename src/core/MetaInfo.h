@@ -1,7 +1,8 @@
 #pragma once
 // Every fixed number of the game in one place: prices, reward tables, languages, recorded
 // opponents, play tuning, animation timing and board geometry. The values are the game's content
-// and are set once in the constructor; everything else reads the fields and never writes them.
+// and are set once in the constructor; the game reads them through a const instance, and only
+// tests change one, through OverrideForTests.
 
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ struct BallSkin {
 class MetaInfo : public TemplateSingleton<MetaInfo> {
 public:
     ~MetaInfo() override = default;
+
+    static const MetaInfo* GetInstance() { return TemplateSingleton<MetaInfo>::GetInstance(); }
+    // The one writer: a test changes a number before the code under test reads it (the reset
+    // between tests brings the game's values back).
+    static MetaInfo& OverrideForTests() { return *TemplateSingleton<MetaInfo>::GetInstance(); }
 
     // Shop
     std::vector<ItemPackage> itemPackages;

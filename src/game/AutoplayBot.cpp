@@ -68,7 +68,7 @@ bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
     const GamePhaseState& phase = scene.GetPhaseState();
     const GamePauseState& pause = scene.GetPauseState();
     return phase.started && phase.ready && !scene.GetShotState().playActive && !scene.GetAimState().aiming &&
-           !scene.GetScoreState().resultShown && !pause.Holds();
+           !scene.GetScoreState().HasEnded() && !pause.Holds();
 }
 
 // The scene aims from the launcher towards the finger in world coordinates.

@@ -7,12 +7,12 @@
 
 #include "engine/base/Geometry.h"
 #include "game/BlockKind.h"
+#include "game/BoardAdvance.h"
 
+// board::Footprint laid from the scene's cell positions.
 inline std::vector<engine::Vec2> BlockFootprint(BlockKind kind, const engine::Vec2& origin) {
-    const BlockKindFacts& facts = FactsOf(kind);
     std::vector<engine::Vec2> cells;
-    for (int up = 0; up < facts.height; ++up)
-        for (int right = 0; right < facts.width; ++right)
-            cells.push_back(origin + engine::Vec2(static_cast<float>(right), static_cast<float>(up)));
+    for (const board::Cell& offset : board::Footprint(kind, {0, 0}))
+        cells.push_back(origin + engine::Vec2(static_cast<float>(offset.column), static_cast<float>(offset.row)));
     return cells;
 }

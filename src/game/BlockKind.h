@@ -7,9 +7,10 @@
 // A new kind is one enum value and one row of kBlockKindFacts; the predicates below read the row.
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/base/Contract.h"
 
 enum class BlockKind : int32_t {
     None = 0,
@@ -263,6 +264,6 @@ constexpr BlockKind MirroredKind(BlockKind kind) {
     }
     for (const BlockKindFacts& other : kBlockKindFacts)
         if (other.family == facts.family && other.rightAngle == mirrored) return other.kind;
-    assert(false && "every triangle's family holds its mirror image");
+    TANDRELLE_ASSERT(false && "every triangle's family holds its mirror image");
     return kind;
 }

@@ -38,9 +38,11 @@
 #include "game/BallStatus.h"
 #include "game/BlockKind.h"
 #include "game/BlockStatus.h"
+#include "game/BoardAdvance.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
 #include "game/GameSceneNodes.h"
+#include "game/GameSceneNumbers.h"
 #include "game/GameSceneState.h"
 
 class AudioManager;
@@ -341,10 +343,9 @@ private:
                              int tag, std::function<void()> onEnd = {});
 
     // Turn advance (private)
-    struct AdvanceCells;  // the cells settled by movable and by fixed blocks during one advance
-    void AdvanceBlock(const engine::Vec2& cell, AdvanceCells& settled);
+    void AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled);
     void QueueClassicRow();
-    void FeedTopRow(AdvanceCells& settled);
+    void FeedTopRow(board::SettledCells& settled);
     // Clear, loss and ball bonus, once the blocks have slid into place.
     void FollowUpAdvance();
     void GrantBallBonus();
@@ -355,10 +356,10 @@ private:
     // Items (private)
     // The item action (GameAction::Item): applies item 0 to 3 when the moment allows it and it
     // is paid for; a refused request does nothing.
-    void UseGameItem(int item);
+    void UseGameItem(GameItem item);
     // Thunder and extra balls: an owned piece, else a bought package. Unpaid, it offers the shop
     // outside versus and returns false.
-    bool PayForItem(int item);
+    bool PayForItem(GameItem item);
     void UseThunder();
     void StrikeThunder();
     void UseExtraBalls();
@@ -409,16 +410,16 @@ private:
 
     // Score (private)
     // The game end (GameAction::GameEnd), result 1 won, 0 lost, 2 drawn; only the first counts.
-    void EndGame(int result);
+    void EndGame(GameResult result);
     // Stars, best scores, versus wins and the ghost file of the ended game; its reward points.
-    int StoreGameRecords(int result);
+    int StoreGameRecords(GameResult result);
     int StoreStageStars();
-    void StoreVersusRecords(int result);
+    void StoreVersusRecords(GameResult result);
     // 1 to 3: the stars of a won stage with the score as it stands.
     int GetEarnedStars() const;
     // Whether the score has reached star mark i's share of the star base score.
     bool ReachesStar(int star) const;
-    std::vector<int> GetResultNumbers(int result, int oldPoints, int newPoints) const;
+    std::vector<int> GetResultNumbers(GameResult result, int oldPoints, int newPoints) const;
     // What the opponent is told: own ball skin * 10000 + own remaining blocks.
     int GetVersusStatus() const;
 
@@ -442,7 +443,7 @@ private:
     void StoreOpponentStatus(int32_t status);
     void AcceptVerdict(int ownRemaining, int opponentRemaining);
     // The opponent's side ended the match: no final report, no ghost file.
-    void EndMatchByOpponent(int result, MatchEnd how);
+    void EndMatchByOpponent(GameResult result, MatchEnd how);
     void StartRematch(int mapNumber, const std::string& matchText);
 
     // HUD (private)
@@ -467,7 +468,7 @@ private:
 
     AudioManager* audio_ = nullptr;
     MainManager* main_ = nullptr;
-    MetaInfo* meta_ = nullptr;
+    const MetaInfo* meta_ = nullptr;
 
     KindTable kindTable_;
     std::unique_ptr<b2World> world_;

@@ -85,7 +85,6 @@ struct GameScoreState {
     int starBaseScore = 0;
     int gameOutcome = -1;  // set by the game end: 1 won, 0 lost, 2 drawn; -1 while the game runs
     int earnedStars = 0;   // the stars a won stage got
-    bool resultShown = false;  // the game has ended
     bool reviewAsked = false;
     std::vector<int> resultNumbers;  // what the game end hands to the result popup
 
@@ -99,6 +98,14 @@ struct GameScoreState {
         combo = 0;
         score = scoreAtShot;
     }
+
+    // The game has ended (its end, a way out, or a stage that cannot be played): nothing opens,
+    // scores or ends it any more. Ended by GameScene_Score, _Actions and _Popups.
+    bool HasEnded() const { return ended_; }
+    void EndPlay() { ended_ = true; }
+
+private:
+    bool ended_ = false;
 };
 
 // What the items and the continue offer have used and left.

@@ -54,10 +54,10 @@ void GameScene::RunGameAction(GameAction action, const std::vector<int>& paramet
     switch (action) {
         case GameAction::Shot: ShotBall(); break;
         case GameAction::TurnEnd: EndTurn(); break;
-        case GameAction::Item: UseGameItem(parameters[0]); break;
+        case GameAction::Item: UseGameItem(static_cast<GameItem>(parameters[0])); break;
         case GameAction::BallReturn: ReturnBall(); break;
         case GameAction::GameOver: OpenContinuePopup(); break;
-        case GameAction::GameEnd: EndGame(parameters[0]); break;
+        case GameAction::GameEnd: EndGame(static_cast<GameResult>(parameters[0])); break;
         case GameAction::Retry: LeaveGame(action, parameters[0]); break;
         case GameAction::NextStage:
         case GameAction::Home: LeaveGame(action, 0); break;
@@ -124,7 +124,7 @@ bool GameScene::SendEffectBallsHome() {
 // Retry, NextStage and Home. Every way out ends the game first, so no later game end counts.
 // A retry from the pause popup restarts at once; the others go through the leave flow.
 void GameScene::LeaveGame(GameAction action, int way) {
-    score_.resultShown = true;
+    score_.EndPlay();
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->setTimeScale(1.f);
     const bool versus = stage_.mode == GameMode::Multi;
@@ -138,7 +138,7 @@ void GameScene::LeaveGame(GameAction action, int way) {
     }
     if (action == GameAction::Home && versus) {
         NetworkManager* host = NetworkManager::GetInstance();
-        host->myRematch = false;
+        host->Versus().WithdrawRematch();
         host->SendGameExit();
     }
     OnPause();

@@ -21,6 +21,7 @@
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 #include "game/RisingLabel.h"
+#include "game/Scoring.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ bool GameScene::DeleteBlock(const engine::Vec2& cell, bool scored) {
 
 void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
     score_.combo += 1;
-    const int gain = score_.combo * kBreakScoreUnit;
+    const int gain = scoring::BreakScore(score_.combo);
     score_.score += gain;
     stage_.remainingBlockCount -= 1;
 

@@ -3,13 +3,13 @@
 // (split only when a ball would outrun the world's step), the ready flag and the start countdown.
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include <box2d/box2d.h>
 
 #include "audio/AudioManager.h"
 #include "core/MetaInfo.h"
+#include "engine/base/Contract.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -102,7 +102,7 @@ void GameScene::RampUpSpeed(float realDt) {
     }
     shot_.timeScale = std::clamp(shot_.timeScale + realDt / meta_->speedRampTime, 1.f, cap);
     // The result popup animates in real time.
-    Scheduler()->setTimeScale(score_.resultShown ? 1.f : shot_.timeScale);
+    Scheduler()->setTimeScale(score_.HasEnded() ? 1.f : shot_.timeScale);
 }
 
 void GameScene::ShowSpeedUp(bool& shown) {
@@ -124,7 +124,7 @@ int GameScene::LaunchNextBall() {
     const int id = shot_.launchedCount;
     engine::PhysicsSprite* ball = GetBall(id, true);
     BallStatus* status = GetBallStatus(ball);
-    assert(status && "a volley ball is created outside the world step");
+    TANDRELLE_ASSERT(status && "a volley ball is created outside the world step");
     if (!status) return -1;
     status->groupSize = groupSize;
     ball->setPosition(aim_.launchPoint);
@@ -170,7 +170,7 @@ bool GameScene::UpdateReadyFlag() {
 // The first time the scene is ready the countdown plays; the game starts when it ends. While it
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
-    if (phase_.started || !phase_.ready || score_.resultShown) return;
+    if (phase_.started || !phase_.ready || score_.HasEnded()) return;
     if (stage_.mapUnplayable) {
         TellStageUnplayable();
         return;

@@ -2,6 +2,7 @@
 // play; any other game answers only `t` (the game was interrupted): it pauses the game as the
 // pause button does.
 
+#include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
 #include "engine/actions/InstantActions.h"
 #include "game/GameScene.h"
@@ -16,7 +17,7 @@ void GameScene::ReceiveMessage(signed char* message) {
         ReceiveVersusMessage(message);
         return;
     }
-    if (static_cast<char>(message[0]) != 't') return;
+    if (HostMessage::KindOf(message) != HostMessageKind::ConnectionLost) return;
     // Host reactions run in the next frame, as a one-shot action on the scene.
     runAction(engine::CallFunc::create([this] { OnClick_Pause(nullptr); }));
 }

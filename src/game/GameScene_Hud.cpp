@@ -272,7 +272,7 @@ void GameScene::OnClick_Pause(engine::Ref* /*sender*/) {
         engine::Log::debug(kLogTag, "PAUSE : Already Paused");
         return;
     }
-    if (score_.resultShown) {
+    if (score_.HasEnded()) {
         engine::Log::debug(kLogTag, "PAUSE : alreadyResultPopup");
         return;
     }

@@ -64,18 +64,18 @@ void GameScene::OnClick_Item_Undo(engine::Ref*) { RunGameAction(GameAction::Item
 void GameScene::OnClick_Item_ShotEnd(engine::Ref*) { RunGameAction(GameAction::Item, {kDropItem}); }
 
 // Once the game has ended nothing is bought or applied any more.
-void GameScene::UseGameItem(int item) {
-    if (score_.resultShown) return;
+void GameScene::UseGameItem(GameItem item) {
+    if (score_.HasEnded()) return;
     switch (item) {
         case kThunderItem: UseThunder(); break;
         case kExtraBallsItem: UseExtraBalls(); break;
         case kUndoItem: UseUndo(); break;
         case kDropItem: UseDrop(); break;
-        default: engine::Log::debug(kLogTag, "Item: no item %d", item); break;
+        default: engine::Log::debug(kLogTag, "Item: no item %d", static_cast<int>(item)); break;
     }
 }
 
-bool GameScene::PayForItem(int item) {
+bool GameScene::PayForItem(GameItem item) {
     if (main_->UseItem(item)) return true;
     if (main_->BuyItem(item) && main_->UseItem(item)) return true;
     if (stage_.mode != GameMode::Multi) {

@@ -89,7 +89,7 @@ void GameScene::AskBeforeLeaving(GameAction action, const std::vector<int>& para
 // The game counts as ended (nothing else may open or score) and the scene stays paused under
 // the message until the player is sent home.
 void GameScene::TellStageUnplayable() {
-    score_.resultShown = true;
+    score_.EndPlay();
     OnPause();
     auto message = MessagePopup::CreateLayer(
         Text(TEXT_STAGE_UNPLAYABLE), MESSAGE_BTN_OK,
@@ -104,7 +104,7 @@ void GameScene::TellStageUnplayable() {
 
 // Every continue of a game costs more than the one before, up to the last price of the ladder.
 void GameScene::OpenContinuePopup() {
-    if (score_.resultShown) return;
+    if (score_.HasEnded()) return;
     const std::vector<int>& prices = meta_->continuePrices;
     if (prices.empty()) {
         engine::Log::debug(kLogTag, "GameOver: no continue prices, the game ends lost");

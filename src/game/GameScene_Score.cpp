@@ -1,6 +1,7 @@
-// Score and outcome: the star base score a stage's stars are measured against, the clear test,
-// and the game end that stores stars, best scores, versus wins and the ghost file, grants the
-// reward points and hands the result to the result popup.
+// Score and outcome: the star base score a stage's stars are measured against (counted here,
+// decided by game/Scoring.h), the clear test, and the game end that stores stars, best scores,
+// versus wins and the ghost file, grants the reward points and hands the result to the result
+// popup.
 
 #include <algorithm>
 #include <set>
@@ -15,40 +16,27 @@
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
+#include "game/Scoring.h"
 #include "game/VersusRules.h"
 #include "persistence/FileManager.h"
 
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
-constexpr int kBreakScoreUnit = 10;
 constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
-constexpr int kStarCount = 3;
-
-// The shares of the star rates are given to two decimals but stored as floats (0.6f is a little
-// above 0.6), so a score exactly at a share must not fall short by the rounding.
-constexpr double kStarRateTolerance = 1e-3;
 
 // Indices into MetaInfo::rewardPointRules.
 enum RewardPointRule { kPointsPerStar = 0, kFirstStageBonus, kFirstClearBonus, kClassicDivisor, kHundredDivisor };
-
-
-
-// What breaking this many blocks in one shot scores: 10, 20, 30, ... in turn.
-int GroupScore(int breaks) { return breaks * (breaks + 1) / 2 * kBreakScoreUnit; }
 
 int RewardRule(const MetaInfo& meta, RewardPointRule rule) {
     return rule < static_cast<int>(meta.rewardPointRules.size()) ? meta.rewardPointRules[rule] : 0;
 }
 
-// Points for a score: one per whole divisor; none when the table gives no divisor.
-int PointsForScore(int score, int divisor) { return divisor > 0 ? score / divisor : 0; }
+using scoring::PointsForScore;
 
 }  // namespace
 
-// The score of a good game: a first shot that breaks a share of the board's breakable blocks,
-// then shots that each break about ScoreLineInter rows' worth of what is left. When that share
-// is below one block a shot breaks one, so the grouping always ends.
+// Counts the breakable blocks on the board and in the column queues; scoring decides the score.
 int GameScene::GetStarScore() const {
     std::set<int> rows;
     int onBoard = 0;
@@ -66,17 +54,8 @@ int GameScene::GetStarScore() const {
         }
     }
 
-    const int firstGroup = static_cast<int>(onBoard * meta_->ScoreFirstRate);
-    int left = onBoard + queued - firstGroup;
-    int score = GroupScore(firstGroup);
-    if (left <= 0) return score;
-    const float step = meta_->ScoreLineInter * (static_cast<float>(left) / static_cast<float>(rows.size()));
-    while (left > 0) {
-        const int group = left < step ? left : std::max(1, static_cast<int>(step));
-        score += GroupScore(group);
-        left -= group;
-    }
-    return score;
+    const scoring::BreakableCount count{onBoard, queued, static_cast<int>(rows.size())};
+    return scoring::StarBaseScore(count, meta_->ScoreFirstRate, meta_->ScoreLineInter);
 }
 
 // Classic games never clear. A stage clears when no breakable block is left on the board and
@@ -91,24 +70,20 @@ bool GameScene::CheckGameClear() const {
 }
 
 bool GameScene::ReachesStar(int star) const {
-    if (star < 0 || star >= static_cast<int>(meta_->starRates.size())) return false;
-    const double share = static_cast<double>(meta_->starRates[star]) * score_.starBaseScore;
-    return score_.score >= share - kStarRateTolerance;
+    return scoring::ReachesStar(score_.score, score_.starBaseScore, meta_->starRates, star);
 }
 
 int GameScene::GetEarnedStars() const {
-    for (int star = kStarCount - 1; star > 0; --star)
-        if (ReachesStar(star)) return star + 1;
-    return 1;  // a won stage has at least its first star
+    return scoring::EarnedStars(score_.score, score_.starBaseScore, meta_->starRates);
 }
 
 int GameScene::GetVersusStatus() const {
     return versus::StatusValue(main_->GetUser()->ballIndex, stage_.remainingBlockCount);
 }
 
-void GameScene::EndGame(int result) {
-    if (score_.resultShown) return;
-    score_.resultShown = true;
+void GameScene::EndGame(GameResult result) {
+    if (score_.HasEnded()) return;
+    score_.EndPlay();
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
 
     NetworkManager* host = NetworkManager::GetInstance();
@@ -119,7 +94,7 @@ void GameScene::EndGame(int result) {
     const int points = StoreGameRecords(result);
     const int oldPoints = main_->GetRewardPresentScore();
     main_->AddRewardPresentScore(points);
-    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", result, score_.score,
+    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", static_cast<int>(result), score_.score,
                        score_.earnedStars, points);
 
     OnPause();
@@ -128,7 +103,7 @@ void GameScene::EndGame(int result) {
     OpenResultPopup(score_.resultNumbers);
 }
 
-int GameScene::StoreGameRecords(int result) {
+int GameScene::StoreGameRecords(GameResult result) {
     switch (stage_.mode) {
         case GameMode::Stage: return result == kWon ? StoreStageStars() : 0;
         case GameMode::Classic:
@@ -157,7 +132,7 @@ int GameScene::StoreStageStars() {
 
 // A game the opponent's message ended keeps the old ghost file: its record stops short. A won
 // record ends with the 0 blocks that won it, unless it is already full.
-void GameScene::StoreVersusRecords(int result) {
+void GameScene::StoreVersusRecords(GameResult result) {
     if (result == kWon) main_->AddScore(kVersusWinsSlot, 1);
     if (versus_.opponentEnded) return;
     std::vector<int>& record = versus_.ownGhostRecord;
@@ -165,7 +140,7 @@ void GameScene::StoreVersusRecords(int result) {
     FileManager::GetInstance()->WriteGhostFile(stage_.stageNumber, record);
 }
 
-std::vector<int> GameScene::GetResultNumbers(int result, int oldPoints, int newPoints) const {
+std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, int newPoints) const {
     switch (stage_.mode) {
         case GameMode::Stage: {
             const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;

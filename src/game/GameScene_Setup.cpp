@@ -124,7 +124,7 @@ void GameScene::ResetGameState() {
     items_ = GameItemState{};
     versus_ = GameVersusState{};
     versus_.remainingVersusTime = meta_->versusTime;
-    versus_.liveOpponent = !NetworkManager::GetInstance()->disconnected;
+    versus_.liveOpponent = !NetworkManager::GetInstance()->Versus().IsDisconnected();
     phase_ = GamePhaseState{};
     stage_.remainingBlockCount = 0;
     stage_.maxNormalHp = 0;

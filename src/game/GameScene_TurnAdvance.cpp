@@ -1,5 +1,5 @@
 // The turn advance after every shot: movable blocks drop one row (past fixed blocks, onto the
-// blocks already settled), used-up items and blocks leaving the board are removed, regenerating
+// blocks already settled; the rules are game/BoardAdvance.h), used-up items and blocks leaving the board are removed, regenerating
 // blocks grow, and the next row enters at the top from the column queues. A moment later, once
 // the blocks have slid, the follow-up decides between a cleared stage, a lost game and a ball
 // bonus that advances the board once more.
@@ -14,6 +14,7 @@
 #include "engine/sprites/PhysicsSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "game/BlockFootprint.h"
+#include "game/BoardAdvance.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 
@@ -27,6 +28,14 @@ constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
 
 bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
 
+board::Cell CellOf(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
+
+std::vector<board::Cell> CellsOf(const std::vector<engine::Vec2>& cells) {
+    std::vector<board::Cell> result;
+    for (const engine::Vec2& cell : cells) result.push_back(CellOf(cell));
+    return result;
+}
+
 // The part of a block's footprint that lies in the top row, for a block entering there.
 std::vector<engine::Vec2> TopRowFootprint(BlockKind kind, int column) {
     std::vector<engine::Vec2> cells = BlockFootprint(kind, {static_cast<float>(column), static_cast<float>(kTopRow)});
@@ -36,36 +45,6 @@ std::vector<engine::Vec2> TopRowFootprint(BlockKind kind, int column) {
 
 }  // namespace
 
-// Blocks are advanced from the bottom row up, so every block finds the cells below it already
-// settled by the blocks that moved and by the fixed ones.
-struct GameScene::AdvanceCells {
-    std::set<std::pair<int, int>> moved;
-    std::set<std::pair<int, int>> fixed;
-
-    static std::pair<int, int> Key(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
-    bool IsMoved(const engine::Vec2& cell) const { return moved.count(Key(cell)) > 0; }
-    bool IsFixed(const engine::Vec2& cell) const { return fixed.count(Key(cell)) > 0; }
-    bool IsTaken(const engine::Vec2& cell) const { return IsMoved(cell) || IsFixed(cell); }
-
-    void Claim(BlockKind kind, const std::vector<engine::Vec2>& cells) {
-        for (const engine::Vec2& cell : cells) (IsFixedKind(kind) ? fixed : moved).insert(Key(cell));
-    }
-
-    // Rows a block drops: one, more to pass the fixed blocks below it, none onto a settled
-    // block. The first footprint cell that is taken decides. In versus the breakable blocks never
-    // reach the bottom row.
-    int DropDistance(BlockKind kind, const engine::Vec2& origin, bool versus) const {
-        if (IsFixedKind(kind)) return 0;
-        for (int drop = 1;; ++drop) {
-            if (versus && IsOrdinaryKind(kind) && origin.y - drop <= 0) return 0;
-            const std::vector<engine::Vec2> cells = BlockFootprint(kind, origin - engine::Vec2(0.f, static_cast<float>(drop)));
-            const auto taken = std::find_if(cells.begin(), cells.end(), [this](const engine::Vec2& c) { return IsTaken(c); });
-            if (taken == cells.end()) return drop;
-            if (!IsFixed(*taken)) return 0;
-        }
-    }
-};
-
 void GameScene::DownBlock() {
     if (stage_.mode == GameMode::HundredBall) {
         RunGameAction(GameAction::GameEnd, {kWon});
@@ -73,7 +52,7 @@ void GameScene::DownBlock() {
     }
     std::vector<engine::Vec2> blocks = GetBlockList({});
     std::stable_sort(blocks.begin(), blocks.end(), RowBefore);
-    AdvanceCells settled;
+    board::SettledCells settled;
     for (const engine::Vec2& cell : blocks) AdvanceBlock(cell, settled);
     stage_.maxNormalHp = GetNormalBlockMaxHp();
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
@@ -96,21 +75,22 @@ void GameScene::DownBlock() {
 }
 
 // The block's record takes its new row now; its sprite follows when its old cell is resolved.
-void GameScene::AdvanceBlock(const engine::Vec2& cell, AdvanceCells& settled) {
+void GameScene::AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled) {
     BlockStatus* status = GetBlockStatus(GetBlock(cell));
     if (!status) return;
     if (status->used) {
         DeleteBlock(cell, true);
         return;
     }
-    const int row = static_cast<int>(cell.y) - settled.DropDistance(status->kind, cell, stage_.mode == GameMode::Multi);
+    const int row =
+        static_cast<int>(cell.y) - settled.DropDistance(status->kind, CellOf(cell), stage_.mode == GameMode::Multi);
     if (row < 0 || (row == 0 && IsItemKind(status->kind))) {
         DeleteBlock(cell, true);
         return;
     }
     status->cell.y = static_cast<float>(row);
-    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<engine::Vec2>{status->cell}
-                                                          : BlockFootprint(status->kind, status->cell));
+    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<board::Cell>{CellOf(status->cell)}
+                                                          : board::Footprint(status->kind, CellOf(status->cell)));
     if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
     stage_.damagedCells.push_back(cell);
 }
@@ -124,15 +104,15 @@ void GameScene::QueueClassicRow() {
 
 // An entry waits at the front of its queue while any top-row cell it needs is still taken; an
 // empty entry is always consumed.
-void GameScene::FeedTopRow(AdvanceCells& settled) {
+void GameScene::FeedTopRow(board::SettledCells& settled) {
     for (int c = 0; c < kBoardColumns; ++c) {
         std::deque<int32_t>& queue = stage_.columnQueues[c];
         if (queue.empty()) continue;
         const int32_t code = queue.front();
         const BlockKind kind = KindOfCode(code);
         if (kind != BlockKind::None) {
-            const std::vector<engine::Vec2> cells = TopRowFootprint(kind, c);
-            if (std::any_of(cells.begin(), cells.end(), [&settled](const engine::Vec2& cell) { return settled.IsTaken(cell); }))
+            const std::vector<board::Cell> cells = CellsOf(TopRowFootprint(kind, c));
+            if (std::any_of(cells.begin(), cells.end(), [&settled](board::Cell cell) { return settled.IsTaken(cell); }))
                 continue;
             settled.Claim(kind, cells);
             SetBlock({static_cast<float>(c), static_cast<float>(kTopRow)}, code);
@@ -142,21 +122,16 @@ void GameScene::FeedTopRow(AdvanceCells& settled) {
 }
 
 void GameScene::FollowUpAdvance() {
-    if (score_.resultShown) return;
-    if (CheckGameClear()) {
-        RunGameAction(GameAction::GameEnd, {kWon});
-        return;
-    }
+    if (score_.HasEnded()) return;
     std::vector<int> breakableRows;
     for (const BlockStatus* block : GetBlockStatusList())
         if (IsOrdinaryKind(block->kind)) breakableRows.push_back(static_cast<int>(block->cell.y));
-    if (std::find(breakableRows.begin(), breakableRows.end(), 0) != breakableRows.end()) {
-        RunGameAction(GameAction::GameOver, {});
-        return;
+    switch (board::FollowUpOf(CheckGameClear(), breakableRows, meta_->lowRowLimit, stage_.mode == GameMode::Classic)) {
+        case board::FollowUp::Cleared: RunGameAction(GameAction::GameEnd, {kWon}); break;
+        case board::FollowUp::Lost: RunGameAction(GameAction::GameOver, {}); break;
+        case board::FollowUp::BallBonus: GrantBallBonus(); break;
+        case board::FollowUp::Nothing: break;
     }
-    const bool allHigh = std::all_of(breakableRows.begin(), breakableRows.end(),
-                                     [this](int row) { return row > meta_->lowRowLimit; });
-    if (stage_.mode != GameMode::Classic && !breakableRows.empty() && allHigh) GrantBallBonus();
 }
 
 // Each bonus adds a tenth of the ball count and advances the board again, whose own follow-up

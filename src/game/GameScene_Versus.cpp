@@ -62,7 +62,7 @@ bool GameScene::RunVersusStep(float dt) {
 float GameScene::VersusStepSeconds(float dt) {
     const float frameSeconds = dt / shot_.timeScale;
     const std::optional<double> now = GameClock::SteadySeconds();
-    if (!now || !versus_.liveOpponent || Network()->disconnected) {
+    if (!now || !versus_.liveOpponent || Network()->Versus().IsDisconnected()) {
         versus_.lastSteadySeconds.reset();
         return frameSeconds;
     }
@@ -83,7 +83,7 @@ void GameScene::RecordOwnGhost() {
 
 void GameScene::ReportToOpponent() {
     Network()->SendGameRemainBlock(GetVersusStatus());
-    if (Network()->disconnected) MoveSimulatedOpponent();
+    if (Network()->Versus().IsDisconnected()) MoveSimulatedOpponent();
 }
 
 void GameScene::MoveSimulatedOpponent() {
@@ -112,7 +112,7 @@ void GameScene::EndMatchIfDecided() {
     }
     // A clock that lands on exactly 0 has run out too: the step stops counting there.
     if (!countRanOut && versus_.remainingVersusTime > 0.f) return;
-    if (Network()->disconnected) return EndMatchOnCounts();
+    if (Network()->Versus().IsDisconnected()) return EndMatchOnCounts();
     versus_.awaitingVerdict = true;
     Network()->SendGameFinish(GetVersusStatus());
 }
@@ -133,7 +133,7 @@ void GameScene::EndMatchOnCounts() {
 
 // The host's verdict stands over this side's view: its counts are the ones both sides show.
 void GameScene::AcceptVerdict(int ownRemaining, int opponentRemaining) {
-    if (score_.resultShown) return;
+    if (score_.HasEnded()) return;
     stage_.remainingBlockCount = std::max(ownRemaining, 0);
     versus_.opponentRemainingBlockCount = std::max(opponentRemaining, 0);
     EndMatchOnCounts();
@@ -142,28 +142,28 @@ void GameScene::AcceptVerdict(int ownRemaining, int opponentRemaining) {
 // ---- Host messages ----
 
 void GameScene::ReceiveVersusMessage(signed char* message) {
-    switch (static_cast<char>(message[0])) {
-        case 'c': {
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::MatchStart: {
             const int mapNumber = HostMessage::ReadMapNumber(message);
             const std::string text = HostMessage::ReadMatchText(message);
             runAction(engine::CallFunc::create([this, mapNumber, text] { StartRematch(mapNumber, text); }));
             break;
         }
-        case 'e': {
+        case HostMessageKind::OpponentStatus: {
             const int32_t status = HostMessage::ReadInt32(message);
             runAction(engine::CallFunc::create([this, status] { StoreOpponentStatus(status); }));
             break;
         }
-        case 'v': {
+        case HostMessageKind::Verdict: {
             const int own = HostMessage::ReadInt32(message), opponent = HostMessage::ReadSecondInt32(message);
             runAction(engine::CallFunc::create([this, own, opponent] { AcceptVerdict(own, opponent); }));
             break;
         }
-        case 'j': runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
-        case 't':
+        case HostMessageKind::OpponentBack: runAction(engine::CallFunc::create([] { ToastVersusNotice(); })); break;
+        case HostMessageKind::ConnectionLost:
             runAction(engine::CallFunc::create([this] { EndMatchByOpponent(kLost, MatchEnd::ConnectionLost); }));
             break;
-        case 'u':
+        case HostMessageKind::OpponentLeft:
             runAction(engine::CallFunc::create([this] {
                 EndMatchByOpponent(kWon, MatchEnd::OpponentLeft);
                 ToastVersusNotice();
@@ -178,8 +178,8 @@ void GameScene::StoreOpponentStatus(int32_t status) {
     versus_.opponentBallSkin = versus::SkinOfStatus(status);
 }
 
-void GameScene::EndMatchByOpponent(int result, MatchEnd how) {
-    if (score_.resultShown) return;  // the match is over already: its record stands
+void GameScene::EndMatchByOpponent(GameResult result, MatchEnd how) {
+    if (score_.HasEnded()) return;  // the match is over already: its record stands
     versus_.opponentEnded = true;
     versus_.ended = how;
     RunGameAction(GameAction::GameEnd, {result});
@@ -189,14 +189,14 @@ void GameScene::EndMatchByOpponent(int result, MatchEnd how) {
 // from the host and would throw the game away. A map the game cannot set up is refused: the
 // room is left and the player stays on the result.
 void GameScene::StartRematch(int mapNumber, const std::string& matchText) {
-    if (!score_.resultShown) {
+    if (!score_.HasEnded()) {
         engine::Log::debug(kLogTag, "match start for map %d during a running match ignored", mapNumber);
         return;
     }
     if (!IsVersusMapPlayable(mapNumber)) {
         engine::Log::debug(kLogTag, "rematch on map %d refused: the game has no such map", mapNumber);
         Network()->SendGameExit();
-        Network()->disconnected = true;
+        Network()->Versus().LeaveRoom();
         Network()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_NETWORK_CHECK));
         return;
     }

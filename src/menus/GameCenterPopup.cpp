@@ -1,5 +1,6 @@
 #include "menus/GameCenterPopup.h"
 
+#include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
 #include "common/LocalisedFrameName.h"
 
@@ -47,7 +48,7 @@ void GameCenterPopup::Refresh() {
 }
 
 void GameCenterPopup::OnReceiveMessage(signed char* message) {
-    if (message && message[0] == 'p') Refresh();
+    if (message && HostMessage::KindOf(message) == HostMessageKind::SignInChanged) Refresh();
 }
 
 void GameCenterPopup::OnClick_Multiplayer() {

@@ -20,18 +20,21 @@ engine::EventDispatcher* Dispatcher() { return engine::Director::getInstance()->
 
 void MainScene::ReceiveMessage(signed char* message) {
     if (!message) return;
-    const char kind = static_cast<char>(message[0]);
     std::function<void()> reaction;
-    switch (kind) {
-        case 'r':
+    switch (HostMessage::KindOf(message)) {
+        case HostMessageKind::RecordReloaded:
             reaction = [this] {
                 stageTable->reloadData();
                 Refresh(true);
             };
             break;
-        case 'x': reaction = [this] { OnRewardAdLoaded(); }; break;
-        case 'y': reaction = [this] { OnRubiesGranted(MetaInfo::GetInstance()->rewardAdRubies); }; break;
-        case 'w': reaction = [this, amount = HostMessage::ReadInt32(message)] { OnRubiesGranted(amount); }; break;
+        case HostMessageKind::RewardAdLoaded: reaction = [this] { OnRewardAdLoaded(); }; break;
+        case HostMessageKind::RewardAdWatched:
+            reaction = [this] { OnRubiesGranted(MetaInfo::GetInstance()->rewardAdRubies); };
+            break;
+        case HostMessageKind::RubyGrant:
+            reaction = [this, amount = HostMessage::ReadInt32(message)] { OnRubiesGranted(amount); };
+            break;
         default: return;
     }
     runAction(engine::CallFunc::create(reaction).get());

@@ -1,6 +1,7 @@
 #include "popups/GameResultPopup.h"
 
 #include "audio/AudioManager.h"
+#include "bridge/HostMessage.h"
 #include "bridge/NetworkManager.h"
 #include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
@@ -199,7 +200,7 @@ void GameResultPopup::RefreshVersus() {
 
     // The rematch button: once asked, or with no live opponent, there is nothing more to ask.
     const NetworkManager* network = NetworkManager::GetInstance();
-    retryButton->setEnabled(!network->myRematch && !network->disconnected);
+    retryButton->setEnabled(!network->Versus().PlayerAskedForRematch() && !network->Versus().IsDisconnected());
 }
 
 void GameResultPopup::ShowMatchEnd(MatchEnd end) {
@@ -255,10 +256,10 @@ void GameResultPopup::OnClick_Retry() {
         return;
     }
     NetworkManager* network = NetworkManager::GetInstance();
-    network->myRematch = true;
+    network->Versus().AskForRematch();
     network->SendGameRematch();
     OnRefresh();
-    if (network->enemyRematch) network->SendGameStartRematch();
+    if (network->Versus().OpponentAskedForRematch()) network->SendGameStartRematch();
 }
 
 void GameResultPopup::OnClick_Next() {
@@ -316,14 +317,14 @@ void GameResultPopup::AnnounceRubies(int rubies,
 
 void GameResultPopup::OnReceiveMessage(signed char* message) {
     if (!message) return;
-    const char kind = static_cast<char>(message[0]);
+    const HostMessageKind kind = HostMessage::KindOf(message);
     const bool versus = mode == GameMode::Multi;
-    if (versus && (kind == 'j' || kind == 'u')) {
+    if (versus && (kind == HostMessageKind::OpponentBack || kind == HostMessageKind::OpponentLeft)) {
         runAction(engine::CallFunc::create([this] {
             NetworkManager::GetInstance()->SendToastMessage(TextManager::GetInstance()->GetText(TEXT_VERSUS_NOTICE));
             OnRefresh();
         }).get());
-    } else if (!versus && kind == 'y') {  // the bridge has granted the advertisement's rubies
+    } else if (!versus && kind == HostMessageKind::RewardAdWatched) {  // the bridge granted the rubies
         runAction(engine::CallFunc::create([this] {
             const int rubies = MetaInfo::GetInstance()->rewardAdRubies;
             AnnounceRubies(rubies, [rubies](Callback taken) {

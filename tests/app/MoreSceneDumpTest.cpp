@@ -5,9 +5,9 @@
 
 #include <rapidjson/document.h>
 
+#include "PromotionTestSupport.h"
 #include "app/StateDump.h"
 #include "promotion/MoreScene.h"
-#include "tests/game/PromotionTestSupport.h"
 
 namespace tandrelle {
 namespace {

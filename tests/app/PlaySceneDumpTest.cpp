@@ -5,8 +5,8 @@
 
 #include <rapidjson/document.h>
 
+#include "GameSceneFixture.h"
 #include "app/StateDump.h"
-#include "tests/game/GameSceneFixture.h"
 
 namespace tandrelle {
 namespace {

@@ -110,7 +110,7 @@ TEST_F(GameActionTest, RequestsWithoutTheirParameterOrWithoutAnActionDoNothing) 
     StartGame(GameMode::Stage, 1);
     for (GameAction action : {GameAction::GameEnd, GameAction::Retry, GameAction::Item}) {
         Scene().RunGameAction(action, {});
-        EXPECT_FALSE(Scene().GetScoreState().resultShown);
+        EXPECT_FALSE(Scene().GetScoreState().HasEnded());
     }
     EXPECT_TRUE(engine::Log::contains("RunGameAction GameEnd: missing parameter, refused"));
     for (int value : {0, 2, 3}) Scene().RunGameAction(static_cast<GameAction>(value), {});
@@ -121,7 +121,7 @@ TEST_F(GameActionTest, RequestsWithoutTheirParameterOrWithoutAnActionDoNothing) 
 TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {
     StartGame(GameMode::Stage, 1);
     Scene().RunGameAction(GameAction::Retry, {0});
-    EXPECT_TRUE(Scene().GetScoreState().resultShown) << "nothing of the old game counts any more";
+    EXPECT_TRUE(Scene().GetScoreState().HasEnded()) << "nothing of the old game counts any more";
     EXPECT_FALSE(IsPaused()) << "no leave flow";
     RunFor(0.3f);
     GameScene* next = RunningGame();
@@ -132,14 +132,14 @@ TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {
 
 TEST_F(GameActionTest, AVersusGameCannotBeRetriedAndHomeTellsTheHostItLeaves) {
     StartGame(GameMode::Multi, 60);
-    NetworkManager::GetInstance()->myRematch = true;
+    NetworkManager::GetInstance()->Versus().AskForRematch();
     Scene().RunGameAction(GameAction::Retry, {0});
     RunFor(1.f);
     EXPECT_EQ(RunningGame(), scene_.get());
     EXPECT_EQ(Host().Count(kRequestGameExit), 0);
 
     Scene().RunGameAction(GameAction::Home, {});
-    EXPECT_FALSE(NetworkManager::GetInstance()->myRematch);
+    EXPECT_FALSE(NetworkManager::GetInstance()->Versus().PlayerAskedForRematch());
     EXPECT_EQ(Host().Count(kRequestGameExit), 1);
     RunFor(1.f);
     EXPECT_NE(RunningGame(), scene_.get());

@@ -72,7 +72,7 @@ TEST_F(GamePopupFlowTest, EachContinueCostsMoreUpToTheLastPrice) {
         EXPECT_FALSE(IsPaused());
         RunFor(0.1f);
     }
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
 }
 
 TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
@@ -91,7 +91,7 @@ TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
     EXPECT_EQ(CodeAt(3, 6), 10100);
     EXPECT_EQ(Main()->GetGold(), 50);
     EXPECT_EQ(Scene().GetItemState().continuesUsed, 1);
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
     EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f)) << "the game takes shots again";
 }
 
@@ -118,11 +118,11 @@ TEST_F(GamePopupFlowTest, TheCountdownRunningOutGivesUpAndTheGameEndsLost) {
     StartGame(GameMode::Stage, 1);
     ASSERT_NE(OfferContinue(), nullptr);
     RunFor(10.5f);
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
 
     RunFor(1.f);
     EXPECT_EQ(FindPopup<ContinuePopup>(), nullptr);
-    EXPECT_TRUE(Scene().GetScoreState().resultShown);
+    EXPECT_TRUE(Scene().GetScoreState().HasEnded());
     EXPECT_NE(FindPopup<GameResultPopup>(), nullptr);
     EXPECT_EQ(Main()->GetStar(0), 0);
 }
@@ -249,7 +249,7 @@ TEST_F(GamePopupFlowTest, ThePausePopupsMenuAsksFirstAndNoReturnsToTheGame) {
     EXPECT_FALSE(IsPaused());
     RunFor(1.f);
     EXPECT_EQ(RunningGame(), scene_.get());
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
 }
 
 TEST_F(GamePopupFlowTest, ThePausePopupsRetryRestartsAtOnceOnceConfirmed) {

@@ -69,7 +69,7 @@ TEST_F(ItemEffectTest, ThunderTakesAThirdOfEveryBlocksHitPointsAndBreaksThoseAtZ
     EXPECT_EQ(Scene().GetScoreState().score, 10);
     EXPECT_EQ(Main()->GetItem(kThunder), 0);
     EXPECT_EQ(Main()->GetGold(), 0);
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
 }
 
 TEST_F(ItemEffectTest, ThunderThatBreaksTheLastBlocksWinsWhenItsAnimationEnds) {
@@ -80,9 +80,9 @@ TEST_F(ItemEffectTest, ThunderThatBreaksTheLastBlocksWinsWhenItsAnimationEnds) {
     PressThunder();
     RunFor(0.5f);
     EXPECT_EQ(CodeAt(4, kFirstRow), 0);
-    EXPECT_FALSE(Scene().GetScoreState().resultShown) << "the clear waits for the thunder's end";
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded()) << "the clear waits for the thunder's end";
 
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetScoreState().resultShown; }, 2.f));
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetScoreState().HasEnded(); }, 2.f));
     EXPECT_NE(FindPopup<GameResultPopup>(), nullptr);
     EXPECT_GT(Main()->GetStar(0), 0);
 }

@@ -197,7 +197,7 @@ TEST_F(ScoreOutcomeTest, TheGameEndRestoresTheSpeedHidesTheBannerAndFreezesTheGa
     EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.f);
     EXPECT_EQ(Host().Count(kRequestHideBarAd), 1);
     EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "only versus games report to an opponent";
-    EXPECT_TRUE(scene.GetScoreState().resultShown);
+    EXPECT_TRUE(scene.GetScoreState().HasEnded());
     EXPECT_FALSE(scene.GetPauseState().pausedSchedulerTargets.empty());
 }
 

@@ -221,16 +221,16 @@ TEST_F(TurnAdvanceTest, TheAdvanceAfterTheLastBreakClearsTheStage) {
     Hit(2, 6, 1);
     Resolve();
     Scene().DownBlock();
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
     RunFrames(kFollowUpFrames);
-    EXPECT_TRUE(Scene().GetScoreState().resultShown);
+    EXPECT_TRUE(Scene().GetScoreState().HasEnded());
 }
 
 TEST_F(TurnAdvanceTest, QueuedRowsKeepTheStageGoing) {
     StartStage({{0, 6, BlockCode(BlockKind::Normal, 1)}}, 15);
     Scene().DownBlock();  // the first queued row is empty, the second still waits
     RunFrames(kFollowUpFrames);
-    EXPECT_FALSE(Scene().GetScoreState().resultShown);
+    EXPECT_FALSE(Scene().GetScoreState().HasEnded());
 }
 
 TEST_F(TurnAdvanceTest, ABoardFarFromTheBottomEarnsBallBonusesUntilABlockIsLow) {
@@ -273,7 +273,7 @@ TEST_F(TurnAdvanceTest, InHundredBallsTheFirstShotEndsTheGameWithoutMovingBlocks
     BlockStatus* block = Record(2, 8);
     ASSERT_NE(block, nullptr);
     Scene().DownBlock();
-    EXPECT_TRUE(Scene().GetScoreState().resultShown);
+    EXPECT_TRUE(Scene().GetScoreState().HasEnded());
     EXPECT_EQ(block->cell, Cell(2, 8));
 }
 

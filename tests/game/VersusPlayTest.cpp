@@ -51,7 +51,7 @@ protected:
         std::vector<MapCell> cells;
         for (int i = 0; i < blocks; ++i) cells.push_back({i / kBoardColumns, i % kBoardColumns, code});
         WriteStageMap(map, kBallsPerShot, MapRows(13, cells));
-        NetworkManager::GetInstance()->disconnected = !liveOpponent;
+        NetworkManager::GetInstance()->Versus().StartMatch(!liveOpponent);
         RunScene(GameMode::Multi, map, kMatchText, -1);
         EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 300)) << "the match did not start";
         Host().Clear();
@@ -145,7 +145,7 @@ TEST_F(VersusPlayTest, AnOpponentThatRunsOutOfBlocksFirstWinsTheMatch) {
 }
 
 TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsItsLastCount) {
-    MetaInfo::GetInstance()->versusTime = 4.f;
+    MetaInfo::OverrideForTests().versusTime = 4.f;
     StartMatch(8, true);
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(1, 8)));
     ASSERT_TRUE(RunUntil([this] { return Host().Count(kRequestGameFinish) == 1; }, 6 * 60));
@@ -243,7 +243,7 @@ TEST_F(VersusPlayTest, TheOpponentsEndingMessagesDecideTheMatchWithoutAGhostFile
         EXPECT_FALSE(GhostFileExists());
         EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "no final report";
         EXPECT_EQ(Host().Count(kRequestToastMessage), c.toasts);
-        EXPECT_TRUE(NetworkManager::GetInstance()->disconnected);
+        EXPECT_TRUE(NetworkManager::GetInstance()->Versus().IsDisconnected());
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(VersusPlayTest, ARematchOnAMapTheGameDoesNotHaveIsRefused) {
         EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildren().front().get(), &Scene());
         EXPECT_EQ(Host().Count(kRequestGameExit), 1);
         EXPECT_EQ(Host().Last(kRequestToastMessage).text, TextManager::GetInstance()->GetText(TEXT_NETWORK_CHECK));
-        EXPECT_TRUE(NetworkManager::GetInstance()->disconnected);
+        EXPECT_TRUE(NetworkManager::GetInstance()->Versus().IsDisconnected());
     }
 }
 

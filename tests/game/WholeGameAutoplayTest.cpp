@@ -31,11 +31,11 @@ protected:
 
     // Frames with the bot's finger until the game ends; false when it has not after `frames`.
     static bool PlayWithBot(AutoplayBot& bot, GameScene& scene, int frames) {
-        for (int frame = 0; frame < frames && !scene.GetScoreState().resultShown; ++frame) {
+        for (int frame = 0; frame < frames && !scene.GetScoreState().HasEnded(); ++frame) {
             bot.Update();
             Frames(1);
         }
-        return scene.GetScoreState().resultShown;
+        return scene.GetScoreState().HasEnded();
     }
 };
 

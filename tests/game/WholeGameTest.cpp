@@ -45,7 +45,7 @@ protected:
     bool RunUntilNextTurn() {
         return RunUntil(
             [this] {
-                return Scene().GetScoreState().resultShown || Scene().GetPhaseState().ready ||
+                return Scene().GetScoreState().HasEnded() || Scene().GetPhaseState().ready ||
                        FindPopup<ContinuePopup>() != nullptr;
             },
             30.f);
@@ -60,7 +60,7 @@ TEST_F(WholeGameTest, AStageWonWithOneShotStoresItsThreeStars) {
 
     PlayShot({360.f, 900.f});
     ASSERT_TRUE(RunUntilNextTurn());
-    ASSERT_TRUE(Scene().GetScoreState().resultShown) << "both blocks broke in the one shot";
+    ASSERT_TRUE(Scene().GetScoreState().HasEnded()) << "both blocks broke in the one shot";
     EXPECT_EQ(Scene().GetScoreState().gameOutcome, kWon);
     EXPECT_EQ(Scene().GetScoreState().score, 30);
     EXPECT_EQ(Scene().GetScoreState().earnedStars, 3);
@@ -77,7 +77,7 @@ TEST_F(WholeGameTest, AHundredBallsGameEndsAfterItsOneShotWithoutMovingTheBlocks
     ASSERT_EQ(CodeAt(0, 3), 10300) << "the map's top row stands in board row 3";
 
     PlayShot({200.f, 900.f});
-    EXPECT_TRUE(Scene().GetScoreState().resultShown);
+    EXPECT_TRUE(Scene().GetScoreState().HasEnded());
     EXPECT_EQ(Scene().GetScoreState().gameOutcome, kWon);
     int standing = 0;
     for (int column = 0; column < kBoardColumns; ++column) {
@@ -91,7 +91,7 @@ TEST_F(WholeGameTest, AHundredBallsGameEndsAfterItsOneShotWithoutMovingTheBlocks
 TEST_F(WholeGameTest, AClassicGameRunsUntilItIsLostAndKeepsItsLevelAsTheBestScore) {
     StartGame(GameMode::Classic, 0);
     int shots = 0;
-    while (!FindPopup<ContinuePopup>() && !Scene().GetScoreState().resultShown) {
+    while (!FindPopup<ContinuePopup>() && !Scene().GetScoreState().HasEnded()) {
         ASSERT_LT(shots, 20) << "rows that nothing breaks reach the bottom within 14 turns";
         PlayShot({100.f, 900.f}, true);
         ++shots;
@@ -100,7 +100,7 @@ TEST_F(WholeGameTest, AClassicGameRunsUntilItIsLostAndKeepsItsLevelAsTheBestScor
     EXPECT_GT(shots, 10);
     ASSERT_NE(FindPopup<ContinuePopup>(), nullptr) << "a lost game first offers a continue";
     RunFor(12.f);  // the offer's countdown gives up
-    ASSERT_TRUE(Scene().GetScoreState().resultShown);
+    ASSERT_TRUE(Scene().GetScoreState().HasEnded());
     EXPECT_EQ(Scene().GetScoreState().gameOutcome, kLost);
     EXPECT_EQ(Main()->GetScore(0), Scene().GetScoreState().score);
     EXPECT_GE(Scene().GetScoreState().score, shots);

@@ -9,12 +9,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "RelayProcess.h"
+#include "EnetLibrary.h"
 #include "RoomPlayer.h"
 #include "tests/support/RelayAttacker.h"
-#include "EnetLibrary.h"
 #include "UdpCutProxy.h"
-#include "VersusRoomClient.h"
+#include "host/VersusRoomClient.h"
+#include "relay/RelayProcess.h"
 
 using relay_test::ServiceUntil;
 using Player = relay_test::RoomPlayer;

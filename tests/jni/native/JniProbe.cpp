@@ -34,9 +34,9 @@ void AddHostReportedValues(tandrelle::StateDump& dump) {
         dump.set("saveCount", int64_t(user->saveCount));
     }
     dump.set("signedIn", bridge->signedIn);
-    dump.set("disconnected", bridge->disconnected);
-    dump.set("myRematch", bridge->myRematch);
-    dump.set("enemyRematch", bridge->enemyRematch);
+    dump.set("disconnected", bridge->Versus().IsDisconnected());
+    dump.set("myRematch", bridge->Versus().PlayerAskedForRematch());
+    dump.set("enemyRematch", bridge->Versus().OpponentAskedForRematch());
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(ResultPopupButtonTest, APresentNotYetReadyDoesNothing) {
 TEST_F(ResultPopupButtonTest, AskingForARematchKeepsThePopupWithTheButtonDisabled) {
     auto popup = OpenResult(GameMode::Multi, kVersusWon, kVersusNames);
     Tap(kRetryOrNextButton);
-    EXPECT_TRUE(Network()->myRematch);
+    EXPECT_TRUE(Network()->Versus().PlayerAskedForRematch());
     EXPECT_EQ(Host().Count(kRequestGameRematch), 1);
     EXPECT_EQ(Host().Count(kRequestGameStartRematch), 0);
     EXPECT_NE(popup->getParent(), nullptr);
@@ -185,14 +185,14 @@ TEST_F(ResultPopupButtonTest, AskingForARematchKeepsThePopupWithTheButtonDisable
 }
 
 TEST_F(ResultPopupButtonTest, ARematchBothAskedForStarts) {
-    Network()->enemyRematch = true;
+    Network()->Versus().OpponentAsksForRematch();
     OpenResult(GameMode::Multi, kVersusWon, kVersusNames);
     Tap(kRetryOrNextButton);
     EXPECT_EQ(Host().SentIds(), (std::vector<int>{kRequestGameRematch, kRequestGameStartRematch}));
 }
 
 TEST_F(ResultPopupButtonTest, TheRematchFollowsTheOpponentsConnection) {
-    Network()->disconnected = true;
+    Network()->Versus().LoseOpponent();
     auto popup = OpenResult(GameMode::Multi, kVersusWon, kVersusNames);
     Tap(kRetryOrNextButton);
     EXPECT_EQ(Host().Count(kRequestGameRematch), 0) << "no opponent to ask";
@@ -204,7 +204,7 @@ TEST_F(ResultPopupButtonTest, TheRematchFollowsTheOpponentsConnection) {
     Tap(kRetryOrNextButton);
     EXPECT_EQ(Host().Count(kRequestGameRematch), 1);
 
-    Network()->myRematch = false;
+    Network()->Versus().WithdrawRematch();
     HostSends('u');  // the opponent left
     RunFrames(1);
     EXPECT_EQ(Host().Count(kRequestToastMessage), 2);

@@ -70,7 +70,7 @@ protected:
         return ShowsFrame(popup, "x" + std::to_string(amount) + "_text.webp");
     }
 
-    static MetaInfo* Meta() { return MetaInfo::GetInstance(); }
+    static const MetaInfo* Meta() { return MetaInfo::GetInstance(); }
 };
 
 TEST_F(ResultPopupRewardTest, NothingEarnedLeavesTheGaugeStandingAndNothingLit) {

@@ -8,7 +8,7 @@
 
 #include "HostTestSupport.h"
 #include "PromotionTestSupport.h"
-#include "StorePage.h"
+#include "host/StorePage.h"
 
 namespace game_testing {
 namespace {

@@ -10,8 +10,14 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "audio/AudioManager.h"
 #include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
+#include "bridge/NetworkManager.h"
+#include "consent/GdprManager.h"
+#include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/TextManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
@@ -20,6 +26,8 @@
 #include "engine/files/UserDefault.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "persistence/FileManager.h"
+#include "promotion/MoreManager.h"
 #include "tests/support/GameSingletons.h"
 #include "tests/support/TempFolder.h"
 

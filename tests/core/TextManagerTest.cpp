@@ -68,7 +68,7 @@ TEST_F(TextManagerTest, AMissingOrBrokenFileLeavesNoTexts) {
     EXPECT_EQ(text().GetTextCount(), 0u);
     EXPECT_EQ(text().GetText(TEXT_NOT_ENOUGH_RUBY), "");
 
-    WriteAsset("GameData/text.json", std::string(kBom) + "{\"en\":[\"unterminated}");
+    WriteAsset("GameData/text.json", std::string(kBom).append("{\"en\":[\"unterminated}"));
     text().ReadTextData("en");
     EXPECT_EQ(text().GetTextCount(), 0u);
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "HostLocale.h"
 #include "core/MetaInfo.h"
+#include "host/HostLocale.h"
 
 namespace {
 

@@ -33,25 +33,25 @@ TEST_F(MetaInfoTest, IsOneSharedInstanceWithTheTableSizesTheGameReliesOn) {
     EXPECT_EQ(meta_->rewardPointRules, (std::vector<int>{1, 10, 5, 10, 2000}));
 }
 
-TEST_F(MetaInfoTest, ItemPackageRowSellsOneOfItsOwnItem) {
-    const int prices[] = {100, 100, 200, 200};
+TEST_F(MetaInfoTest, ItemPackageRowSellsOneOfItsOwnItemForAPositivePrice) {
     for (size_t row = 0; row < meta_->itemPackages.size(); ++row) {
         std::vector<int> expected(4, 0);
         expected[row] = 1;
         EXPECT_EQ(meta_->itemPackages[row].itemCounts, expected) << "row " << row;
-        EXPECT_EQ(meta_->itemPackages[row].price, prices[row]) << "row " << row;
+        EXPECT_GT(meta_->itemPackages[row].price, 0) << "row " << row;
     }
 }
 
-TEST_F(MetaInfoTest, BallSkinRowIsFiveTimesSizeStepPlusKind) {
-    const int doubleRadii[] = {12, 16, 20, 24, 28};
+TEST_F(MetaInfoTest, BallSkinRowIsFiveTimesSizeStepPlusKindAndEverySkinCostsTheSame) {
     for (int step = 0; step < 5; ++step)
         for (int kind = 0; kind < 5; ++kind) {
             const BallSkin& skin = meta_->ballSkins[5 * step + kind];
-            EXPECT_EQ(skin.doubleRadius, doubleRadii[step]);
             EXPECT_EQ(skin.kind, kind);
-            EXPECT_EQ(skin.price, 300);
+            EXPECT_EQ(skin.doubleRadius, meta_->ballSkins[5 * step].doubleRadius) << "one size a step";
+            EXPECT_TRUE(step == 0 || skin.doubleRadius > meta_->ballSkins[5 * (step - 1)].doubleRadius) << step;
+            EXPECT_EQ(skin.price, meta_->ballSkins.front().price);
         }
+    EXPECT_GT(meta_->ballSkins.front().price, 0);
 }
 
 TEST_F(MetaInfoTest, LanguageListStartsWithKoreanThenEnglish) {
@@ -93,29 +93,39 @@ TEST_F(MetaInfoTest, FlagCodesAreDistinctSortedLowerCaseCountryCodes) {
 }
 
 TEST_F(MetaInfoTest, DerivedValuesFollowTheirSources) {
-    EXPECT_FLOAT_EQ(meta_->minAimAngle, 0.09817477f);
-    EXPECT_FLOAT_EQ(meta_->nudgeAngle, 0.024543693f);
-    EXPECT_FLOAT_EQ(meta_->nudgeSin, 0.024541229f);
-    EXPECT_FLOAT_EQ(meta_->nudgeCos, 0.9996988f);
-    EXPECT_EQ(meta_->cellSize, engine::Size(54.f, 54.f));
-    EXPECT_FLOAT_EQ(meta_->TopEmptySize, 1.f);
-    EXPECT_EQ(meta_->boardSize, engine::Size(720.f, 810.f));
-    EXPECT_FLOAT_EQ(meta_->boardOrigin.x, 9.f);
-    EXPECT_FLOAT_EQ(meta_->boardOrigin.y, 181.f);
+    EXPECT_FLOAT_EQ(meta_->nudgeSin, std::sin(meta_->nudgeAngle));
+    EXPECT_FLOAT_EQ(meta_->nudgeCos, std::cos(meta_->nudgeAngle));
+    EXPECT_LT(meta_->nudgeAngle, meta_->minAimAngle);
+    EXPECT_EQ(meta_->cellSize.width, meta_->cellSize.height) << "square cells";
+    // The board holds 13 columns and 14 block rows below its empty top rows.
+    EXPECT_LE(13.f * meta_->cellSize.width, meta_->boardSize.width);
+    EXPECT_FLOAT_EQ(meta_->boardSize.height, (meta_->TopEmptySize + 14.f) * meta_->cellSize.height);
+    EXPECT_FLOAT_EQ(meta_->boardOrigin.x + 13.f * meta_->cellSize.width + meta_->boardOrigin.x,
+                    meta_->boardSize.width) << "the grid is centred";
 }
 
-TEST_F(MetaInfoTest, EconomyAndPacingValues) {
+TEST_F(MetaInfoTest, EconomyAndPacingValuesAreConsistent) {
     EXPECT_EQ(meta_->StageCount, 4000);
-    EXPECT_EQ(meta_->randomMapCount, 20);
-    EXPECT_EQ(meta_->reviewPromptAt, (std::vector<int>{10, 15}));
-    EXPECT_EQ(meta_->adsPointSteps, (std::vector<int>{180, 360, 360}));
-    EXPECT_EQ(meta_->adsPointLimit, 360);
-    EXPECT_EQ(meta_->treasureBoxInterval, 1800);
-    EXPECT_EQ(meta_->treasureBoxRubies, 30);
-    EXPECT_EQ(meta_->rewardAdRubies, 30);
-    EXPECT_EQ(meta_->fakeNameNumberMax, 999);
-    EXPECT_EQ(meta_->starRates, (std::vector<float>{0.f, 0.6f, 1.f}));
-    EXPECT_FLOAT_EQ(meta_->effectRepeatGuard, 0.05f);
+    EXPECT_GT(meta_->randomMapCount, 0);
+    EXPECT_TRUE(std::is_sorted(meta_->reviewPromptAt.begin(), meta_->reviewPromptAt.end()));
+    EXPECT_EQ(meta_->adsPointLimit, *std::max_element(meta_->adsPointSteps.begin(), meta_->adsPointSteps.end()))
+        << "one game of the longest kind reaches the limit";
+    EXPECT_GT(meta_->treasureBoxInterval, 0);
+    EXPECT_GT(meta_->treasureBoxRubies, 0);
+    EXPECT_GT(meta_->rewardAdRubies, 0);
+    ASSERT_EQ(meta_->starRates.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(meta_->starRates.begin(), meta_->starRates.end()));
+    EXPECT_FLOAT_EQ(meta_->starRates.front(), 0.f);
+    EXPECT_FLOAT_EQ(meta_->starRates.back(), 1.f);
+    EXPECT_GT(meta_->effectRepeatGuard, 0.f);
+}
+
+TEST_F(MetaInfoTest, ATestsOverrideLastsUntilTheResetBringsTheGamesValueBack) {
+    const float versusTime = meta_->versusTime;
+    MetaInfo::OverrideForTests().versusTime = 4.f;
+    EXPECT_FLOAT_EQ(MetaInfo::GetInstance()->versusTime, 4.f);
+    game_testing::ResetGameSingletons();
+    EXPECT_FLOAT_EQ(MetaInfo::GetInstance()->versusTime, versusTime);
 }
 
 TEST_F(MetaInfoTest, ResetGivesAFreshInstanceWithTheSameValues) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
 #include "AudioTestSupport.h"
 #include "MainManagerTestSupport.h"
@@ -32,7 +31,7 @@ TEST_F(MainManagerTest, AFirstRunWritesTheFreshDeviceFileAndANewIdentifier) {
 
     EXPECT_EQ(ReadData("hardwareInfo.json"), kFreshDeviceFile);
     const std::string uuid = ReadData("UUID");
-    EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9A-F]{12}"))) << uuid;
+    EXPECT_TRUE(uuid.size() == 12 && uuid.find_first_not_of("0123456789ABCDEF") == std::string::npos) << uuid;
     EXPECT_EQ(Main()->uuid, uuid);
     EXPECT_EQ(std::stoi(uuid.substr(0, 2), nullptr, 16) % 2, 1) << "the node's first byte is odd";
 

@@ -136,15 +136,15 @@ TEST_F(NetworkManagerReceiveTest, LoadedRewardAdvertisementMakesOneReady) {
 TEST_F(NetworkManagerReceiveTest, OpponentRematchStartsItOnlyWhenThePlayerAskedToo) {
     WriteAsset("GameData/text.json", R"({"ko":["0","1","2","3","4","5","6","7","8","Rematch?"]})");
     TextManager::GetInstance()->ReadTextData("ko");
-    Bridge()->disconnected = true;
+    Bridge()->Versus().LeaveRoom();
     Deliver(HostMessage::Make('i'));
-    EXPECT_TRUE(Bridge()->enemyRematch);
-    EXPECT_FALSE(Bridge()->disconnected);
+    EXPECT_TRUE(Bridge()->Versus().OpponentAskedForRematch());
+    EXPECT_FALSE(Bridge()->Versus().IsDisconnected());
     EXPECT_EQ(Host().SentIds(), (std::vector<int>{kRequestToastMessage}));
     EXPECT_EQ(Host().Last(kRequestToastMessage).text, "Rematch?");
 
     Host().Clear();
-    Bridge()->myRematch = true;
+    Bridge()->Versus().AskForRematch();
     Deliver(HostMessage::Make('i'));
     EXPECT_EQ(Host().SentIds(), (std::vector<int>{kRequestGameStartRematch, kRequestToastMessage}));
     EXPECT_TRUE(engine::Log::contains("My 1 Enemy 1 Discon0"));
@@ -152,14 +152,13 @@ TEST_F(NetworkManagerReceiveTest, OpponentRematchStartsItOnlyWhenThePlayerAskedT
 
 TEST_F(NetworkManagerReceiveTest, OpponentLeavingAndReturningSetTheMatchFlags) {
     for (char kind : {'t', 'u'}) {
-        Bridge()->enemyRematch = true;
-        Bridge()->disconnected = false;
+        Bridge()->Versus().OpponentAsksForRematch();
         Deliver(HostMessage::Make(kind));
-        EXPECT_FALSE(Bridge()->enemyRematch) << kind;
-        EXPECT_TRUE(Bridge()->disconnected) << kind;
+        EXPECT_FALSE(Bridge()->Versus().OpponentAskedForRematch()) << kind;
+        EXPECT_TRUE(Bridge()->Versus().IsDisconnected()) << kind;
     }
     Deliver(HostMessage::Make('j'));
-    EXPECT_FALSE(Bridge()->disconnected);
+    EXPECT_FALSE(Bridge()->Versus().IsDisconnected());
     EXPECT_TRUE(Host().Sent().empty());
 }
 
@@ -184,7 +183,7 @@ TEST_F(NetworkManagerReceiveTest, KindsWithoutBridgeEffectChangeNothing) {
     for (char kind : {'a', 'e', 'Q'}) Deliver(kind == 'e' ? HostMessage::MakeInt32('e', 1) : HostMessage::Make(kind));
     EXPECT_EQ(*Main()->GetUser(), before);
     EXPECT_TRUE(Host().Sent().empty());
-    EXPECT_FALSE(Bridge()->signedIn || Bridge()->disconnected || Bridge()->myRematch || Bridge()->enemyRematch);
+    EXPECT_FALSE(Bridge()->signedIn || Bridge()->Versus().IsDisconnected() || Bridge()->Versus().PlayerAskedForRematch() || Bridge()->Versus().OpponentAskedForRematch());
 }
 
 TEST_F(NetworkManagerReceiveTest, InvitationClosesThePopupsOverTheRootScene) {
@@ -235,21 +234,23 @@ TEST_F(NetworkManagerReceiveTest, MatchStartSendsTheListenersAMatchMessage) {
         mapNumber = static_cast<uint8_t>(message[1]);
         matchText = HostMessage::ReadMatchText(message);
     });
-    Bridge()->myRematch = Bridge()->enemyRematch = Bridge()->disconnected = true;
+    Bridge()->Versus().AskForRematch();
+    Bridge()->Versus().OpponentAsksForRematch();
+    Bridge()->Versus().LeaveRoom();
     Java_com_vantorel_ricobolt4_ricobolt4_doneGooPlayGameStart(nullptr, nullptr, "kr|Me|us|You", 100, 0);
     EXPECT_EQ(mapNumber, 100);
     EXPECT_EQ(matchText, "kr|Me|us|You");
-    EXPECT_FALSE(Bridge()->myRematch || Bridge()->enemyRematch || Bridge()->disconnected);
+    EXPECT_FALSE(Bridge()->Versus().PlayerAskedForRematch() || Bridge()->Versus().OpponentAskedForRematch() || Bridge()->Versus().IsDisconnected());
 
     Bridge()->ReceiveStartMulti("kr|Me|jp|Ghost", 300, 1);
     EXPECT_EQ(mapNumber, 300 & 0xff);
-    EXPECT_TRUE(Bridge()->disconnected);
+    EXPECT_TRUE(Bridge()->Versus().IsDisconnected());
 
     mapNumber = -1;
-    Bridge()->myRematch = true;
+    Bridge()->Versus().AskForRematch();
     Bridge()->ReceiveStartMulti("kr|Me", 60, 2);
     EXPECT_EQ(mapNumber, -1);
-    EXPECT_TRUE(Bridge()->myRematch);
+    EXPECT_TRUE(Bridge()->Versus().PlayerAskedForRematch());
     Bridge()->PopRefreshCallback(owner);
 }
 

@@ -8,9 +8,9 @@
 
 #include "HostTestSupport.h"
 #include "../relay/UdpCutProxy.h"
-#include "RelayProcess.h"
 #include "bridge/HostMessage.h"
 #include "engine/base/Log.h"
+#include "relay/RelayProcess.h"
 
 namespace game_testing {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(HostVersusRoomsTest, AMatchRequestBecomesALiveMatchWithTheOpponentInTheRo
     EXPECT_GE(startMap_, 51);
     EXPECT_LE(startMap_, 100);
     EXPECT_EQ(heard.pairedWith, "us|Ann_A");
-    EXPECT_FALSE(Bridge()->disconnected);
+    EXPECT_FALSE(Bridge()->Versus().IsDisconnected());
     EXPECT_TRUE(Desktop().InLiveRoom());
 
     Bridge()->SendGameRemainBlock(240037);
@@ -117,10 +117,10 @@ TEST_F(HostVersusRoomsTest, AMatchRequestBecomesALiveMatchWithTheOpponentInTheRo
 
     opponent.AskRematch();
     ASSERT_TRUE(RunUntil(&opponent, [&] { return Heard('i'); }));
-    EXPECT_TRUE(Bridge()->enemyRematch);
+    EXPECT_TRUE(Bridge()->Versus().OpponentAskedForRematch());
     opponent.Leave();
     ASSERT_TRUE(RunUntil(&opponent, [&] { return Heard('u'); }));
-    EXPECT_TRUE(Bridge()->disconnected);
+    EXPECT_TRUE(Bridge()->Versus().IsDisconnected());
     EXPECT_FALSE(Desktop().InLiveRoom());
 }
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "DesktopHost.h"
 #include "GameTestFixture.h"
 #include "core/TextManager.h"
+#include "host/DesktopHost.h"
 
 namespace game_testing {
 

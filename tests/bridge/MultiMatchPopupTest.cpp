@@ -105,7 +105,7 @@ TEST_F(MultiMatchPopupTest, WithNoAnswerARecordedOpponentMatchStartsAfterTheWait
     RunSeconds(1.f);
     ASSERT_FALSE(Host().SentIds().empty());
     EXPECT_EQ(Host().SentIds().front(), kRequestGameExit) << "the room is left first";
-    EXPECT_TRUE(NetworkManager::GetInstance()->disconnected);
+    EXPECT_TRUE(NetworkManager::GetInstance()->Versus().IsDisconnected());
     ASSERT_NE(Popup(), nullptr);
     const std::vector<std::string> fields = Popup()->GetMatchFields();
     ASSERT_EQ(fields.size(), 4u);
@@ -139,7 +139,7 @@ TEST_F(MultiMatchPopupTest, AHostMatchDuringTheWaitShowsTheOpponentAndStartsOnIt
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetStageState().stageNumber, 77);
     EXPECT_EQ(game->GetVersusState().matchText, "kr|Minji|jp|Haru");
-    EXPECT_FALSE(NetworkManager::GetInstance()->disconnected);
+    EXPECT_FALSE(NetworkManager::GetInstance()->Versus().IsDisconnected());
     EXPECT_EQ(Host().Count(kRequestGameExit), 0);
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "BrowserOpener.h"
 #include "HostEnvironmentSupport.h"
 #include "HostTestSupport.h"
+#include "host/BrowserOpener.h"
 
 namespace game_testing {
 namespace {

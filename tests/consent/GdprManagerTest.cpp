@@ -100,7 +100,7 @@ TEST_F(GdprManagerTest, IequalsComparesLengthAndLettersWithoutCase) {
 TEST_F(GdprManagerTest, LearnMoreOpensThePageOnTheConsentServerElseTheShippedOne) {
     GdprManager* consent = StartConsent("de");
     MainManager::GetInstance()->languageIndex = 1;  // English: the page's default section
-    const std::string shipped = std::string("file://") + TANDRELLE_DEFAULT_ASSETS_DIR + "/GdprServer/aosdesc.html";
+    const std::string shipped = "file://" TANDRELLE_DEFAULT_ASSETS_DIR "/GdprServer/aosdesc.html";
     const struct {
         const char* server;
         std::string page;
