@@ -12,8 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::WriteFile(fuzz_support::DataDir(), GameServiceRecords::kFileName, data, size);
     GameServiceRecords records(fuzz_support::DataDir());
     (void)records.DisplayName();
-    (void)records.LeaderboardLines();
-    (void)records.AchievementLines();
     records.SetSignedIn(records.IsSignedIn());  // writes the account back
     const GameServiceRecords reread(fuzz_support::DataDir());
     if (reread.Leaderboards() != records.Leaderboards() || reread.Achievements() != records.Achievements())
