@@ -25,14 +25,9 @@ double SteadySeconds() {
 }  // namespace
 
 std::optional<RelayAddress> ParseRelayAddress(const std::string& text) {
-    const size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return std::nullopt;
-    const std::string port = text.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int number = std::stoi(port);
-    if (number < 1 || number > 65535) return std::nullopt;
-    return RelayAddress{text.substr(0, colon), static_cast<uint16_t>(number)};
+    std::optional<relay_protocol::HostAndPort> parsed = relay_protocol::ParseHostAndPort(text);
+    if (!parsed) return std::nullopt;
+    return RelayAddress{parsed->host, parsed->port};
 }
 
 std::optional<std::vector<RelayAddress>> ParseRelayAddresses(const std::string& text) {

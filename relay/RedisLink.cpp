@@ -1,8 +1,9 @@
 #include "RedisLink.h"
 
 #include <hiredis/hiredis.h>
-
 #include <sys/time.h>
+
+#include "RelayProtocol.h"
 
 namespace relay {
 namespace {
@@ -42,14 +43,9 @@ RedisReply Convert(const redisReply& reply) {
 }  // namespace
 
 std::optional<RedisEndpoint> ParseRedisEndpoint(const std::string& text) {
-    const size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return std::nullopt;
-    const std::string port = text.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int number = std::stoi(port);
-    if (number < 1 || number > 65535) return std::nullopt;
-    return RedisEndpoint{text.substr(0, colon), number};
+    std::optional<relay_protocol::HostAndPort> parsed = relay_protocol::ParseHostAndPort(text);
+    if (!parsed) return std::nullopt;
+    return RedisEndpoint{parsed->host, parsed->port};
 }
 
 RedisLink::RedisLink(RedisEndpoint endpoint, std::chrono::milliseconds timeout)

@@ -179,6 +179,17 @@ std::string ToValidName(const std::string& name) {
 
 bool IsMatchMap(int map) { return map >= kFirstMatchMap && map <= kLastMatchMap; }
 
+std::optional<HostAndPort> ParseHostAndPort(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const std::string port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int number = std::stoi(port);
+    if (number < 1 || number > 65535) return std::nullopt;
+    return HostAndPort{text.substr(0, colon), static_cast<uint16_t>(number)};
+}
+
 bool IsValidAddress(const std::string& address) {
     const size_t colon = address.rfind(':');
     return address.size() >= 3 && address.size() <= kMaxAddressBytes && colon != std::string::npos && colon > 0 &&

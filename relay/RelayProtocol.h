@@ -121,6 +121,14 @@ bool IsValidName(const std::string& name);
 bool IsMatchMap(int map);
 // "HOST:PORT" of printable ASCII, 3 to kMaxAddressBytes bytes.
 bool IsValidAddress(const std::string& address);
+
+struct HostAndPort {
+    std::string host;
+    uint16_t port = 0;
+};
+// "HOST:PORT" with a non-empty host and a port from 1 to 65535 (a relay's or a Redis server's
+// address as given on a command line); nullopt otherwise.
+std::optional<HostAndPort> ParseHostAndPort(const std::string& text);
 // `name` made valid: forbidden bytes become '_', cut to kMaxNameBytes on a character boundary;
 // an empty name becomes "Player".
 std::string ToValidName(const std::string& name);
