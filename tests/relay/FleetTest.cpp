@@ -34,12 +34,8 @@ protected:
         return -1;
     }
     uint16_t PortOf(const std::string& address) const { return relays.at(RelayAt(address))->Port(); }
-    bool Logged(int relay, const std::string& words) const {
-        const std::vector<std::string> lines = relays[relay]->Lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(words) != std::string::npos;
-        });
-    }
+    // Waits (bounded) for the relay's reader thread to have read a line holding `words`.
+    bool Logged(int relay, const std::string& words) const { return !relays[relay]->WaitForLine(words).empty(); }
 
     // Pairs two players waiting on relays `first` and `second` and starts their match.
     void PairAndStart(RoomPlayer& ann, RoomPlayer& bob) {
