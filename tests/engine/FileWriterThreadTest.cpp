@@ -124,10 +124,11 @@ TEST_F(FileWriterThreadTest, AForkedCopyWritesInlineAndDoesNotWaitForTheParentsT
         FileWriterThread::waitFor("held");
         ::_exit(written && !FileWriterThread::isRunning() ? 0 : 1);
     }
-    ASSERT_GT(child, 0);
     int status = -1;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool waited = child > 0 && ::waitpid(child, &status, 0) == child;
     gate.open();
+    FileWriterThread::waitFor("held");  // the writer has left the gate before the gate goes
+    ASSERT_TRUE(waited);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
