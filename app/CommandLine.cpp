@@ -93,6 +93,10 @@ std::string storeConsentServer(AppOptions& options, const std::string& value) {
 }
 
 std::string storeStart(AppOptions& options, const std::string& value) {
+    if (value == "tuning") {
+        options.start = {StartMode::Kind::TUNING, 0};
+        return "";
+    }
     if (value == "hundred" || value == "classic") {
         options.start = {value == "hundred" ? StartMode::Kind::HUNDRED : StartMode::Kind::CLASSIC, 0};
         return "";
@@ -117,7 +121,15 @@ std::string storeStart(AppOptions& options, const std::string& value) {
             return "";
         }
     }
-    return "needs stage:N (N from 1), hundred, classic or versus[:MAP] (MAP from 51 to 100), got \"" + value + "\"";
+    return "needs stage:N (N from 1), hundred, classic, versus[:MAP] (MAP from 51 to 100) or tuning, got \"" + value +
+           "\"";
+}
+
+std::string storeColourScheme(AppOptions& options, const std::string& value) {
+    auto scheme = parseUnsigned(value, 2);
+    if (!scheme || *scheme < 1) return "needs 1 or 2, got \"" + value + "\"";
+    options.colourScheme = static_cast<int>(*scheme);
+    return "";
 }
 
 std::string storeVersusServer(AppOptions& options, const std::string& value) {
@@ -226,6 +238,9 @@ const std::vector<Flag>& flags() {
         {"--stats", false, setSwitch(&AppOptions::stats)},
         {"--versus-server", true, storeVersusServer},
         {"--realtime", false, setSwitch(&AppOptions::realtime)},
+        {"--tuning", true, storePath(&AppOptions::tuningFile)},
+        {"--colour-scheme", true, storeColourScheme},
+        {"--dev", false, setSwitch(&AppOptions::dev)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -286,6 +301,7 @@ std::string describeStart(const StartMode& start) {
         case StartMode::Kind::HUNDRED: return "hundred";
         case StartMode::Kind::CLASSIC: return "classic";
         case StartMode::Kind::VERSUS: return start.stage ? "versus:" + std::to_string(start.stage) : "versus";
+        case StartMode::Kind::TUNING: return "tuning";
         case StartMode::Kind::INTRO: break;
     }
     return "intro";
@@ -308,8 +324,12 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --lang CODE              language the host reports (ko, en, ja, ...)
   --country CODE           device country the host reports (de, us, ...; default: the locale's region)
   --consent-server URL     server of the consent information page (default: the page in the assets)
-  --start MODE             skip the intro: stage:N, hundred, classic, or versus[:MAP] (a match
-                           against a recorded opponent on map 51 to 100, else a random one)
+  --start MODE             skip the intro: stage:N, hundred, classic, versus[:MAP] (a match
+                           against a recorded opponent on map 51 to 100, else a random one), or
+                           tuning (the developer tuning screen)
+  --tuning FILE            start with this tuning file (default: tuning.json in the data folder)
+  --colour-scheme N        block colour scheme: 1 (default) or 2 (for colour-blind players)
+  --dev                    in the window, F10 opens the developer tuning screen
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot

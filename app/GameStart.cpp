@@ -4,11 +4,14 @@
 #include "consent/GdprManager.h"
 #include "core/AppDelegate.h"
 #include "core/MainManager.h"
+#include "core/MetaInfo.h"
+#include "core/TuningFile.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
 #include "host/DesktopHostLaunch.h"
+#include "tuning/TuningScene.h"
 
 namespace tandrelle {
 namespace {
@@ -49,6 +52,7 @@ engine::RefPtr<engine::Scene> createRecordedMatch(int map) {
 
 engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
     if (start.kind == StartMode::Kind::VERSUS) return createRecordedMatch(start.stage);
+    if (start.kind == StartMode::Kind::TUNING) return TuningScene::createScene();
     const int stage = start.kind == StartMode::Kind::STAGE ? existingStage(start.stage) : start.stage;
     return GameScene::createScene(playMode(start.kind), stage, "", -1);
 }
@@ -71,9 +75,21 @@ void openPlaySceneAtFirstFrame(const StartMode& start, bool liveVersus) {
     });
 }
 
-DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
+// The tuning tables are built from the tuning file (--tuning, else the data folder's), with
+// --colour-scheme over its block colour scheme, before anything reads them.
+TuningValues startupTuning(const AppOptions& options) {
+    const std::string path = options.tuningFile.empty() ? TuningFilePath() : options.tuningFile;
+    TuningRead read = ReadTuningFile(path, MetaInfo::GetInstance()->languageCodes);
+    if (!read.found && !options.tuningFile.empty())
+        engine::Log::warning("app", "--tuning %s: no such file; the default tuning is used", path.c_str());
+    if (options.colourScheme > 0) read.values.BlockColorType = options.colourScheme;
+    MetaInfo::UseTuning(read.values);
+    return read.values;
+}
+
+DesktopHostOptions hostOptions(const AppOptions& options, const TuningValues& tuning, bool windowed) {
     DesktopHostOptions host;
-    host.language = options.language;
+    host.language = options.language.empty() ? tuning.language : options.language;
     host.cloudDir = options.cloudDir;
     host.country = options.country;
     host.promoUrl = options.promoUrl;
@@ -89,7 +105,8 @@ DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
 AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
-    StartDesktopHost(hostOptions(options, windowed));
+    const TuningValues tuning = startupTuning(options);
+    StartDesktopHost(hostOptions(options, tuning, windowed));
     GdprManager::setConsentServer(options.consentServer);
     const bool liveVersus = options.start.kind == StartMode::Kind::VERSUS && !options.versusServer.empty();
     if (options.start.kind != StartMode::Kind::INTRO) openPlaySceneAtFirstFrame(options.start, liveVersus);
