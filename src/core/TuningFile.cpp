@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
@@ -13,6 +15,10 @@ namespace {
 
 constexpr const char* kLogTag = "Tuning";
 constexpr size_t kMaxTuningBytes = 64 * 1024;
+
+// The float as the short decimal a designer typed (0.35, not 0.3499999940395355); it reads
+// back as the same float.
+double Decimal(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
 
 void Warn(TuningRead& read, const std::string& path, const std::string& text) {
     engine::Log::warning(kLogTag, "%s: %s", path.c_str(), text.c_str());
@@ -88,19 +94,18 @@ TuningRead ReadTuningFile(const std::string& path, const std::vector<std::string
 std::string TuningJson(const TuningValues& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.SetMaxDecimalPlaces(4);
     writer.StartObject();
     writer.Key("StageCount");
     writer.Int(values.StageCount);
     writer.Key("TopEmptySize");
-    writer.Double(values.TopEmptySize);
+    writer.Double(Decimal(values.TopEmptySize));
     writer.Key("ScoreFirstRate");
-    writer.Double(values.ScoreFirstRate);
+    writer.Double(Decimal(values.ScoreFirstRate));
     writer.Key("ScoreLineInter");
     writer.Int(values.ScoreLineInter);
     writer.Key("starRates");
     writer.StartArray();
-    for (float rate : values.starRates) writer.Double(rate);
+    for (float rate : values.starRates) writer.Double(Decimal(rate));
     writer.EndArray();
     writer.Key("language");
     writer.String(values.language.c_str());

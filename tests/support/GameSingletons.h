@@ -25,7 +25,7 @@ inline void ResetGameSingletons() {
     TemplateSingleton<AudioManager>::ResetInstance();
     TemplateSingleton<TextManager>::ResetInstance();
     TemplateSingleton<FileManager>::ResetInstance();
-    TemplateSingleton<MetaInfo>::ResetInstance();
+    MetaInfo::UseTuning(TuningValues());  // the default tuning, and a fresh instance
     GdprManager::purgeGdprManager();
 }
 
