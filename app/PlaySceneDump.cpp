@@ -75,7 +75,8 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
     dump.set("board", boardCodes(scene));
     const engine::Vec2 corner = GameScene::GetBlockPos({0.f, 0.f});
-    dump.set("gridCorner", std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
+    dump.set("gridCorner",
+             std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
     describeResult(scene, dump);
     if (scene.GetStageState().mode == GameMode::Multi) describeVersus(scene, dump);
 }

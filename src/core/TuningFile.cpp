@@ -35,7 +35,8 @@ void ReadNumbers(const rapidjson::Value& file, TuningRead& read, const std::stri
         if (!value->IsNumber()) {
             Warn(read, path, key + " is not a number; the default is kept");
         } else if (!IsInRange(field, value->GetDouble())) {
-            Warn(read, path, key + " " + json_file::ToCompactString(*value) + " is outside its range; the default is kept");
+            Warn(read, path,
+                 key + " " + json_file::ToCompactString(*value) + " is outside its range; the default is kept");
         } else {
             field.set(read.values, value->GetDouble());
         }
@@ -64,7 +65,8 @@ void ReadLanguage(const rapidjson::Value& file, TuningRead& read, const std::str
     TuningValues candidate;
     if (language->IsString()) candidate.language = language->GetString();
     if (!language->IsString() || !TuningProblems(candidate, languageCodes).empty()) {
-        Warn(read, path, "language " + json_file::ToCompactString(*language) + " is not one of the game's; the device's is kept");
+        Warn(read, path,
+             "language " + json_file::ToCompactString(*language) + " is not one of the game's; the device's is kept");
         return;
     }
     read.values.language = candidate.language;

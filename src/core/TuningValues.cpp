@@ -10,7 +10,11 @@ double Round(double value) { return std::lround(value); }
 // The star rate of star `index`, as a field.
 template <int index>
 TuningField StarRateField(const char* key) {
-    return {key, 0., 1., 0.05, [](const TuningValues& v) { return static_cast<double>(v.starRates[index]); },
+    return {key,
+            0.,
+            1.,
+            0.05,
+            [](const TuningValues& v) { return static_cast<double>(v.starRates[index]); },
             [](TuningValues& v, double x) { v.starRates[index] = static_cast<float>(x); }};
 }
 

@@ -42,8 +42,8 @@ std::string ColouredBlockFrameName(const std::string& listedName, int step, int 
     return listedName + (colorType == 2 ? "_s2_" : "_") + std::to_string(step) + ".webp";
 }
 
-std::string BlockFrameName(const std::string& listedName, BlockKind kind, int hp, int maxNormalHp,
-                           int lowHpColorLimit, int colorType) {
+std::string BlockFrameName(const std::string& listedName, BlockKind kind, int hp, int maxNormalHp, int lowHpColorLimit,
+                           int colorType) {
     if (!IsColouredKind(kind)) return listedName + ".webp";
     return ColouredBlockFrameName(listedName, BlockColorStep(kind, hp, maxNormalHp, lowHpColorLimit), colorType);
 }

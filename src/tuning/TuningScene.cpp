@@ -23,7 +23,6 @@ constexpr engine::Size kStepButtonSize{66.f, 56.f};
 constexpr engine::Size kBottomButtonSize{210.f, 80.f};
 constexpr double kBigStepFactor = 100.;
 const engine::Color4B kBackground{28, 30, 58, 255};
-const engine::Color4B kButtonColour{74, 122, 214, 255};
 const engine::Color4B kPlayColour{236, 128, 40, 255};
 
 // The screen's own words; languages without a row read English.
@@ -49,8 +48,10 @@ const ScreenText kTexts[] = {
 
 std::string FormatValue(const TuningField& field, double value) {
     char text[32];
-    if (field.step >= 1.) std::snprintf(text, sizeof text, "%.0f", value);
-    else std::snprintf(text, sizeof text, "%.2f", value);
+    if (field.step >= 1.)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
 
@@ -74,7 +75,8 @@ TuningScene::TuningScene() : values_(MetaInfo::Tuning()) {}
 
 std::string TuningScene::Text(const char* key) const {
     const int index = MainManager::GetInstance()->languageIndex;
-    const std::string code = index >= 0 && index < static_cast<int>(LanguageCodes().size()) ? LanguageCodes()[index] : "";
+    const std::string code =
+        index >= 0 && index < static_cast<int>(LanguageCodes().size()) ? LanguageCodes()[index] : "";
     for (const ScreenText& text : kTexts) {
         if (std::string(key) != text.key) continue;
         if (code == "ja") return text.ja;
@@ -102,7 +104,8 @@ void TuningScene::Build() {
     AddRow(languageRow + 1, Text("stage"), "1", true, [this](double steps) { StepStage(static_cast<int>(steps)); });
     AddButton(Text("reset"), {kResetX, kBottomButtonY}, kBottomButtonSize, [this] { ResetToDefaults(); });
     AddButton(Text("save"), {kSaveX, kBottomButtonY}, kBottomButtonSize, [this] { Save(); });
-    AddButton(Text("play"), {kPlayX, kBottomButtonY}, kBottomButtonSize, [this] { Play(); });
+    AddButton(
+        Text("play"), {kPlayX, kBottomButtonY}, kBottomButtonSize, [this] { Play(); }, kPlayColour);
     statusLabel_ = AddLabel("", 22.f, {screen.width / 2.f, 95.f}, 0.5f);
     Refresh();
 }
@@ -121,14 +124,12 @@ void TuningScene::AddRow(int row, const std::string& name, const std::string& de
 }
 
 void TuningScene::AddButton(const std::string& text, const engine::Vec2& centre, const engine::Size& size,
-                            std::function<void()> click) {
+                            std::function<void()> click, const engine::Color4B& colour) {
     engine::RefPtr<engine::Button> button = engine::Button::create("");
     button->setContentSize(size);
     button->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     button->setPosition(centre);
-    button->addChild(engine::LayerColor::create(text == Text("play") ? kPlayColour : kButtonColour, size.width,
-                                                size.height)
-                         .get());
+    button->addChild(engine::LayerColor::create(colour, size.width, size.height).get());
     auto label = engine::Label::createWithSystemFont(text, "", size.height > 60.f ? 34.f : 26.f);
     label->setPosition(size.width / 2.f, size.height / 2.f);
     button->addChild(label.get());
@@ -136,8 +137,7 @@ void TuningScene::AddButton(const std::string& text, const engine::Vec2& centre,
     addChild(button.get());
 }
 
-engine::Label* TuningScene::AddLabel(const std::string& text, float size, const engine::Vec2& position,
-                                     float anchorX) {
+engine::Label* TuningScene::AddLabel(const std::string& text, float size, const engine::Vec2& position, float anchorX) {
     auto label = engine::Label::createWithSystemFont(text, "", size);
     label->setAnchorPoint({anchorX, 0.5f});
     label->setPosition(position);
@@ -208,13 +208,13 @@ void TuningScene::Play() {
         main->InitTextFromFile();
     }
     engine::Log::debug(kLogTag, "playing stage %d with the tuning values", stageToPlay_);
-    engine::Director::getInstance()->replaceScene(
-        SceneRouter::CreateGameScene(GameMode::Stage, stageToPlay_, "", -1));
+    engine::Director::getInstance()->replaceScene(SceneRouter::CreateGameScene(GameMode::Stage, stageToPlay_, "", -1));
 }
 
 void TuningScene::Refresh() {
     const std::vector<TuningField>& fields = TuningFields();
-    for (size_t i = 0; i < fields.size(); ++i) valueLabels_[i]->setString(FormatValue(fields[i], fields[i].get(values_)));
+    for (size_t i = 0; i < fields.size(); ++i)
+        valueLabels_[i]->setString(FormatValue(fields[i], fields[i].get(values_)));
     valueLabels_[fields.size()]->setString(values_.language.empty() ? Text("device") : values_.language);
     valueLabels_[fields.size() + 1]->setString(std::to_string(stageToPlay_));
 }

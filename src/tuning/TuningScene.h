@@ -12,6 +12,7 @@
 // the hundredfold steps of the wide rows on kBigMinusX and kBigPlusX. The bottom buttons are
 // centred on y = kBottomButtonY at x = kResetX, kSaveX and kPlayX.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     static constexpr float kResetX = 130.f;
     static constexpr float kSaveX = 360.f;
     static constexpr float kPlayX = 590.f;
+    static constexpr engine::Color4B kButtonColour{74, 122, 214, 255};
 
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<TuningScene> create();
@@ -55,7 +57,7 @@ private:
     void AddRow(int row, const std::string& name, const std::string& defaultText, bool wide,
                 std::function<void(double)> step);
     void AddButton(const std::string& text, const engine::Vec2& centre, const engine::Size& size,
-                   std::function<void()> click);
+                   std::function<void()> click, const engine::Color4B& colour = kButtonColour);
     engine::Label* AddLabel(const std::string& text, float size, const engine::Vec2& position, float anchorX);
     void Refresh();
     void Say(const std::string& line);

@@ -87,9 +87,8 @@ TEST_F(TuningFileTest, TheTablesAreBuiltWithTheValuesAndTheEmptyTopRowsMoveTheGr
     const MetaInfo* defaults = MetaInfo::GetInstance();
     EXPECT_EQ(defaults->boardOrigin, engine::Vec2(9.f, 181.f));
     EXPECT_EQ(defaults->BlockColorType, 1);
-    MetaInfo::UseTuning(With([](TuningValues& v) {
-        v.StageCount = 50, v.TopEmptySize = 2.f, v.ScoreLineInter = 5, v.BlockColorType = 2;
-    }));
+    MetaInfo::UseTuning(With(
+        [](TuningValues& v) { v.StageCount = 50, v.TopEmptySize = 2.f, v.ScoreLineInter = 5, v.BlockColorType = 2; }));
     const MetaInfo* tuned = MetaInfo::GetInstance();
     EXPECT_EQ(tuned->StageCount, 50);
     EXPECT_EQ(tuned->boardOrigin, engine::Vec2(9.f, 127.f));

@@ -29,8 +29,8 @@ Rgba blockColour(int colour, int scheme) {
     // lightness rises steadily along the ramp, so neighbouring steps stay apart under the common
     // colour-vision deficiencies (red-green and blue-yellow) and in grey.
     static const Rgba viridis[] = {
-        rgb(253, 231, 37), rgb(173, 220, 48), rgb(94, 201, 98),  rgb(40, 174, 128), rgb(33, 145, 140),
-        rgb(44, 114, 142), rgb(59, 82, 139),  rgb(71, 45, 123),  rgb(68, 1, 84),
+        rgb(253, 231, 37), rgb(173, 220, 48), rgb(94, 201, 98), rgb(40, 174, 128), rgb(33, 145, 140),
+        rgb(44, 114, 142), rgb(59, 82, 139),  rgb(71, 45, 123), rgb(68, 1, 84),
     };
     const int step = colour < 1 ? 1 : colour > 9 ? 9 : colour;
     return scheme == 2 ? viridis[step - 1] : ramp[step - 1];
