@@ -40,6 +40,14 @@ printf '{"TopEmptySize": 2,' >"$work/damaged.json"
 tr -d ' \n' <"$work/damaged-state.json" | grep -q '"gridCorner":\[9,181\]' || fail "the damaged file was not ignored"
 grep -q "W/Tuning: .*damaged.json" "$work/err" || fail "no warning for the damaged file: $(cat "$work/err")"
 
+# A replay keeps the tuning it was recorded with, without --tuning.
+printf '{"TopEmptySize": 2}' >"$work/two-rows.json"
+"$tandrelle" --headless --frames 200 --seed 4 --start stage:3 --autoplay --tuning "$work/two-rows.json" \
+  --data-dir "$work/recorded" --record "$work/run.replay" 2>/dev/null || fail "the recorded run failed"
+"$tandrelle" --headless --replay "$work/run.replay" --dump-state "$work/replayed.json" 2>/dev/null \
+  || fail "the replay did not end in the recorded state"
+tr -d ' \n' <"$work/replayed.json" | grep -q '"gridCorner":\[9,127\]' || fail "the replay lost the tuning"
+
 "$tandrelle" --headless --frames 5 --colour-scheme 3 --data-dir "$work/fresh" 2>/dev/null
 [ $? -eq 2 ] || fail "--colour-scheme 3 was not refused"
 echo "ok"
