@@ -12,7 +12,7 @@ namespace tandrelle {
 
 // Where play starts when the intro is skipped.
 struct StartMode {
-    enum class Kind { INTRO, STAGE, HUNDRED, CLASSIC, VERSUS };
+    enum class Kind { INTRO, STAGE, HUNDRED, CLASSIC, VERSUS, TUNING };
     Kind kind = Kind::INTRO;
     int stage = 0;  // the stage number for STAGE; the map for VERSUS (0: a random one)
 
@@ -60,6 +60,9 @@ struct AppOptions {
     std::string versusServer;  // HOST:PORT of the versus relay; empty = no live opponents
     bool realtime = false;     // headless frames at 60 per second
     std::optional<int> versusSeconds;  // for tests: versus matches this long instead of the table's
+    std::string tuningFile;  // --tuning: the tuning file to start with; empty = the data folder's
+    int colourScheme = 0;    // --colour-scheme: block colour scheme 1 or 2; 0 = the tuning file's
+    bool dev = false;        // --dev: F10 in the window opens the tuning screen
     bool help = false;
 };
 

@@ -116,6 +116,10 @@ std::string storeConsentServer(AppOptions& options, const std::string& value) {
 }
 
 std::string storeStart(AppOptions& options, const std::string& value) {
+    if (value == "tuning") {
+        options.start = {StartMode::Kind::TUNING, 0};
+        return "";
+    }
     if (value == "hundred" || value == "classic") {
         options.start = {value == "hundred" ? StartMode::Kind::HUNDRED : StartMode::Kind::CLASSIC, 0};
         return "";
@@ -142,8 +146,15 @@ std::string storeStart(AppOptions& options, const std::string& value) {
         }
     }
     return "needs stage:N (N from 1 to " + std::to_string(lastStage) +
-           "), hundred, classic or versus[:MAP] (MAP from " + std::to_string(versus::kFirstMap) + " to " +
-           std::to_string(versus::kLastMap) + "), got \"" + value + "\"";
+           "), hundred, classic, versus[:MAP] (MAP from " + std::to_string(versus::kFirstMap) + " to " +
+           std::to_string(versus::kLastMap) + ") or tuning, got \"" + value + "\"";
+}
+
+std::string storeColourScheme(AppOptions& options, const std::string& value) {
+    auto scheme = parseUnsigned(value, 2);
+    if (!scheme || *scheme < 1) return "needs 1 or 2, got \"" + value + "\"";
+    options.colourScheme = static_cast<int>(*scheme);
+    return "";
 }
 
 std::string storeVersusServer(AppOptions& options, const std::string& value) {
@@ -264,6 +275,9 @@ const std::vector<Flag>& flags() {
         {"--versus-server", true, storeVersusServer},
         {"--realtime", false, setSwitch(&AppOptions::realtime)},
         {"--versus-seconds", true, storeVersusSeconds},
+        {"--tuning", true, storePath(&AppOptions::tuningFile)},
+        {"--colour-scheme", true, storeColourScheme},
+        {"--dev", false, setSwitch(&AppOptions::dev)},
         {"--help", false, setSwitch(&AppOptions::help)},
     };
     return table;
@@ -331,6 +345,7 @@ std::string describeStart(const StartMode& start) {
         case StartMode::Kind::HUNDRED: return "hundred";
         case StartMode::Kind::CLASSIC: return "classic";
         case StartMode::Kind::VERSUS: return start.stage ? "versus:" + std::to_string(start.stage) : "versus";
+        case StartMode::Kind::TUNING: return "tuning";
         case StartMode::Kind::INTRO: break;
     }
     return "intro";
@@ -358,8 +373,12 @@ Starts the game in a window at 60 frames per second; without a display it runs h
   --country CODE           device country the host reports (de, us, ...; default: the locale's region)
   --consent-server URL     server of the consent information page (default: the page in the assets)
   --start MODE             skip the intro: stage:N (N from 1 to )" +
-           std::to_string(MetaInfo::GetInstance()->StageCount) + R"(), hundred, classic, or versus[:MAP]
-                           (a match against a recorded opponent on map 51 to 100, else a random one)
+           std::to_string(MetaInfo::GetInstance()->StageCount) + R"(), hundred, classic, versus[:MAP]
+                           (a match against a recorded opponent on map 51 to 100, else a random
+                           one), or tuning (the developer tuning screen)
+  --tuning FILE            start with this tuning file (default: tuning.json in the data folder)
+  --colour-scheme N        block colour scheme: 1 (default) or 2 (for colour-blind players)
+  --dev                    in the window, F10 opens the developer tuning screen
   --input FILE             scripted input, one event a line: "FRAME down X Y", "FRAME move X Y",
                            "FRAME up X Y", "FRAME key back" (design coordinates, 720 x 1280, y up)
   --autoplay               a simple aiming bot fires whenever the game is ready for a shot

@@ -15,6 +15,7 @@
 #include "engine/director/Director.h"
 #include "game/GameScene.h"
 #include "host/DesktopHostLaunch.h"
+#include "tuning/TuningScene.h"
 
 namespace tandrelle {
 namespace {
@@ -33,10 +34,12 @@ ShotSearchSettings strongSearch(const AppOptions& options) {
     return {options.strongWidth, options.strongJobs > 0 ? options.strongJobs : cores};
 }
 
-void handleWindowKeys(engine::SdlEventPump& events, engine::SdlWindow& window, StatsOverlay& overlay) {
+void handleWindowKeys(engine::SdlEventPump& events, engine::SdlWindow& window, StatsOverlay& overlay, bool dev) {
     for (SDL_Keycode key : events.takeWindowKeys()) {
         if (key == SDLK_F11) window.toggleFullScreen();
         if (key == SDLK_F3) overlay.toggle();
+        // No scene of the game leads to the tuning screen; a developer's window has a key for it.
+        if (key == SDLK_F10 && dev) director().replaceScene(TuningScene::createScene());
     }
 }
 
@@ -46,6 +49,7 @@ FrameLoop::FrameLoop(const AppOptions& options, std::vector<ScriptedEvent> input
     : frameLimit_(options.frames),
       stopAtResult_(options.stopAtResult),
       realtime_(options.realtime),
+      devKeys_(options.dev),
       finalScreenshot_(options.screenshot),
       pendingScreenshots_(options.screenshotsAt),
       input_(std::move(input)) {
@@ -124,7 +128,7 @@ bool runInWindow(FrameLoop& loop, engine::SdlWindow& window, engine::Application
             inBackground = events.isInBackground();
             loop.noteLifecycle(inBackground);
         }
-        handleWindowKeys(events, window, overlay);
+        handleWindowKeys(events, window, overlay, loop.hasDevKeys());
         if (events.isInBackground()) {
             // Paused, as a phone app in the background; the relay still hears from this side.
             events.waitAndPump(kBackgroundWaitMs, *director().getEventDispatcher());

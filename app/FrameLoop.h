@@ -45,12 +45,16 @@ public:
     // any screenshot failed.
     bool finish();
 
+    // --dev: F10 in the window opens the tuning screen.
+    bool hasDevKeys() const { return devKeys_; }
+
 private:
     void takeDueScreenshots();
 
     std::optional<unsigned> frameLimit_;
     bool stopAtResult_ = false;
     bool realtime_;
+    bool devKeys_;
     std::string finalScreenshot_;
     std::vector<ScreenshotRequest> pendingScreenshots_;  // by frame
     ScriptedInputPlayer input_;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "core/GameClock.h"
 #include "core/MetaInfo.h"
+#include "core/TuningFile.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/AtomicWrite.h"
@@ -148,6 +149,8 @@ void GameRecorder::watch(engine::EventDispatcher& dispatcher, std::function<unsi
         events_.push_back(event);
     });
 }
+
+void GameRecorder::noteTuning(const TuningValues& tuning) { record_.dataFiles[kTuningFileName] = TuningJson(tuning); }
 
 void GameRecorder::noteLifecycle(bool toBackground, unsigned framesRun) {
     ScriptedEvent event;

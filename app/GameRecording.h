@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/ReplayFile.h"
 #include "app/ScriptedInput.h"
+#include "core/TuningValues.h"
 
 namespace engine {
 class EventDispatcher;
@@ -38,6 +39,9 @@ public:
     // Keeps every touch and key the dispatcher is handed, with the frame it arrives before.
     void watch(engine::EventDispatcher& dispatcher, std::function<unsigned()> framesRun);
     void noteLifecycle(bool toBackground, unsigned framesRun);
+    // The tuning the run started with, kept as the replay's data folder's tuning file, so a
+    // replay plays with it without --tuning or --colour-scheme.
+    void noteTuning(const TuningValues& tuning);
     // Writes the replay; false with a log line when it cannot be written.
     bool finish(unsigned framesRun, const std::string& finalState);
 

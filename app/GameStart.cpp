@@ -7,12 +7,14 @@
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
 #include "core/SceneRouter.h"
+#include "core/TuningFile.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/GameScene.h"
 #include "app/PlaySceneDump.h"
 #include "host/DesktopHostLaunch.h"
+#include "tuning/TuningScene.h"
 
 namespace tandrelle {
 namespace {
@@ -43,10 +45,19 @@ engine::RefPtr<engine::Scene> createRecordedMatch(int map) {
     return GameScene::createScene(GameMode::Multi, map, text, -1);
 }
 
+// The command line admits the game's 4,000 stages; a tuning file may have fewer.
+int existingStage(int stage) {
+    const int last = MainManager::GetInstance()->GetStageSize();
+    if (stage <= last) return stage;
+    engine::Log::warning("app", "--start stage:%d: the tuning has %d stages, playing stage %d", stage, last, last);
+    return last;
+}
+
 engine::RefPtr<engine::Scene> createStartScene(const StartMode& start) {
     if (start.kind == StartMode::Kind::VERSUS) return createRecordedMatch(start.stage);
-    // The command line admits only the game's own stages.
-    return GameScene::createScene(playMode(start.kind), start.stage, "", -1);
+    if (start.kind == StartMode::Kind::TUNING) return TuningScene::createScene();
+    const int stage = start.kind == StartMode::Kind::STAGE ? existingStage(start.stage) : start.stage;
+    return GameScene::createScene(playMode(start.kind), stage, "", -1);
 }
 
 // With a versus relay, --start versus asks the host for a live opponent, as the versus button
@@ -68,9 +79,21 @@ void openPlaySceneAtFirstFrame(const StartMode& start, bool liveVersus) {
     });
 }
 
-DesktopHostOptions hostOptions(const AppOptions& options, bool windowed) {
+// The tuning tables are built from the tuning file (--tuning, else the data folder's), with
+// --colour-scheme over its block colour scheme, before anything reads them.
+TuningValues startupTuning(const AppOptions& options) {
+    const std::string path = options.tuningFile.empty() ? TuningFilePath() : options.tuningFile;
+    TuningRead read = ReadTuningFile(path, MetaInfo::GetInstance()->languageCodes);
+    if (!read.found && !options.tuningFile.empty())
+        engine::Log::warning("app", "--tuning %s: no such file; the default tuning is used", path.c_str());
+    if (options.colourScheme > 0) read.values.BlockColorType = options.colourScheme;
+    MetaInfo::UseTuning(read.values);
+    return read.values;
+}
+
+DesktopHostOptions hostOptions(const AppOptions& options, const TuningValues& tuning, bool windowed) {
     DesktopHostOptions host;
-    host.language = options.language;
+    host.language = options.language.empty() ? tuning.language : options.language;
     host.cloudDir = options.cloudDir;
     host.country = options.country;
     host.promoUrl = options.promoUrl;
@@ -95,7 +118,8 @@ void setMatchLength(int seconds) {
 AppDelegate& startGame(const AppOptions& options, bool windowed) {
     // The game seeds the C generator again at its start; with --seed it must stay deterministic.
     if (options.seed) MainManager::GetInstance()->SetRandomSeed(*options.seed);
-    StartDesktopHost(hostOptions(options, windowed));
+    const TuningValues tuning = startupTuning(options);
+    StartDesktopHost(hostOptions(options, tuning, windowed));
     setLiveMatchRelaySource(DesktopHostLiveMatchRelay);
     // A live match's clock follows real time; every other rule counts frames.
     GameClock::SetSteadySource(GameClock::SystemSteadySeconds);

@@ -21,6 +21,7 @@
 #include "app/WindowPlacementFile.h"
 #include "core/AppDelegate.h"
 #include "core/GameClock.h"
+#include "core/MetaInfo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -122,6 +123,7 @@ bool run(const AppOptions& options, std::vector<ScriptedEvent> input, const std:
     if (recorder || replay) useFrameClock(clockStart, [&loop] { return loop.getFramesRun(); });
 
     AppDelegate& application = startGame(options, window != nullptr);
+    if (recorder && (!options.tuningFile.empty() || options.colourScheme > 0)) recorder->noteTuning(MetaInfo::Tuning());
     if (!application.applicationDidFinishLaunching()) {
         endGame();
         return true;

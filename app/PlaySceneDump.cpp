@@ -1,6 +1,7 @@
 #include "app/PlaySceneDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
     dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
     dump.set("board", boardCodes(scene));
+    const engine::Vec2 corner = GameScene::GetBlockPos({0.f, 0.f});
+    dump.set("gridCorner",
+             std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
     describeResult(scene, dump);
     if (scene.GetStageState().mode == GameMode::Multi) describeVersus(scene, dump);
 }

@@ -48,17 +48,28 @@ std::vector<std::string> MakeFlagCodes() {
             "vn", "vu", "wf", "ws", "ye", "yt", "za", "zm", "zw"};
 }
 
-constexpr float kTopEmptySize = 1.f;
 constexpr float kCellSize = 54.f;
 
+TuningValues& StartupTuning() {
+    static TuningValues values;
+    return values;
+}
+
 }  // namespace
+
+void MetaInfo::UseTuning(const TuningValues& values) {
+    StartupTuning() = values;
+    ResetInstance();
+}
+
+const TuningValues& MetaInfo::Tuning() { return StartupTuning(); }
 
 MetaInfo::MetaInfo()
     : itemPackages{{{1, 0, 0, 0}, 100}, {{0, 1, 0, 0}, 100}, {{0, 0, 1, 0}, 200}, {{0, 0, 0, 1}, 200}},
       ballSkins(MakeBallSkins()),
       languageCodes{"ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
                     "fr", "id", "pt", "vi",    "tr",    "th", "ru", "hi"},
-      StageCount(4000),
+      StageCount(Tuning().StageCount),
       randomMapCount(20),
       reviewPromptMax(2),
       reviewPromptAt{10, 15},
@@ -68,8 +79,8 @@ MetaInfo::MetaInfo()
       rewardAdRubies(30),
       treasureBoxInterval(1800),
       treasureBoxRubies(30),
-      presentRewards{{5, 0, 0, 0, 0},  {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 1, 0, 0, 0},
-                     {5, 0, 0, 0, 0},  {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
+      presentRewards{{5, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 1, 0, 0, 0},
+                     {5, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
       presentScoreStep(50),
       rewardPointRules{1, 10, 5, 10, 2000},
       continuePrices{200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100},
@@ -98,7 +109,7 @@ MetaInfo::MetaInfo()
       ballSpeed(50.f),
       shotInterval(3),
       ballsPerVolleyStep(100),
-      BlockColorType(1),
+      BlockColorType(Tuning().BlockColorType),
       lowHpColorLimit(6),
       clearDamage(9999),
       regenAdd(1),
@@ -107,9 +118,9 @@ MetaInfo::MetaInfo()
       plusBallScale(0.5f),
       plusBallAdd(10),
       effectRepeatGuard(0.05f),
-      starRates{0.f, 0.6f, 1.f},
-      ScoreFirstRate(0.55f),
-      ScoreLineInter(2),
+      starRates(Tuning().starRates),
+      ScoreFirstRate(Tuning().ScoreFirstRate),
+      ScoreLineInter(Tuning().ScoreLineInter),
       dropSpeed(800.f),
       itemLabelTime(2.f),
       itemFlyTime(0.5f),
@@ -132,7 +143,7 @@ MetaInfo::MetaInfo()
       rewardStepDelay(0.2f),
       presentBobTime(0.5f),
       cellSize(kCellSize, kCellSize),
-      TopEmptySize(kTopEmptySize),
+      TopEmptySize(Tuning().TopEmptySize),
       // The play area holds the 14 block rows plus the empty top rows; each empty top row
       // moves the grid's corner down one cell.
       boardSize(720.f, (TopEmptySize + 14.f) * kCellSize),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/TemplateSingleton.h"
+#include "core/TuningValues.h"
 #include "engine/base/Geometry.h"
 
 // One row of the shop's item packages: how many of each in-game item it gives, for how much.
@@ -31,6 +32,11 @@ public:
     // The one writer: a test changes a number before the code under test reads it (the reset
     // between tests brings the game's values back).
     static MetaInfo& OverrideForTests() { return *TemplateSingleton<MetaInfo>::GetInstance(); }
+    // The tuning values the tables are built with from now on (the defaults until this is
+    // called). Drops the instance, so the next GetInstance builds new tables: call it at start-up
+    // before anything reads them, or with no play scene alive (a play scene keeps its pointer).
+    static void UseTuning(const TuningValues& values);
+    static const TuningValues& Tuning();
 
     // Shop
     std::vector<ItemPackage> itemPackages;

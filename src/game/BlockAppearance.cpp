@@ -38,15 +38,14 @@ int BlockColorStep(BlockKind kind, int hp, int maxNormalHp, int lowHpColorLimit)
     return std::clamp(mapHp * kLastColorStep / maxNormalHp + 1, kFirstColorStep, kLastColorStep);
 }
 
-std::string BlockFrameName(const std::string& listedName, BlockKind kind, int hp, int maxNormalHp,
-                           int lowHpColorLimit) {
-    std::string name = listedName;
-    if (IsColouredKind(kind)) {
-        name += '_';
-        name += std::to_string(BlockColorStep(kind, hp, maxNormalHp, lowHpColorLimit));
-    }
-    name += ".webp";
-    return name;
+std::string ColouredBlockFrameName(const std::string& listedName, int step, int colorType) {
+    return listedName + (colorType == 2 ? "_s2_" : "_") + std::to_string(step) + ".webp";
+}
+
+std::string BlockFrameName(const std::string& listedName, BlockKind kind, int hp, int maxNormalHp, int lowHpColorLimit,
+                           int colorType) {
+    if (!IsColouredKind(kind)) return listedName + ".webp";
+    return ColouredBlockFrameName(listedName, BlockColorStep(kind, hp, maxNormalHp, lowHpColorLimit), colorType);
 }
 
 const BlockLoopingEffect* LoopingEffectOf(BlockKind kind) {

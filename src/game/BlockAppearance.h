@@ -12,9 +12,14 @@
 // with the map hit points (multi-cell blocks divided back) against the board's largest.
 int BlockColorStep(BlockKind kind, int hp, int maxNormalHp, int lowHpColorLimit);
 
-// The listed frame name, with "_" and the colour step for the coloured kinds, plus ".webp".
+// The picture of a coloured kind at colour step 1..9: "block_normal_3.webp" in colour scheme 1,
+// "block_normal_s2_3.webp" in scheme 2 (the palette for colour-blind players).
+std::string ColouredBlockFrameName(const std::string& listedName, int step, int colorType);
+
+// The listed frame name, with the colour step of `colorType`'s palette for the coloured kinds,
+// plus ".webp".
 std::string BlockFrameName(const std::string& listedName, BlockKind kind, int hp, int maxNormalHp,
-                           int lowHpColorLimit);
+                           int lowHpColorLimit, int colorType);
 
 // A skeletal animation looping on a special block; one child per animation name.
 struct BlockLoopingEffect {

@@ -42,7 +42,7 @@ int ShownNumber(const engine::Label& label) {
 void GameScene::Refresh_BlockAppearance(engine::PhysicsSprite* block, const BlockStatus& status, float appearTime) {
     const bool placed = block->getPosition() != engine::Vec2::ZERO;
     block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, stage_.maxNormalHp,
-                                         meta_->lowHpColorLimit));
+                                         meta_->lowHpColorLimit, meta_->BlockColorType));
     block->setLocalZOrder(kBlockZOrder);
     if (!placed) {
         block->setAnchorPoint(IsRotatingKind(status.kind) ? engine::Vec2::ANCHOR_MIDDLE : engine::Vec2::ANCHOR_BOTTOM_LEFT);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "core/MetaInfo.h"
@@ -26,8 +27,19 @@ constexpr int kFrameCap = 60 * 120;  // a shot that has not ended after two minu
 constexpr double kWin = 1e9;
 constexpr int kDangerRows = 4;       // blocks this close to the bottom line threaten the game
 constexpr double kDangerWeight = 3.;
+constexpr double kDangerHitWeight = 4.;
 
 engine::Director& director() { return *engine::Director::getInstance(); }
+
+int LowestThreateningRow(const GameScene& scene) {
+    for (int row = 0; row < kBoardRows; ++row)
+        for (int column = 0; column < kBoardColumns; ++column) {
+            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
+            if (block && IsOrdinaryKind(block->kind) && block->hp > 0) return row;
+        }
+    return ShotOutcome::kNoBlockRow;
+}
 
 // The end of a tried shot, read from the running game.
 ShotOutcome Judge(const GameScene& scene, int frames) {
@@ -38,6 +50,7 @@ ShotOutcome Judge(const GameScene& scene, int frames) {
     const bool stage = scene.GetStageState().mode == GameMode::Stage;
     outcome.won = stage && score.gameOutcome == 1;
     outcome.lost = score.gameOutcome == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
+    outcome.lowestRow = LowestThreateningRow(scene);
     if (outcome.won) {
         outcome.value = kWin - frames;
     } else {
@@ -70,13 +83,13 @@ ShotOutcome PlayInChild(const GameScene& start, float angle, int aimFrames) {
     return stuck;
 }
 
-[[noreturn]] void RunChild(const GameScene& scene, float angle, int aimFrames, int pipeOut) {
+[[noreturn]] void RunChild(const std::function<ShotOutcome()>& play, int pipeOut) {
     // Nothing the copy does may reach the player's files, the screen or the terminal.
     engine::setWritesDiscarded(true);
     engine::Log::setEcho(false);
     engine::setCoarseWallClock(true);  // the physics' step profile needs no exact clock
     director().setRenderer(nullptr);
-    const ShotOutcome outcome = PlayInChild(scene, angle, aimFrames);
+    const ShotOutcome outcome = play();
     ssize_t written = ::write(pipeOut, &outcome, sizeof outcome);
     ::_exit(written == static_cast<ssize_t>(sizeof outcome) ? 0 : 1);
 }
@@ -86,13 +99,13 @@ struct Child {
     int pipeIn = -1;
 };
 
-Child StartChild(const GameScene& scene, float angle, int aimFrames) {
+Child StartChild(const std::function<ShotOutcome()>& play, float angle) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        RunChild(scene, angle, aimFrames, fds[1]);
+        RunChild(play, fds[1]);
     }
     ::close(fds[1]);
     if (pid < 0) {
@@ -128,36 +141,81 @@ std::vector<float> ShotSearch::CandidateAngles() const {
     return angles;
 }
 
-std::vector<ShotOutcome> ShotSearch::TryAll(const GameScene& scene, const std::vector<float>& angles) const {
+std::vector<ShotOutcome> ShotSearch::TryAll(const GameScene& scene, const std::vector<float>& angles,
+                                            bool lookahead) const {
     std::vector<ShotOutcome> outcomes;
     for (size_t first = 0; first < angles.size(); first += settings_.jobs) {
         std::vector<Child> running;
-        for (size_t i = first; i < angles.size() && i < first + settings_.jobs; ++i)
-            running.push_back(StartChild(scene, angles[i], aimFrames_));
+        for (size_t i = first; i < angles.size() && i < first + settings_.jobs; ++i) {
+            const float angle = angles[i];
+            running.push_back(StartChild([&, angle] { return PlayCandidate(scene, angle, lookahead); }, angle));
+        }
         for (const Child& child : running) outcomes.push_back(Collect(child));
     }
     return outcomes;
 }
 
-ShotOutcome ShotSearch::TryAngle(const GameScene& scene, float angle) const {
-    return TryAll(scene, {angle}).front();
+// In the child: the candidate, and with `lookahead` the best shot after it, whose outcome it
+// takes (a candidate that wins or loses by itself keeps its own).
+ShotOutcome ShotSearch::PlayCandidate(const GameScene& start, float angle, bool lookahead) const {
+    ShotOutcome outcome = PlayInChild(start, angle, aimFrames_);
+    const GameScene* scene = AutoplayBot::RunningGameScene();
+    if (!lookahead || outcome.won || outcome.lost || !scene || !AutoplayBot::IsWaitingForShot(*scene)) return outcome;
+    const std::vector<ShotOutcome> next = TryAll(*scene, CandidateAngles(), false);
+    const int best = BestOf(next);
+    if (best < 0) return outcome;
+    ShotOutcome followed = next[best];
+    followed.frames += outcome.frames;
+    return followed;
+}
+
+ShotOutcome ShotSearch::TryAngle(const GameScene& scene, float angle, bool lookahead) const {
+    return TryAll(scene, {angle}, lookahead).front();
+}
+
+int ShotSearch::BestOf(const std::vector<ShotOutcome>& outcomes) {
+    int best = -1;
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        if (outcomes[i].finished && (best < 0 || outcomes[i].value > outcomes[best].value)) best = static_cast<int>(i);
+    return best;
+}
+
+std::vector<size_t> ShotSearch::Ranked(const std::vector<ShotOutcome>& outcomes) const {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        if (outcomes[i].finished) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return outcomes[a].value > outcomes[b].value; });
+    return order;
 }
 
 float ShotSearch::ChooseAngle(const GameScene& scene) const {
     const std::vector<float> angles = CandidateAngles();
-    const std::vector<ShotOutcome> outcomes = TryAll(scene, angles);
-    float best = std::numbers::pi_v<float> / 2.f;
-    double bestValue = -2 * kWin;
-    for (size_t i = 0; i < angles.size(); ++i) {
-        if (!outcomes[i].finished || outcomes[i].value <= bestValue) continue;
-        bestValue = outcomes[i].value;
-        best = angles[i];
+    const std::vector<ShotOutcome> outcomes = TryAll(scene, angles, false);
+    const int best = BestOf(outcomes);
+    if (best < 0) return std::numbers::pi_v<float> / 2.f;
+    const ShotOutcome& chosen = outcomes[best];
+    if (chosen.won || chosen.lowestRow > kLookaheadRow) {
+        engine::Log::debug(kLogTag, "%zu candidates, best %.4f rad worth %.1f", angles.size(), angles[best],
+                           chosen.value);
+        return angles[best];
     }
-    engine::Log::debug(kLogTag, "%zu candidates, best %.4f rad worth %.1f", angles.size(), best, bestValue);
-    return best;
+    // A low block is left: judge the best few again by the shot that can follow each.
+    std::vector<size_t> ranked = Ranked(outcomes);
+    ranked.resize(std::min<size_t>(ranked.size(), kLookaheadCandidates));
+    std::vector<float> again;
+    for (size_t i : ranked) again.push_back(angles[i]);
+    const std::vector<ShotOutcome> followed = TryAll(scene, again, true);
+    const int bestFollowed = BestOf(followed);
+    const bool anyHope = bestFollowed >= 0 && !followed[bestFollowed].lost;
+    const float angle = anyHope ? again[bestFollowed] : angles[best];
+    engine::Log::debug(kLogTag, "%zu candidates, %zu looked ahead, best %.4f rad", angles.size(), again.size(), angle);
+    return angle;
 }
 
 double ShotSearch::BoardValue(const GameScene& scene) {
+    // Hit points measured in shots of the current volley, so collecting balls counts too.
+    const double balls = std::max(1, scene.GetShotState().ballCount);
     double hp = 0.;
     double danger = 0.;
     for (int row = 0; row < kBoardRows; ++row) {
@@ -167,10 +225,11 @@ double ShotSearch::BoardValue(const GameScene& scene) {
             if (!block || !IsOrdinaryKind(block->kind) || block->hp <= 0) continue;
             hp += block->hp;
             const double closeness = std::max(0., kDangerRows - static_cast<double>(row));
-            danger += closeness * closeness;
+            // A low block takes about one hit per ball (each ball that hits it from below falls
+            // straight back), so what threatens the game is its hit points, not merely its place:
+            // wearing it down counts long before it breaks.
+            danger += closeness * closeness * (1. + kDangerHitWeight * block->hp / balls);
         }
     }
-    // Hit points left measured in shots of the current volley, so collecting balls counts too.
-    const double balls = std::max(1, scene.GetShotState().ballCount);
     return -hp / balls - kDangerWeight * danger;
 }

@@ -22,6 +22,9 @@ struct ShotOutcome {
     bool lost = false;
     int frames = 0;  // frames from the press to the next shot, the game's end or the cap
     double value = 0.;
+    int lowestRow = kNoBlockRow;  // the lowest board row holding a block that can end the game
+
+    static constexpr int kNoBlockRow = 99;
 };
 
 class ShotSearch {
@@ -32,19 +35,32 @@ public:
     ShotSearch(ShotSearchSettings settings, FingerFrames aimFrames);
 
     // The best candidate angle (radians) for the shot the scene waits for now. Ties keep the
-    // lower angle; when no child reports (fork fails), the middle of the range.
+    // lower angle; when no child reports (fork fails), the middle of the range. When the best
+    // shot leaves blocks in the bottom rows, the few best candidates are judged again by the
+    // best shot that can follow each (a single shot cannot see that a low block it only wore
+    // down will end the game on the next one).
     float ChooseAngle(const GameScene& scene) const;
 
     // The angles tried, evenly spread over the allowed range, ends included.
     std::vector<float> CandidateAngles() const;
-    // Plays one candidate to its end in a child process.
-    ShotOutcome TryAngle(const GameScene& scene, float angle) const;
+    // Plays one candidate to its end in a child process; with `lookahead`, its value is that of
+    // the best shot after it.
+    ShotOutcome TryAngle(const GameScene& scene, float angle, bool lookahead = false) const;
     // How good the board is after a shot: a win beats everything, a loss is worst; otherwise
     // fewer hit points left, blocks further from the bottom and more balls are better.
     static double BoardValue(const GameScene& scene);
 
+    // Candidates looked at again when the best shot leaves a block this low, and how many.
+    static constexpr int kLookaheadRow = 2;
+    static constexpr int kLookaheadCandidates = 6;
+
 private:
-    std::vector<ShotOutcome> TryAll(const GameScene& scene, const std::vector<float>& angles) const;
+    std::vector<ShotOutcome> TryAll(const GameScene& scene, const std::vector<float>& angles, bool lookahead) const;
+    ShotOutcome PlayCandidate(const GameScene& start, float angle, bool lookahead) const;
+    // The candidates' indices, best first-shot value first.
+    std::vector<size_t> Ranked(const std::vector<ShotOutcome>& outcomes) const;
+    // Index of the best of `outcomes` (ties keep the earlier), or -1 when none reported.
+    static int BestOf(const std::vector<ShotOutcome>& outcomes);
 
     ShotSearchSettings settings_;
     FingerFrames aimFrames_;

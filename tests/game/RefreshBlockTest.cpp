@@ -36,11 +36,29 @@ TEST(BlockColorTest, TheColourStepFollowsTheMapHitPointsAgainstTheBoardsLargest)
         EXPECT_EQ(BlockColorStep(c.kind, c.hp, c.maxHp, kLowHpLimit), c.step) << static_cast<int>(c.kind) << " " << c.hp;
 }
 
-TEST(BlockColorTest, OnlyTheOrdinaryKindsCarryAColourInTheirFrameName) {
-    EXPECT_EQ(BlockFrameName("block_normal", BlockKind::Normal, 10, 90, kLowHpLimit), "block_normal_2.webp");
-    EXPECT_EQ(BlockFrameName("block_13", BlockKind::Wide13, 60, 90, kLowHpLimit), "block_13_2.webp");
-    EXPECT_EQ(BlockFrameName("block_regen", BlockKind::Regen, 60, 90, kLowHpLimit), "block_regen.webp");
-    EXPECT_EQ(BlockFrameName("block_bombwidth", BlockKind::BombWidth, 60, 90, kLowHpLimit), "block_bombwidth.webp");
+struct FrameCase {
+    const char* listed;
+    BlockKind kind;
+    int hp;
+    int colorType;
+    const char* frame;
+};
+
+// Both colour schemes take the same step; scheme 2 names its own pictures.
+TEST(BlockColorTest, OnlyTheOrdinaryKindsCarryAColourStepOfTheirSchemeInTheirFrameName) {
+    const FrameCase cases[] = {
+        {"block_normal", BlockKind::Normal, 10, 1, "block_normal_2.webp"},
+        {"block_normal", BlockKind::Normal, 10, 2, "block_normal_s2_2.webp"},
+        {"block_13", BlockKind::Wide13, 60, 1, "block_13_2.webp"},
+        {"block_13", BlockKind::Wide13, 60, 2, "block_13_s2_2.webp"},
+        {"block_normal", BlockKind::Normal, 90, 2, "block_normal_s2_9.webp"},
+        {"block_normal", BlockKind::Normal, 3, 2, "block_normal_s2_1.webp"},
+        {"block_regen", BlockKind::Regen, 60, 1, "block_regen.webp"},
+        {"block_regen", BlockKind::Regen, 60, 2, "block_regen.webp"},
+        {"block_bombwidth", BlockKind::BombWidth, 60, 2, "block_bombwidth.webp"},
+    };
+    for (const FrameCase& c : cases)
+        EXPECT_EQ(BlockFrameName(c.listed, c.kind, c.hp, 90, kLowHpLimit, c.colorType), c.frame) << c.frame;
 }
 
 TEST(BlockColorTest, TheLabelFontFollowsTheBlocksShape) {

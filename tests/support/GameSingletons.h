@@ -6,6 +6,8 @@
 
 #include "bridge/HostConnection.h"
 #include "common/SingletonResets.h"
+#include "core/MetaInfo.h"
+#include "core/TuningValues.h"
 #include "engine/net/HttpClient.h"
 
 namespace test_support {
@@ -14,6 +16,7 @@ inline void ResetGameSingletons() {
     engine::HttpClient::reset();
     HostConnection::Install(nullptr);
     singleton_resets::ResetAll();
+    MetaInfo::UseTuning(TuningValues());  // the default tuning, which a test may have changed
 }
 
 }  // namespace test_support

@@ -5,6 +5,7 @@
 
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "game/BlockAppearance.h"
 #include "game/BlockKind.h"
 
 namespace assetgen {
@@ -54,8 +55,8 @@ std::string numbered(const char* format, int value) {
 
 }  // namespace
 
-std::string blockFrameName(const char* frame, int colour) {
-    return colour > 0 ? std::string(frame) + "_" + std::to_string(colour) + ".webp" : std::string(frame) + ".webp";
+std::string blockFrameName(const char* frame, int colour, int scheme) {
+    return colour > 0 ? ColouredBlockFrameName(frame, colour, scheme) : std::string(frame) + ".webp";
 }
 
 std::vector<BallPicture> ballPictures() {
@@ -188,7 +189,9 @@ std::vector<std::string> requestedFrameNames() {
         if (kind.kind == BlockKind::None) continue;  // an empty cell has no sprite
         if (!kind.coloured) names.push_back(blockFrameName(kind.frame, 0));
         else
-            for (int colour = 1; colour <= kBlockColourCount; ++colour) names.push_back(blockFrameName(kind.frame, colour));
+            for (int scheme = 1; scheme <= kBlockColourSchemes; ++scheme)
+                for (int colour = 1; colour <= kBlockColourCount; ++colour)
+                    names.push_back(blockFrameName(kind.frame, colour, scheme));
     }
     for (const BallPicture& ball : ballPictures()) names.push_back(ball.name);
     for (const BallPicture& ball : shopBallPictures()) names.push_back(ball.name);

@@ -12,10 +12,11 @@
 namespace assetgen {
 
 // Block pictures: the frame names of the game's kind table; coloured kinds take a colour index
-// "_1" ... "_9".
+// "_1" ... "_9", in each colour scheme.
 constexpr int kBlockColourCount = 9;
-// "<frame>_<colour>.webp" for coloured kinds, "<frame>.webp" otherwise.
-std::string blockFrameName(const char* frame, int colour);
+constexpr int kBlockColourSchemes = 2;
+// The game's name of a coloured kind's picture (colour 1..9), "<frame>.webp" for colour 0.
+std::string blockFrameName(const char* frame, int colour, int scheme = 1);
 
 // Ball pictures: one per ball skin of the shop and level 1 to 5, named as the game names them.
 struct BallPicture {

@@ -26,7 +26,8 @@ void SdlEventPump::handle(const SDL_Event& event, EventDispatcher& dispatcher) {
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.getId())
         handleWindowEvent(event.window, dispatcher);
-    if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_F3 || event.key.keysym.sym == SDLK_F11)) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (event.type == SDL_KEYDOWN && (key == SDLK_F3 || key == SDLK_F10 || key == SDLK_F11)) {
         if (!event.key.repeat) windowKeys_.push_back(event.key.keysym.sym);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Drains SDL's event queue for the window: input goes to the event dispatcher, moves between
 // background and foreground (see WindowLifecycle) go to the application's hooks, and closing the
-// window asks to quit. F3 and F11 are the window's own keys: their presses are kept for the
+// window asks to quit. F3, F10 and F11 are the window's own keys: their presses are kept for the
 // frame loop rather than given to the game.
 
 #include <vector>

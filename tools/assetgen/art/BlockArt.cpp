@@ -46,11 +46,11 @@ std::vector<Vec2> trianglePoints(CellCorner rightAngle) {
 }
 
 // A block kind's picture covers its cells.
-Canvas colouredBlock(const BlockKindFacts& kind, int colour) {
+Canvas colouredBlock(const BlockKindFacts& kind, int colour, int scheme) {
     const int width = kind.width * kCell;
     const int height = kind.height * kCell;
     Canvas c(width, height);
-    Rgba base = blockColour(colour);
+    Rgba base = blockColour(colour, scheme);
     if (kind.shape == BlockShape::RightTriangle) {
         drawTile(c, insetRounded(trianglePoints(kind.rightAngle), kGap, 5.f), base);
         return c;
@@ -227,9 +227,10 @@ FrameArtList blockSheetArt() {
             frames.push_back({blockFrameName(kind.frame, 0), [&kind] { return specialBlock(kind); }});
             continue;
         }
-        for (int colour = 1; colour <= kBlockColourCount; ++colour)
-            frames.push_back(
-                {blockFrameName(kind.frame, colour), [&kind, colour] { return colouredBlock(kind, colour); }});
+        for (int scheme = 1; scheme <= kBlockColourSchemes; ++scheme)
+            for (int colour = 1; colour <= kBlockColourCount; ++colour)
+                frames.push_back({blockFrameName(kind.frame, colour, scheme),
+                                  [&kind, colour, scheme] { return colouredBlock(kind, colour, scheme); }});
     }
     return frames;
 }

@@ -29,7 +29,8 @@ constexpr Rgba kRuby = rgb(236, 44, 96);
 constexpr Rgba kSteel = rgb(132, 140, 160);
 }  // namespace palette
 
-// Block colour c = 1 (weakest) .. 9 (strongest).
-Rgba blockColour(int colour);
+// Block colour c = 1 (weakest) .. 9 (strongest) of colour scheme 1 (the default) or 2 (for
+// colour-blind players).
+Rgba blockColour(int colour, int scheme = 1);
 
 }  // namespace assetgen

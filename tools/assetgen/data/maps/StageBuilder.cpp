@@ -15,6 +15,10 @@ constexpr int kPlacementAttempts = 60;
 constexpr int kMinWarpDistance = 3;
 // The most hits per available ball a row may ask for, whatever the dice say.
 constexpr double kMaxRowLoad = 5.0;
+// Share of the usual hit points the rows of a stage with hard blocks get: the hard blocks take
+// a share of every volley's hits and keep balls from climbing behind the low rows, so the same
+// load is far harder to clear there (every stage the strong bot could not win had hard blocks).
+constexpr double kHardBlockRowLoadShare = 0.6;
 
 // Hit points of a kind relative to a normal block of its row, as map values (before the game's
 // multi-cell scaling, so a wide block ends up a little softer per cell than its neighbours).
@@ -29,12 +33,13 @@ double hitPointShare(BlockKind kind) {
 
 class StageBuilder {
 public:
-    StageBuilder(const StagePlan& plan, uint64_t seed)
+    StageBuilder(const StagePlan& plan, const HardLayout& hardBlocks, uint64_t seed)
         : plan_(plan),
           random_(seed),
           map_(plan.contentRows + plan.emptyBottomRows),
           taken_(map_.kinds.size(), false),
-          gapRow_(plan.contentRows, false) {
+          gapRow_(plan.contentRows, false),
+          rowLoadShare_(hardBlocks.empty() ? 1.0 : kHardBlockRowLoadShare) {
         map_.ballCount = plan.ballCount;
         map_.hardBlockIndex = plan.hardBlockIndex;
     }
@@ -197,7 +202,7 @@ private:
         const double usualCells = (plan_.minBlocksPerRow + plan_.maxBlocksPerRow) / 2.0;
         for (int row = 0; row < map_.rows; ++row) {
             const double cells = std::max<double>(breakableCells(row), usualCells);
-            const double normalHp = plan_.rowLoad * balls[row] / cells;
+            const double normalHp = plan_.rowLoad * rowLoadShare_ * balls[row] / cells;
             for (int column = 0; column < kBoardColumns; ++column) {
                 const BlockKind kind = map_.kindAt(row, column);
                 if (!BreaksByDamage(kind)) continue;
@@ -231,12 +236,13 @@ private:
     StageMap map_;
     std::vector<bool> taken_;
     std::vector<bool> gapRow_;
+    double rowLoadShare_;
 };
 
 }  // namespace
 
 StageMap buildStageMap(const StagePlan& plan, const HardLayout& hardBlocks, uint64_t seed) {
-    return StageBuilder(plan, seed).build(hardBlocks);
+    return StageBuilder(plan, hardBlocks, seed).build(hardBlocks);
 }
 
 }  // namespace assetgen
