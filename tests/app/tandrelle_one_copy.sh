@@ -20,9 +20,13 @@ data="$work/data"
 
 "$tandrelle" --headless --realtime --frames 36000 --seed 5 --data-dir "$data" 2>/dev/null &
 first=$!
-# Waits (bounded) until the first copy holds the folder's lock.
+# Waits (bounded) until the first copy holds the folder's lock. It is read from /proc/locks: a
+# probe that takes the lock itself, even for a moment, could make the starting copy find the
+# folder locked and leave.
+inode="$(stat -c %i "$data")"
+holds_lock() { grep -q "^[0-9]*: FLOCK .* $first [0-9a-f]*:[0-9a-f]*:$inode " /proc/locks; }
 tries=0
-while flock -n "$data" true; do
+while ! holds_lock; do
   tries=$((tries + 1))
   [ "$tries" -lt 600 ] || fail "the first copy never locked its data folder"
   kill -0 "$first" 2>/dev/null || fail "the first copy ended early"
