@@ -1,9 +1,9 @@
 #include "host/AdvertisementPanels.h"
 
 #include "core/TextManager.h"
-#include "host/HouseAdvertisements.h"
 #include "engine/base/Log.h"
 #include "host/HostPanels.h"
+#include "host/HouseAdvertisements.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 
-#include "bridge/HostRequestId.h"
 #include "common/JsonDocument.h"
 #include "engine/base/Log.h"
 #include "engine/files/GuardedFile.h"

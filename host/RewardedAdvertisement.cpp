@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/TextManager.h"
-#include "host/HouseAdvertisements.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "host/HostPanels.h"
+#include "host/HouseAdvertisements.h"
 #include "host/OverlayClock.h"
 #include "host/ToastDisplay.h"
 

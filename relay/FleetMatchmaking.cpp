@@ -184,7 +184,8 @@ void FleetMatchmaking::Loop() {
                 ops_.pop_front();
             }
         }
-        if (ok) ok = FetchAssignments();
+        // Only this relay's waiting players have assignments to fetch; an idle relay asks nothing.
+        if (ok && !waiting_.empty()) ok = FetchAssignments();
         if (ok != reachable) Note(ok ? "fleet: redis answers again" : "fleet: redis does not answer");
         reachable = ok;
         {

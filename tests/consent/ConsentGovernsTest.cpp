@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/SettingsStoreFile.h"
 #include "HostTestSupport.h"
 #include "PromotionTestSupport.h"
+#include "SettingsStoreFile.h"
 #include "bridge/ConsentGate.h"
 #include "bridge/HostRequestId.h"
 #include "consent/GdprManager.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/SettingsStoreFile.h"
 #include "ConsentTestSupport.h"
+#include "SettingsStoreFile.h"
 #include "core/MainManager.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/SettingsStoreFile.h"
 #include "ConsentTestSupport.h"
+#include "SettingsStoreFile.h"
 #include "consent/GdprPopup.h"
 
 namespace {
