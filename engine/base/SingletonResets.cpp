@@ -1,0 +1,60 @@
+#include "engine/base/SingletonResets.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::singleton_resets {
+
+namespace {
+
+struct Registered {
+    Reset reset;
+    Kind kind;
+};
+
+std::vector<Registered>& Resets() {
+    static std::vector<Registered> resets;
+    return resets;
+}
+
+// The latest registered reset of `kind`, or null.
+Reset LatestOf(const std::vector<Kind>& kinds) {
+    const std::vector<Registered>& resets = Resets();
+    const auto latest = std::find_if(resets.rbegin(), resets.rend(), [&kinds](const Registered& entry) {
+        return std::find(kinds.begin(), kinds.end(), entry.kind) != kinds.end();
+    });
+    return latest == resets.rend() ? nullptr : latest->reset;
+}
+
+// Runs the registered resets of `kinds`, the workers' first, until none is left.
+void ResetKinds(const std::vector<Kind>& kinds) {
+    for (;;) {
+        Reset reset = LatestOf({Kind::Worker});
+        if (!reset) reset = LatestOf(kinds);
+        if (!reset) return;
+        Forget(reset);
+        reset();
+    }
+}
+
+}  // namespace
+
+void Register(Reset reset, Kind kind) {
+    std::vector<Registered>& resets = Resets();
+    const bool known = std::any_of(resets.begin(), resets.end(),
+                                   [reset](const Registered& entry) { return entry.reset == reset; });
+    if (!known) resets.push_back({reset, kind});
+}
+
+void Forget(Reset reset) {
+    std::vector<Registered>& resets = Resets();
+    resets.erase(std::remove_if(resets.begin(), resets.end(),
+                                [reset](const Registered& entry) { return entry.reset == reset; }),
+                 resets.end());
+}
+
+void ResetAll() { ResetKinds({Kind::Service, Kind::Manager}); }
+
+void ResetManagers() { ResetKinds({Kind::Manager}); }
+
+}  // namespace engine::singleton_resets
