@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "host/GameServiceRecords.h"
 #include "bridge/GameForHost.h"
 #include "bridge/HostRequestId.h"
+#include "host/GameServiceRecords.h"
 
 namespace record_lines {
 namespace {

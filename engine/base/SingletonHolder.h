@@ -1,7 +1,8 @@
 #pragma once
 // The one instance of an engine service (or, through TemplateSingleton, a game manager): made on
-// first use, destroyed by reset() or at process exit. Making it registers its reset (singleton_resets), so that one ResetAll
-// drops every instance there is and a singleton held here cannot be left out of it.
+// first use, destroyed by reset() or at process exit. Making it registers its reset
+// (singleton_resets), so that one ResetAll drops every instance there is and a singleton held
+// here cannot be left out of it.
 
 #include <memory>
 

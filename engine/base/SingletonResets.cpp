@@ -17,7 +17,11 @@ std::vector<Registered>& Resets() {
     return resets;
 }
 
-// The latest registered reset of `kind`, or null.
+auto Holding(Reset reset) {
+    return [reset](const Registered& entry) { return entry.reset == reset; };
+}
+
+// The latest registered reset of one of `kinds`, or null.
 Reset LatestOf(const std::vector<Kind>& kinds) {
     const std::vector<Registered>& resets = Resets();
     const auto latest = std::find_if(resets.rbegin(), resets.rend(), [&kinds](const Registered& entry) {
@@ -41,17 +45,10 @@ void ResetKinds(const std::vector<Kind>& kinds) {
 
 void Register(Reset reset, Kind kind) {
     std::vector<Registered>& resets = Resets();
-    const bool known = std::any_of(resets.begin(), resets.end(),
-                                   [reset](const Registered& entry) { return entry.reset == reset; });
-    if (!known) resets.push_back({reset, kind});
+    if (std::none_of(resets.begin(), resets.end(), Holding(reset))) resets.push_back({reset, kind});
 }
 
-void Forget(Reset reset) {
-    std::vector<Registered>& resets = Resets();
-    resets.erase(std::remove_if(resets.begin(), resets.end(),
-                                [reset](const Registered& entry) { return entry.reset == reset; }),
-                 resets.end());
-}
+void Forget(Reset reset) { std::erase_if(Resets(), Holding(reset)); }
 
 void ResetAll() { ResetKinds({Kind::Service, Kind::Manager}); }
 

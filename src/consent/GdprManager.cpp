@@ -8,8 +8,8 @@
 #include "bridge/HostConnection.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "engine/base/SingletonResets.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 

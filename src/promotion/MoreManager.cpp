@@ -4,9 +4,9 @@
 #include <numeric>
 
 #include "bridge/ConsentGate.h"
-#include "engine/base/SingletonResets.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/net/HttpClient.h"
 #include "promotion/PictureCache.h"
 

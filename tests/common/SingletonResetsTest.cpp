@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/SingletonResets.h"
 #include "common/TemplateSingleton.h"
+#include "engine/base/SingletonResets.h"
 #include "tests/support/GameSingletons.h"
 
 namespace {

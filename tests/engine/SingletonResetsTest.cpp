@@ -63,7 +63,9 @@ TEST(SingletonResetsTest, ResettingTheManagersKeepsTheServices) {
 // A manager whose teardown asks for a service that is already gone brings it back; that one goes too.
 TEST(SingletonResetsTest, ASingletonBroughtBackByAResetIsResetToo) {
     struct Leaving {
-        ~Leaving() { Service::get([] { return new Probe<Kind::Service>("service again"); }); }
+        ~Leaving() {
+            Service::get([] { return new Probe<Kind::Service>("service again"); });
+        }
     };
     using LeavingManager = engine::SingletonHolder<Leaving, Kind::Manager>;
     Dropped().clear();
