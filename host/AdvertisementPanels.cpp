@@ -1,6 +1,6 @@
 #include "host/AdvertisementPanels.h"
 
-#include "core/TextManager.h"
+#include "bridge/GameForHost.h"
 #include "engine/base/Log.h"
 #include "host/HostPanels.h"
 #include "host/HouseAdvertisements.h"
@@ -12,8 +12,7 @@ constexpr const char* kTag = "DesktopHost";
 engine::RefPtr<engine::Node> MakeFullAd(house_ads::HouseGames& games, AdvertisementPanels* owner) {
     std::optional<house_ads::HouseGame> game = games.Next();
     if (!game) return nullptr;
-    engine::RefPtr<engine::Node> screen =
-        house_ads::MakeScreen(*game, TextManager::GetInstance()->GetText(TEXT_TAP_TO_CLOSE));
+    engine::RefPtr<engine::Node> screen = house_ads::MakeScreen(*game, game_for_host::Words(TEXT_TAP_TO_CLOSE));
     host_panels::SwallowTouches(screen, [owner] { owner->DismissFullAd(); });
     return screen;
 }

@@ -1,15 +1,15 @@
 #include "host/DesktopHost.h"
 
 #include "bridge/ConsentGate.h"
+#include "bridge/GameForHost.h"
 #include "bridge/HostMessage.h"
 #include "bridge/HostRequestId.h"
-#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "host/HostReplies.h"
 #include "host/RecordLines.h"
-#include "popups/HelpPopup.h"
 #include "promotion/MoreEntryPoints.h"
 
 namespace {
@@ -116,10 +116,10 @@ bool DesktopHost::HandleGameServices(int id, int a, int b) {
         case kRequestLeaderboardRecord: records_.SubmitScore(a, b); return true;
         case kRequestAchievementRecord: records_.Unlock(a); return true;
         case kRequestLeaderboards:
-            list_.Show(TextManager::GetInstance()->GetText(TEXT_LEADERBOARDS), record_lines::Leaderboards(records_));
+            list_.Show(game_for_host::Words(TEXT_LEADERBOARDS), record_lines::Leaderboards(records_));
             return true;
         case kRequestAchievements:
-            list_.Show(TextManager::GetInstance()->GetText(TEXT_ACHIEVEMENTS), record_lines::Achievements(records_));
+            list_.Show(game_for_host::Words(TEXT_ACHIEVEMENTS), record_lines::Achievements(records_));
             return true;
         default: return false;
     }
@@ -137,7 +137,7 @@ bool DesktopHost::HandleVersus(int id, int a) {
         case kRequestInviteFriends:
         case kRequestInvites:
             engine::Log::debug(kTag, "versus request %d: no opponent on this machine", id);
-            toasts_.Show(TextManager::GetInstance()->GetText(TEXT_NO_OPPONENT));
+            toasts_.Show(game_for_host::Words(TEXT_NO_OPPONENT));
             return true;
         case kRequestMultiplayMapIndex:
         case kRequestGameStandby:
@@ -170,7 +170,7 @@ void DesktopHost::OpenHelp() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
     engine::Log::debug(kTag, "help pages opened");
-    scene->addChild(HelpPopup::CreateLayer(nullptr).get(), kHelpZ);
+    scene->addChild(game_for_host::CreateHelpPages().get(), kHelpZ);
 }
 
 void DesktopHost::gdpr_openUrl(const std::string& url) { pages_.Open(url, TEXT_CONSENT_PAGE); }

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "common/JsonDocument.h"
+#include "bridge/GameForHost.h"
 #include "engine/base/Log.h"
 #include "engine/files/GuardedFile.h"
 
@@ -50,10 +50,10 @@ std::string GameServiceRecords::DisplayName() const {
 void GameServiceRecords::Read() {
     const std::optional<std::string> text = engine::guarded_file::Read(Path(), [](const std::string& document) {
         Json::Value root;
-        return ParseJsonObject(document, root);
+        return game_for_host::ParseJsonObject(document, root);
     });
     Json::Value root;
-    if (!text || !ParseJsonObject(*text, root)) {
+    if (!text || !game_for_host::ParseJsonObject(*text, root)) {
         if (text) engine::Log::debug(kTag, "%s is not valid JSON, starting an empty account", Path().c_str());
         return;
     }

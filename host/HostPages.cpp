@@ -5,7 +5,6 @@
 #include "host/BrowserOpener.h"
 #include "host/StorePage.h"
 #include "host/ToastDisplay.h"
-#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -16,7 +15,7 @@ constexpr const char* kTag = "DesktopHost";
 constexpr const char* kMakerPage = "https://www.vantorel.com/";
 constexpr const char* kMoreGamesPage = "web/more-games.html";
 
-std::string Text(GlobalTextList id) { return TextManager::GetInstance()->GetText(id); }
+using game_for_host::Words;
 
 }  // namespace
 
@@ -33,27 +32,27 @@ std::string MoreGamesPageUrl() {
 }
 
 std::string ShareText(const std::string& ownPackage) {
-    return Text(TEXT_SHARE_MESSAGE) + " " + StorePageUrl(ownPackage);
+    return Words(TEXT_SHARE_MESSAGE) + " " + StorePageUrl(ownPackage);
 }
 
 void PageOpener::Open(const std::string& url, GlobalTextList caption) const {
     if (url.empty()) {
-        engine::Log::warning(kTag, "no page to open for \"%s\"", Text(caption).c_str());
+        engine::Log::warning(kTag, "no page to open for \"%s\"", Words(caption).c_str());
         return;
     }
     if (windowed_ && HasDesktopDisplay() && OpenInBrowser(url)) return;
     engine::Log::debug(kTag, "no browser to open %s; a toast names it", url.c_str());
-    toasts_.Show(Text(caption) + "\n" + url);
+    toasts_.Show(Words(caption) + "\n" + url);
 }
 
 void PageOpener::Share(const std::string& text) const {
     if (windowed_ && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) {
         engine::Log::debug(kTag, "share text on the clipboard: %s", text.c_str());
-        toasts_.Show(Text(TEXT_SHARE_COPIED) + "\n" + text);
+        toasts_.Show(Words(TEXT_SHARE_COPIED) + "\n" + text);
         return;
     }
     engine::Log::debug(kTag, "no clipboard for the share text: %s", text.c_str());
-    toasts_.Show(Text(TEXT_SHARE) + "\n" + text);
+    toasts_.Show(Words(TEXT_SHARE) + "\n" + text);
 }
 
 }  // namespace host_pages

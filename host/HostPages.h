@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/GlobalTextList.h"
+#include "bridge/GameForHost.h"
 
 class ToastDisplay;
 

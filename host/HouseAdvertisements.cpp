@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "host/HostPanels.h"
-#include "core/TextManager.h"
+#include "bridge/GameForHost.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/Sprite.h"
@@ -49,7 +49,7 @@ std::vector<HouseGame> ReadGames() {
     return games;
 }
 
-std::string Caption() { return TextManager::GetInstance()->GetText(TEXT_HOUSE_AD); }
+std::string Caption() { return game_for_host::Words(TEXT_HOUSE_AD); }
 
 // The game's icon, scaled to `side`, centred at `center` on `parent`.
 void AddIcon(engine::Node* parent, const HouseGame& game, float side, const engine::Vec2& center) {

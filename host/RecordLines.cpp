@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "host/GameServiceRecords.h"
+#include "bridge/GameForHost.h"
 #include "bridge/HostRequestId.h"
-#include "core/MainManager.h"
-#include "core/TextManager.h"
+#include "host/GameServiceRecords.h"
 
 namespace record_lines {
 namespace {
 
-constexpr int kClassicBestSlot = 0;
-constexpr int kVersusWinsSlot = 1;
-
-std::string Text(GlobalTextList id) { return TextManager::GetInstance()->GetText(id); }
+using game_for_host::Words;
 
 int Best(const GameServiceRecords& records, int leaderboard, int local) {
     const auto held = records.Leaderboards().find(leaderboard);
@@ -29,20 +25,20 @@ std::string WithNumber(std::string text, int number) {
 }  // namespace
 
 std::vector<RecordListPanel::Line> Leaderboards(const GameServiceRecords& records) {
-    const MainManager* main = MainManager::GetInstance();
+    const game_for_host::PlayerRecords own = game_for_host::Records();
     return {
-        {Text(TEXT_CLASSIC_BEST), std::to_string(Best(records, LEADERBOARD_CLASSIC_SCORE, main->GetScore(kClassicBestSlot)))},
-        {Text(TEXT_STAGES_CLEARED), std::to_string(main->GetStageClearIndex() + 1)},
-        {Text(TEXT_STARS), std::to_string(Best(records, LEADERBOARD_TOTAL_STAR, main->GetTotalStar()))},
-        {Text(TEXT_VERSUS_WINS), std::to_string(Best(records, LEADERBOARD_VERSUS_WIN, main->GetScore(kVersusWinsSlot)))},
+        {Words(TEXT_CLASSIC_BEST), std::to_string(Best(records, LEADERBOARD_CLASSIC_SCORE, own.classicBest))},
+        {Words(TEXT_STAGES_CLEARED), std::to_string(own.stagesCleared)},
+        {Words(TEXT_STARS), std::to_string(Best(records, LEADERBOARD_TOTAL_STAR, own.totalStars))},
+        {Words(TEXT_VERSUS_WINS), std::to_string(Best(records, LEADERBOARD_VERSUS_WIN, own.versusWins))},
     };
 }
 
 std::vector<RecordListPanel::Line> Achievements(const GameServiceRecords& records) {
     std::vector<RecordListPanel::Line> lines;
-    for (const MainManager::StarAchievement& star : MainManager::StarAchievements()) {
+    for (const game_for_host::StarAchievement& star : game_for_host::StarAchievements()) {
         const bool unlocked = records.Achievements().count(star.achievement) > 0;
-        lines.push_back({WithNumber(Text(TEXT_STAR_ACHIEVEMENT), star.minimumStars), unlocked ? "★" : "☆"});
+        lines.push_back({WithNumber(Words(TEXT_STAR_ACHIEVEMENT), star.minimumStars), unlocked ? "★" : "☆"});
     }
     return lines;
 }

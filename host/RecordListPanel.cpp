@@ -1,6 +1,6 @@
 #include "host/RecordListPanel.h"
 
-#include "core/TextManager.h"
+#include "bridge/GameForHost.h"
 #include "engine/text/Label.h"
 #include "host/HostPanels.h"
 
@@ -43,7 +43,7 @@ void RecordListPanel::Show(const std::string& title, const std::vector<Line>& li
     host_panels::AddText(board, title, 44.f, {kBoardWidth / 2.f, height - kTitleHeight / 2.f}, engine::Color4B::WHITE);
     float y = height - kTitleHeight - 20.f - kRowHeight / 2.f;
     for (size_t row = 0; row < rows; ++row, y -= kRowHeight) AddRow(board, lines[row], y, row % 2 == 1);
-    host_panels::AddText(panel_, TextManager::GetInstance()->GetText(TEXT_TAP_TO_CLOSE), 30.f,
+    host_panels::AddText(panel_, game_for_host::Words(TEXT_TAP_TO_CLOSE), 30.f,
                          {360.f, 680.f - height / 2.f - 60.f});
     host_panels::SwallowTouches(panel_, [this] { Close(); });
     host_panels::ShowOnOverlay(panel_, host_panels::kListZ);

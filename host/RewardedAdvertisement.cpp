@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/TextManager.h"
+#include "bridge/GameForHost.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/Sprite.h"
@@ -19,10 +19,10 @@ constexpr const char* kTag = "DesktopHost";
 constexpr const char* kCloseButton = "promotion-sample/x.webp";
 const engine::Vec2 kClosePosition{650.f, 1210.f};
 
-std::string Text(GlobalTextList id) { return TextManager::GetInstance()->GetText(id); }
+using game_for_host::Words;
 
 std::string SecondsText(int seconds) {
-    std::string text = Text(TEXT_REWARD_COUNTDOWN);
+    std::string text = Words(TEXT_REWARD_COUNTDOWN);
     const size_t number = text.find("{n}");
     if (number != std::string::npos) text.replace(number, 3, std::to_string(seconds));
     return text;
@@ -62,7 +62,7 @@ void RewardedAdvertisement::Load() {
 void RewardedAdvertisement::Play() {
     if (!loaded_) {  // also while one is playing
         engine::Log::debug(kTag, "rewarded advertisement asked for while none is ready");
-        toasts_.Show(Text(TEXT_NO_AD_READY));
+        toasts_.Show(Words(TEXT_NO_AD_READY));
         return;
     }
     loaded_ = false;
@@ -83,7 +83,7 @@ void RewardedAdvertisement::ShowSecondsLeft(float secondsLeft) {
 
 // The reward is paid when the countdown ends; the screen stays until its close button is tapped.
 void RewardedAdvertisement::Finish() {
-    countdownText_->setString(Text(TEXT_REWARD_EARNED));
+    countdownText_->setString(Words(TEXT_REWARD_EARNED));
     engine::Log::debug(kTag, "rewarded advertisement watched");
     onWatched_();
     clock_.After(kReloadSeconds, [this] { Load(); });

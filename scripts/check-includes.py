@@ -8,7 +8,8 @@ Reads every #include "..." in src/ and host/ and checks, exempting no folder:
     persistence/) include no screen, and no routing file; the screens (game/, popups/, menus/,
     consent/, promotion/, bridge/) include each other's folders in no circle; common/ is the
     leaf of the screens and includes none of their folders; only the named routing files in core/
-    include screens at will;
+    include screens at will, and the rest of the game reaches the routing through its doors alone
+    (SceneRouter, CrossPromotion), never the other routing files;
   - host/ reaches the game only through the bridge (and the promotion's entry points), as the
     phone's host does.
 A screen header is one in game/, popups/ or menus/, or one named ...Scene.h or ...Popup.h.
@@ -27,12 +28,12 @@ MANAGER_FOLDERS = ["core", "audio", "persistence"]
 LEAF_FOLDER = "common"
 # Files of core/ above every screen: they start the game and route between its scenes.
 ROUTING_FILES = {"core/AppDelegate", "core/IntroScene", "core/SceneRouter", "core/CrossPromotion"}
+# The routing files a screen may include: a scene is started through SceneRouter, the
+# cross-promotion's screens are reached through CrossPromotion.
+ROUTING_DOORS = {"core/SceneRouter", "core/CrossPromotion"}
 ALWAYS_SCREEN_FOLDERS = {"game", "popups", "menus"}
-# What host/ may include of the game besides the bridge: the promotion's entry points, and what
-# the desktop host's own screens show of the game (its words, its records, its help pages) and
-# the guarded reading of outside JSON it shares with the game.
-HOST_ENTRY_POINTS = {"promotion/MoreEntryPoints.h", "core/TextManager.h", "core/GlobalTextList.h",
-                     "core/MainManager.h", "popups/HelpPopup.h", "common/JsonDocument.h"}
+# What host/ may include of the game besides the bridge: the promotion's entry points.
+HOST_ENTRY_POINTS = {"promotion/MoreEntryPoints.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 SCREEN_NAME = re.compile(r"(Scene|Popup)\.h$")
 
@@ -114,6 +115,8 @@ def check_src_layers(includes):
                 problems.append(f"src/{path}: a manager includes the start-up routing: \"{include}\"")
             elif is_screen_header(include):
                 problems.append(f"src/{path}: a manager includes a screen: \"{include}\"")
+        elif not is_routing(path) and is_routing(include) and stem(include) not in ROUTING_DOORS:
+            problems.append(f"src/{path}: a screen includes a routing file; go through core/SceneRouter.h: \"{include}\"")
         if folder == LEAF_FOLDER and target in SCREEN_FOLDERS:
             problems.append(f"src/{path}: {LEAF_FOLDER}/ must include no screen folder: \"{include}\"")
     return problems
@@ -163,7 +166,7 @@ def main():
         print(problem, file=sys.stderr)
     if not problems:
         print("every include names its folder; the managers include no screen; the screen folders point one way; "
-              "common/ includes none of them; host/ goes through the bridge")
+              "common/ includes none of them; screens reach the routing through its doors; host/ goes through the bridge")
     return 1 if problems else 0
 
 

@@ -7,6 +7,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/director/Director.h"
 #include "engine/render/AssetBytes.h"
 #include "engine/scheduler/Scheduler.h"
@@ -56,6 +57,8 @@ const Clip* loadClip(const std::string& path) {
     Player& p = player();
     auto cached = p.clips.find(path);
     if (cached != p.clips.end()) return &cached->second;
+    // The backend is about to hear of a file: from here on there is something to reset.
+    singleton_resets::Register(&AudioEngine::reset, singleton_resets::Kind::Service);
     std::vector<uint8_t> bytes;
     if (!readAssetBytes(path, bytes)) {
         Log::warning(kTag, "sound file not found: %s", path.c_str());
@@ -93,6 +96,7 @@ std::vector<int> voiceIds() {
 
 // Leaves the scheduler alone (a tick over no voices does nothing), so Director::reset may call it.
 void AudioEngine::reset() {
+    singleton_resets::Forget(&reset);
     stopAll();
     uncacheAll();
     player().backend = std::make_unique<RecordingAudioBackend>();
@@ -103,6 +107,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     stopAll();
     uncacheAll();
     player().backend = std::move(backend);
+    singleton_resets::Register(&reset, singleton_resets::Kind::Service);
 }
 
 AudioBackend* AudioEngine::getBackend() { return player().backend.get(); }

@@ -8,6 +8,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/director/FadeTransition.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -32,12 +33,17 @@ struct Director::SceneState {
     bool changing = false;
 };
 
+// Not a SingletonHolder: the director is left alive at process exit (see above).
 Director* Director::getInstance() {
-    if (!instance) instance = new Director();
+    if (!instance) {
+        instance = new Director();
+        singleton_resets::Register(&reset, singleton_resets::Kind::Service);
+    }
     return instance;
 }
 
 void Director::reset() {
+    singleton_resets::Forget(&reset);
     // The instance keeps pointing at the old director while it is destroyed, so that nodes
     // dying during the teardown unregister from it instead of creating a new director.
     delete instance;

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonHolder.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileWriterThread.h"
 #include "engine/files/PlistReader.h"
@@ -23,10 +24,7 @@ constexpr const char* kAppFolder = "tandrelle";
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<FileUtils>& instance() {
-    static std::unique_ptr<FileUtils> fileUtils;
-    return fileUtils;
-}
+using Holder = SingletonHolder<FileUtils>;
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
@@ -70,11 +68,10 @@ std::string homeFolder() {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    if (!instance()) instance() = std::make_unique<FileUtils>();
-    return instance().get();
+    return Holder::get([] { return new FileUtils(); });
 }
 
-void FileUtils::reset() { instance().reset(); }
+void FileUtils::reset() { Holder::reset(); }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();

@@ -1,6 +1,7 @@
 #include "engine/files/UserDefault.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonHolder.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/GuardedFile.h"
 #include "engine/files/PlistReader.h"
@@ -11,19 +12,15 @@ namespace {
 
 constexpr const char* kTag = "UserDefault";
 
-std::unique_ptr<UserDefault>& instance() {
-    static std::unique_ptr<UserDefault> userDefault;
-    return userDefault;
-}
+using Holder = SingletonHolder<UserDefault>;
 
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
-    if (!instance()) instance().reset(new UserDefault());
-    return instance().get();
+    return Holder::get([] { return new UserDefault(); });
 }
 
-void UserDefault::reset() { instance().reset(); }
+void UserDefault::reset() { Holder::reset(); }
 
 // A damaged file is set aside and the previous version read, as for the save.
 UserDefault::UserDefault() {

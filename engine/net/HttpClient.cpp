@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/base/SingletonHolder.h"
 #include "engine/director/Director.h"
 #include "engine/net/CurlWorker.h"
 #include "engine/scheduler/Scheduler.h"
@@ -7,19 +8,16 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<HttpClient>& instance() {
-    static std::unique_ptr<HttpClient> client;
-    return client;
-}
+// Reset first: the worker posts to the director's scheduler.
+using Holder = SingletonHolder<HttpClient, singleton_resets::Kind::Worker>;
 
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
-    if (!instance()) instance().reset(new HttpClient());
-    return instance().get();
+    return Holder::get([] { return new HttpClient(); });
 }
 
-void HttpClient::reset() { instance().reset(); }
+void HttpClient::reset() { Holder::reset(); }
 
 HttpClient::HttpClient() : worker_(std::make_unique<CurlWorker>()) {}
 

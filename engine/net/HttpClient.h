@@ -7,8 +7,8 @@
 // Callbacks are kept, copied, run and destroyed on the engine thread only, so they may hold
 // references to nodes. Shutting down (reset, or process exit) joins the worker: transfers still
 // running are aborted and no callback of this client runs afterwards, even one already handed to
-// the scheduler. Tests must reset the client before the director, since the worker posts to the
-// director's scheduler.
+// the scheduler. The client must be reset before the director, since the worker posts to the
+// director's scheduler: its reset is registered as a worker's, which singleton_resets runs first.
 
 #include <cstdint>
 #include <functional>

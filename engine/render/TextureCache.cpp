@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonHolder.h"
 #include "engine/render/AssetBytes.h"
 #include "engine/render/ImageHeader.h"
 
@@ -18,19 +19,15 @@ Texture::PixelSource decodeFileLater(const std::string& path) {
     };
 }
 
-std::unique_ptr<TextureCache>& instance() {
-    static std::unique_ptr<TextureCache> cache;
-    return cache;
-}
+using Holder = SingletonHolder<TextureCache>;
 
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-    if (!instance()) instance() = std::make_unique<TextureCache>();
-    return instance().get();
+    return Holder::get([] { return new TextureCache(); });
 }
 
-void TextureCache::reset() { instance().reset(); }
+void TextureCache::reset() { Holder::reset(); }
 
 RefPtr<Texture> TextureCache::getTexture(const std::string& path) {
     auto it = textures_.find(path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/render/AssetBytes.h"
 
 namespace engine {
@@ -72,9 +73,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPa
     loadAtlas(atlasPath, *data);
     reportMissingRegions(jsonPath, *data);
     cache()[key] = data;
+    singleton_resets::Register(&purgeCache, singleton_resets::Kind::Service);
     return data;
 }
 
-void SkeletonData::purgeCache() { cache().clear(); }
+void SkeletonData::purgeCache() {
+    singleton_resets::Forget(&purgeCache);
+    cache().clear();
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonHolder.h"
 #include "engine/files/PlistReader.h"
 #include "engine/formats/SpriteSheetFormat.h"
 #include "engine/render/AssetBytes.h"
@@ -13,10 +14,7 @@ namespace {
 
 constexpr const char* kTag = "SpriteFrameCache";
 
-std::unique_ptr<SpriteFrameCache>& instance() {
-    static std::unique_ptr<SpriteFrameCache> cache;
-    return cache;
-}
+using Holder = SingletonHolder<SpriteFrameCache>;
 
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -38,11 +36,10 @@ bool readPlistFile(const std::string& path, ValueMap& out) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!instance()) instance() = std::make_unique<SpriteFrameCache>();
-    return instance().get();
+    return Holder::get([] { return new SpriteFrameCache(); });
 }
 
-void SpriteFrameCache::reset() { instance().reset(); }
+void SpriteFrameCache::reset() { Holder::reset(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (isSpriteFramesWithFileLoaded(plistPath)) return true;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/render/AssetBytes.h"
 #include "engine/render/TextureCache.h"
 
@@ -32,10 +33,14 @@ RefPtr<BitmapFont> BitmapFont::load(const std::string& fntPath) {
     if (!parseBitmapFont(std::string(bytes.begin(), bytes.end()), def)) return nullptr;
     RefPtr<BitmapFont> font(new BitmapFont(fntPath, std::move(def)));
     cache()[fntPath] = font;
+    singleton_resets::Register(&purgeCache, singleton_resets::Kind::Service);
     return font;
 }
 
-void BitmapFont::purgeCache() { cache().clear(); }
+void BitmapFont::purgeCache() {
+    singleton_resets::Forget(&purgeCache);
+    cache().clear();
+}
 
 BitmapFont::BitmapFont(std::string path, BitmapFontDef def) : path_(std::move(path)), def_(std::move(def)) {
     for (const BitmapFontChar& c : def_.chars) chars_[c.id] = c;

@@ -1,29 +1,24 @@
 #pragma once
 // Base of the game's managers: one lazily created instance per class that lives until the
 // process ends. Tests may drop the instance to start the next case from a clean state; each
-// instance registers its reset, so singleton_resets::ResetAll drops them all.
+// instance registers its reset, so engine::singleton_resets::ResetManagers drops them all (and
+// ResetAll the engine's services with them).
 
 #include <memory>
 
-#include "common/SingletonResets.h"
+#include "engine/base/SingletonHolder.h"
 
 template <typename T>
 class TemplateSingleton {
+    using Holder = engine::SingletonHolder<T, engine::singleton_resets::Kind::Manager>;
+
 public:
     static T* GetInstance() {
-        std::unique_ptr<T>& instance = Holder();
-        if (!instance) {
-            instance.reset(new T());
-            singleton_resets::Register(&ResetInstance);
-        }
-        return instance.get();
+        return Holder::get([] { return new T(); });
     }
-    static bool HasInstance() { return Holder() != nullptr; }
+    static bool HasInstance() { return Holder::exists(); }
     // Destroys the instance; the next GetInstance creates a fresh one.
-    static void ResetInstance() {
-        singleton_resets::Forget(&ResetInstance);
-        Holder().reset();
-    }
+    static void ResetInstance() { Holder::reset(); }
 
 protected:
     TemplateSingleton() = default;
@@ -31,8 +26,4 @@ protected:
 
 private:
     friend struct std::default_delete<T>;
-    static std::unique_ptr<T>& Holder() {
-        static std::unique_ptr<T> instance;
-        return instance;
-    }
 };

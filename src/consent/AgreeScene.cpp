@@ -5,8 +5,6 @@
 
 #include "consent/GdprManager.h"
 #include "consent/GdprScene.h"
-#include "core/AppDelegate.h"
-#include "core/IntroScene.h"
 #include "core/MainManager.h"
 #include "core/SceneRouter.h"
 #include "engine/base/Log.h"
@@ -225,12 +223,12 @@ void AgreeScene::checkAgree() {
     MainManager::GetInstance()->SetAgree_Kr(true);
     const bool askConsent = GdprManager::getInstance()->askConsent;
     engine::Log::debug(kTag, "terms agreed; on to the %s", askConsent ? "consent screen" : "intro");
-    engine::RefPtr<engine::Scene> next = askConsent ? GdprScene::createScene() : IntroScene::createScene();
+    engine::RefPtr<engine::Scene> next = askConsent ? GdprScene::createScene() : SceneRouter::CreateIntroScene();
     engine::Director::getInstance()->replaceScene(next, SceneRouter::kSceneFadeSeconds);
 }
 
 // Only while the screen takes touches: not during the fade that leaves it.
 void AgreeScene::OnKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::BACK || !touchListener_ || !touchListener_->isEnabled()) return;
-    AppDelegate::EndApplication();
+    SceneRouter::EndApplication();
 }

@@ -8,8 +8,8 @@
 #include "bridge/HostConnection.h"
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
-#include "common/SingletonResets.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 
@@ -53,14 +53,14 @@ std::string ShippedPageServer() {
 GdprManager* GdprManager::getInstance() {
     if (!Instance()) {
         Instance() = engine::RefPtr<GdprManager>(new GdprManager());
-        singleton_resets::Register(&purgeGdprManager);
+        engine::singleton_resets::Register(&purgeGdprManager, engine::singleton_resets::Kind::Manager);
         Instance()->Start();
     }
     return Instance().get();
 }
 
 void GdprManager::purgeGdprManager() {
-    singleton_resets::Forget(&purgeGdprManager);
+    engine::singleton_resets::Forget(&purgeGdprManager);
     Instance() = nullptr;
     consent_gate::Reset();
 }

@@ -3,8 +3,8 @@
 #include "common/LocalisedFrameName.h"
 #include "common/PopupParts.h"
 #include "consent/GdprManager.h"
-#include "core/AppDelegate.h"
 #include "core/MainManager.h"
+#include "core/SceneRouter.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -110,7 +110,7 @@ void GdprPopup::OnClick_No() {
     switch (mode) {
         case GDPR_BTN_FIRST:
             ending_ = true;
-            AppDelegate::EndApplication();
+            SceneRouter::EndApplication();
             return;
         case GDPR_BTN_OPTION:
             mode = GDPR_BTN_NOTICE;
@@ -143,6 +143,6 @@ void GdprPopup::WithdrawAndEnd() {
     setVisible(false);
     PauseInput();
     runAction(engine::Sequence::create({engine::DelayTime::create(kWithdrawEndSeconds),
-                                        engine::CallFunc::create([] { AppDelegate::EndApplication(); })})
+                                        engine::CallFunc::create([] { SceneRouter::EndApplication(); })})
                   .get());
 }

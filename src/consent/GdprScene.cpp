@@ -2,7 +2,6 @@
 
 #include "consent/GdprManager.h"
 #include "consent/GdprPopup.h"
-#include "core/IntroScene.h"
 #include "core/SceneRouter.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Sprite.h"
@@ -59,5 +58,5 @@ void GdprScene::GoToIntro() {
     if (leaving_) return;
     leaving_ = true;
     unschedule(kUpdateKey);
-    engine::Director::getInstance()->replaceScene(IntroScene::createScene(), SceneRouter::kSceneFadeSeconds);
+    engine::Director::getInstance()->replaceScene(SceneRouter::CreateIntroScene(), SceneRouter::kSceneFadeSeconds);
 }

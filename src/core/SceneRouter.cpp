@@ -3,6 +3,7 @@
 #include "consent/AgreeScene.h"
 #include "consent/GdprManager.h"
 #include "consent/GdprScene.h"
+#include "core/AppDelegate.h"
 #include "core/CrossPromotion.h"
 #include "core/IntroScene.h"
 #include "core/MainManager.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/GameScene.h"
 #include "menus/MainScene.h"
+#include "popups/HelpPopup.h"
 
 namespace {
 
@@ -74,12 +76,18 @@ engine::RefPtr<engine::Scene> SceneRouter::CreateStartScene() {
     return CreateIntro("no agreement or consent is due");
 }
 
+engine::RefPtr<engine::Scene> SceneRouter::CreateIntroScene() { return IntroScene::createScene(); }
+
+void SceneRouter::EndApplication() { AppDelegate::EndApplication(); }
+
 engine::RefPtr<engine::Scene> SceneRouter::CreateGameScene(GameMode mode, int number, const std::string& matchText,
                                                            int ballIndex) {
     return GameScene::createScene(mode, number, matchText, ballIndex);
 }
 
 bool SceneRouter::IsVersusMapPlayable(int mapNumber) { return GameScene::IsVersusMapPlayable(mapNumber); }
+
+engine::RefPtr<engine::Node> SceneRouter::CreateHelpPages() { return HelpPopup::CreateLayer(nullptr); }
 
 // The main menu, once it runs, tries the cross-promotion popup over itself.
 void SceneRouter::LeaveIntro() {

@@ -10,8 +10,9 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 // The first scene of a launch.
 enum class StartScreen { TermsAgreement, Consent, Intro };
@@ -43,9 +44,15 @@ public:
                                                          int ballIndex);
     // A map a versus match can be played on (GameScene::IsVersusMapPlayable).
     static bool IsVersusMapPlayable(int mapNumber);
+    // The help pages with no close callback: what the host's help request shows over any screen.
+    static engine::RefPtr<engine::Node> CreateHelpPages();
 
     // The first scene of the launch, chosen from the game state manager's state.
     static engine::RefPtr<engine::Scene> CreateStartScene();
+    // The intro, where the terms agreement and the consent screen lead once they are done.
+    static engine::RefPtr<engine::Scene> CreateIntroScene();
+    // Ends the game (AppDelegate::EndApplication): the consent screens' refusal.
+    static void EndApplication();
     // Replaces the intro through a fade with the scene it leads to.
     static void LeaveIntro();
 };

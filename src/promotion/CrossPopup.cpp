@@ -12,13 +12,20 @@ constexpr float kDesignHeight = 1280.f;
 
 engine::RefPtr<CrossPopup> CrossPopup::CreateLayer(Callback closeCallback) {
     engine::RefPtr<CrossPopup> popup(new CrossPopup());
-    popup->closeCallback_ = std::move(closeCallback);
-    popup_parts::ApplySafeAreaScale(popup.get());
-    if (!popup->Build()) return nullptr;
+    if (!popup->checkPopUpProcess()) return nullptr;
+    popup->Build(std::move(closeCallback));
     return popup;
 }
 
-bool CrossPopup::Build() {
+engine::RefPtr<CrossPopup> CrossPopup::CreateShownLayer(Callback closeCallback) {
+    engine::RefPtr<CrossPopup> popup(new CrossPopup());
+    popup->Build(std::move(closeCallback));
+    return popup;
+}
+
+void CrossPopup::Build(Callback closeCallback) {
+    closeCallback_ = std::move(closeCallback);
+    popup_parts::ApplySafeAreaScale(this);
     engine::RefPtr<engine::Sprite> dim = engine::Sprite::create();
     dim->setTextureRect(engine::Rect(0.f, 0.f, kDesignWidth, kDesignHeight));
     dim->setColor(engine::Color3B::BLACK);
@@ -26,9 +33,7 @@ bool CrossPopup::Build() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     dim->setPosition(engine::Vec2(visible.width / 2.f, visible.height / 2.f));
     addChild(dim);
-    if (!checkPopUpProcess()) return false;
     popup_parts::ListenForBackKey(this, [this] { Close(); });
-    return true;
 }
 
 void CrossPopup::Close() {

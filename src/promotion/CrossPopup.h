@@ -12,14 +12,17 @@ class CrossPopup : public engine::Layer {
 public:
     using Callback = std::function<void()>;
 
-    // The popup, or nothing when its construction step fails (always, today).
+    // The popup, or nothing while there is nothing to show (always, today).
     static engine::RefPtr<CrossPopup> CreateLayer(Callback closeCallback);
+    // The popup as the menu would open it were there something to show, whatever
+    // checkPopUpProcess says: how the tests reach its back key.
+    static engine::RefPtr<CrossPopup> CreateShownLayer(Callback closeCallback);
     // Whether there is anything to show.
     bool checkPopUpProcess() const { return false; }
 
 private:
     CrossPopup() = default;
-    bool Build();
+    void Build(Callback closeCallback);
     void Close();
 
     Callback closeCallback_;

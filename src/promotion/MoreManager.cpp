@@ -4,9 +4,9 @@
 #include <numeric>
 
 #include "bridge/ConsentGate.h"
-#include "common/SingletonResets.h"
 #include "core/MainManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/net/HttpClient.h"
 #include "promotion/PictureCache.h"
 
@@ -43,13 +43,13 @@ MoreManager* MoreManager::getInstance() {
     if (!Instance()) {
         Instance() = new MoreManager();
         Instance()->retain();
-        singleton_resets::Register(&closeInstance);
+        engine::singleton_resets::Register(&closeInstance, engine::singleton_resets::Kind::Manager);
     }
     return Instance();
 }
 
 void MoreManager::closeInstance() {
-    singleton_resets::Forget(&closeInstance);
+    engine::singleton_resets::Forget(&closeInstance);
     if (Instance()) {
         consent_gate::Forget(Instance()->consentTicket_);
         Instance()->release();

@@ -20,6 +20,7 @@
 #include "popups/GamePausePopup.h"
 #include "popups/GameResultPopup.h"
 #include "popups/HelpPopup.h"
+#include "promotion/CrossPopup.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST_F(PopupBackKeyTest, TheKeyStopsAtThePopupWhichAnswersOnceDuringTheNextFrame
         {"ContinuePopup", [](Callback a) { return ContinuePopup::CreateLayer(10, {}, a); }, 1},
         {"GdprPopup", [](Callback a) { return GdprPopup::CreateLayer(GDPR_BTN_OPTION, a); }, 1},
         {"MultiMatchPopup", [](Callback a) { return MultiMatchPopup::CreateLayer("", a); }, 1},
+        {"CrossPopup", [](Callback a) { return CrossPopup::CreateShownLayer(a); }, 1},
     };
     Host().country = "de";
     GdprManager::purgeGdprManager();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/SingletonResets.h"
 #include "common/TemplateSingleton.h"
+#include "engine/base/SingletonResets.h"
 #include "tests/support/GameSingletons.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST(SingletonResetsTest, AManagerResetByHandIsNotResetAgain) {
     Dropped().clear();
     FirstProbe::GetInstance();
     FirstProbe::ResetInstance();
-    singleton_resets::ResetAll();
+    engine::singleton_resets::ResetAll();
     EXPECT_EQ(Dropped(), std::vector<std::string>{"first"});
 }
 

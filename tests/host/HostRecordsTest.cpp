@@ -45,6 +45,25 @@ TEST_F(HostRecordsTest, AClassicBestWhileSignedOutReachesTheLeaderboard) {
     EXPECT_TRUE(Desktop().List().IsShown());
 }
 
+// Each line reads its own record of the game (the score slots, the stages cleared, the stars),
+// and a higher value the host holds counts in its place.
+TEST_F(HostRecordsTest, EachLeaderboardLineShowsItsOwnRecord) {
+    UseShippedAssets();
+    StartHost();
+    const int stars[] = {3, 2, 1};
+    for (int stage = 0; stage < 3; ++stage) Main()->SetStar(stage, stars[stage]);
+    Main()->SetScore(0, 120);
+    Main()->SetScore(1, 7);
+    Bridge()->SendLeaderboardRecode(LEADERBOARD_VERSUS_WIN, 9);
+
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const RecordListPanel::Line& line : record_lines::Leaderboards(Desktop().Records()))
+        shown.emplace_back(line.label, line.value);
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Classic best score", "120"}, {"Stages cleared", "3"}, {"Stars", "6"}, {"Versus wins", "9"}}));
+}
+
 TEST_F(HostRecordsTest, AchievementsListEveryStarGoalAndMarkTheReportedOnes) {
     UseShippedAssets("de");
     StartHost();

@@ -106,10 +106,12 @@ protected:
 TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchToOneVerdictThenARematchBothAskedFor) {
     relay::RelayProcess relay;
     ASSERT_NE(relay.Port(), 0);
-    // A 12 s match starts after the 2 s start delay and the countdown; the result shows once the
-    // verdict is in. Bounds below are for a slow machine.
-    const std::string taps = RematchTaps(1500, 2400);
-    const std::vector<std::string> play = {"--autoplay", "--versus-seconds", "12", "--input", taps, "--frames", "3000"};
+    // A 5 s match starts after the 2 s start delay and the countdown; the result shows once the
+    // verdict is in, around frame 700. The rematch taps begin well after that (a slow machine
+    // included), and the games run until the rematch is over, stopping by themselves at the
+    // frame limit should it never be.
+    const std::string taps = RematchTaps(1000, 2400);
+    const std::vector<std::string> play = {"--autoplay", "--versus-seconds", "5", "--input", taps, "--frames", "3000"};
     auto ann = StartGame("Ann", relay, 1, play);
     auto bob = StartGame("Bob", relay, 1, play);
     ASSERT_TRUE(ann->Started() && bob->Started());
@@ -125,9 +127,12 @@ TEST_F(LiveMatchTest, TwoGamesPlayAWholeMatchToOneVerdictThenARematchBothAskedFo
     ASSERT_TRUE(WaitFor([&] { return ann->LogHas("verdict: ") && bob->LogHas("verdict: "); }, seconds(30)));
     ASSERT_TRUE(WaitFor([&] { return VersusWins("Ann") >= 0 && VersusWins("Bob") >= 0; }, seconds(30)));
     const int annWins = VersusWins("Ann"), bobWins = VersusWins("Bob");
+    EXPECT_NE(relay.WaitForLine("match 2: map ", std::chrono::seconds(120)), "") << "the rematch was played";
+    // The rematch is over: both games are told to stop and leave with their dumps written.
+    ann->Signal(SIGTERM);
+    bob->Signal(SIGTERM);
     EXPECT_EQ(ann->WaitForExit(seconds(120)), 0);
     EXPECT_EQ(bob->WaitForExit(seconds(120)), 0);
-    EXPECT_NE(relay.WaitForLine("match 2: map "), "") << "the rematch was played";
 
     // One verdict: each side's counts are the other's, mirrored, and at most one side won.
     const auto [annOwn, annOpponent] = FirstVerdict(*ann);
@@ -157,10 +162,12 @@ TEST_F(LiveMatchTest, AGameKilledMidMatchLeavesTheOtherTheOpponentLeftPath) {
     auto bob = StartGame("Bob", relay, 2);
     ASSERT_TRUE(WaitFor([&] { return ann->LogHas("VersusRoom: match on map") && bob->LogHas("VersusRoom: match on map"); },
                         seconds(20)));
-    std::this_thread::sleep_for(seconds(5));  // the start delay, the countdown, a few shots
+    // Past the start delay and the countdown: both have fired.
+    ASSERT_TRUE(WaitFor([&] { return ann->LogHas("AutoplayBot: shot 1 ") && bob->LogHas("AutoplayBot: shot 1 "); },
+                        seconds(20)));
     bob->Signal(SIGKILL);
     ASSERT_TRUE(WaitFor([&] { return ann->LogHas("the opponent left the room"); }, seconds(20)));
-    std::this_thread::sleep_for(seconds(2));
+    ASSERT_TRUE(WaitFor([&] { return ann->LogHas("GameScene: game end: result "); }, seconds(20)));
     ann->Signal(SIGTERM);
     ASSERT_EQ(ann->WaitForExit(seconds(20)), 0);
     EXPECT_NE(relay.WaitForLine("reason: connection lost"), "");
@@ -183,7 +190,7 @@ TEST_F(LiveMatchTest, GamesOnTwoRelaysOfAFleetPlayOnOneAndTheDumpNamesIt) {
     ASSERT_TRUE(redis.Running());
     relay::RelayProcess first({"--redis", redis.Address()}), second({"--redis", redis.Address()});
     ASSERT_TRUE(first.Port() && second.Port());
-    const std::vector<std::string> play = {"--autoplay", "--versus-seconds", "6", "--stop-at-result", "--frames", "3000"};
+    const std::vector<std::string> play = {"--autoplay", "--versus-seconds", "5", "--stop-at-result", "--frames", "3000"};
     auto ann = StartGame("Ann", first, 1, play);
     auto bob = StartGame("Bob", second, 1, play);
     EXPECT_EQ(ann->WaitForExit(seconds(120)), 0);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """scripts/check-includes.py on a small tree shaped like the game's: the clean tree passes, and
 each planted wrong include (a circle of screen folders, a manager including a screen or the
-routing, common/ including a screen folder, a bare or dangling include, the host going around
-the bridge) fails it with its own message."""
+routing, a screen including a routing file other than SceneRouter, common/ including a screen
+folder, a bare or dangling include, the host going around the bridge) fails it with its own
+message."""
 
 import pathlib
 import subprocess
@@ -17,6 +18,11 @@ TREE = {
     "src/core/MainManager.cpp": ["core/MainManager.h", "bridge/NetworkManager.h"],
     "src/core/SceneRouter.cpp": ["core/SceneRouter.h", "menus/MainScene.h", "game/GameScene.h"],
     "src/core/SceneRouter.h": [],
+    "src/core/IntroScene.cpp": ["core/IntroScene.h", "core/SceneRouter.h"],
+    "src/core/IntroScene.h": [],
+    "src/core/TextManager.h": ["common/TemplateSingleton.h"],
+    "src/common/JsonDocument.h": [],
+    "src/popups/HelpPopup.h": ["bridge/NetworkManager.h"],
     "src/audio/AudioManager.cpp": ["core/MainManager.h"],
     "src/persistence/FileManager.cpp": ["common/TemplateSingleton.h"],
     "src/bridge/NetworkManager.h": ["common/TemplateSingleton.h"],
@@ -33,10 +39,15 @@ PLANTED = [
     ("manager to screen", "src/core/MainManager.cpp", "menus/MainScene.h", "a manager includes a screen"),
     ("manager to a popup", "src/audio/AudioManager.cpp", "consent/GdprPopup.h", "a manager includes a screen"),
     ("manager to routing", "src/persistence/FileManager.cpp", "core/SceneRouter.h", "includes the start-up routing"),
+    ("screen to routing", "src/consent/GdprPopup.h", "core/IntroScene.h", "a screen includes a routing file"),
+    ("common to routing", "src/common/TemplateSingleton.h", "core/IntroScene.h", "a screen includes a routing file"),
     ("common to screen folder", "src/common/TemplateSingleton.h", "bridge/NetworkManager.h", "common/ must include no"),
     ("bare include", "src/game/GameScene.h", "MainScene.h", "include its folder too"),
     ("dangling include", "src/menus/MainScene.h", "menus/Nothing.h", "no such file"),
     ("host around the bridge", "host/DesktopHost.cpp", "core/AppDelegate.h", "only through the bridge"),
+    ("host to a manager", "host/DesktopHost.cpp", "core/TextManager.h", "only through the bridge"),
+    ("host to a popup", "host/DesktopHost.cpp", "popups/HelpPopup.h", "only through the bridge"),
+    ("host to the leaf", "host/DesktopHost.cpp", "common/JsonDocument.h", "only through the bridge"),
 ]
 
 

@@ -1,7 +1,8 @@
 #pragma once
-// Shared set-up of the game tests: each test starts from a fresh engine and fresh game managers,
-// with its own temporary folder holding an asset root (the only search path) and the writable
-// data directory. Audio goes to the engine's recording backend; the log is kept quiet and empty.
+// Shared set-up of the game tests: each test starts from a fresh engine and fresh game managers
+// (one reset of every singleton), with its own temporary folder holding an asset root (the only
+// search path) and the writable data directory. Audio goes to the engine's recording backend;
+// the log is kept quiet and empty.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 namespace game_testing {
 
 using test_support::ReadWholeFile;
+using test_support::ResetAllSingletons;
 using test_support::ResetGameSingletons;
 
 class GameTestFixture : public ::testing::Test {
@@ -46,15 +48,9 @@ protected:
         dataDir_ = root_.file("data/");
         std::filesystem::create_directories(assetDir_);
         std::filesystem::create_directories(dataDir_);
-        engine::Director::reset();
-        engine::UserDefault::reset();
-        engine::FileUtils::reset();
+        ResetAllSingletons();
         engine::FileUtils::getInstance()->setSearchPaths({assetDir_});
         engine::FileUtils::getInstance()->setWritablePath(dataDir_);
-        engine::AudioEngine::reset();
-        engine::SpriteFrameCache::reset();
-        engine::TextureCache::reset();
-        ResetGameSingletons();
         // Served as a player outside the consent countries; consent tests decide for themselves.
         consent_gate::Decide(true);
         host_.Clear();
@@ -63,11 +59,7 @@ protected:
 
     void TearDown() override {
         HostConnection::Uninstall(&host_);
-        ResetGameSingletons();
-        engine::Director::reset();
-        engine::UserDefault::reset();
-        engine::AudioEngine::reset();
-        engine::FileUtils::reset();
+        ResetAllSingletons();
         engine::Log::clearRecent();
     }
 
