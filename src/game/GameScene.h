@@ -38,6 +38,7 @@
 #include "game/BallStatus.h"
 #include "game/BlockKind.h"
 #include "game/BlockStatus.h"
+#include "game/Board.h"
 #include "game/BoardAdvance.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
@@ -92,6 +93,8 @@ public:
     std::vector<engine::Vec2> GetBlockList(const std::vector<engine::Vec2>& cells) const;
     // Removes every block silently.
     void ClearBlockList();
+    // The blocks as they stand, in child order: the board whose rules decide the game.
+    board::Board GetBoard() const;
     // The largest map hit points among the ordinary single and multi-cell blocks; 0 without any.
     int GetNormalBlockMaxHp() const;
     // The hit-point colour ramp red, yellow, green, cyan, blue, magenta over 0 to 1.

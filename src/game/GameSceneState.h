@@ -15,15 +15,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "game/Board.h"
 #include "game/VersusRules.h"
-
-inline constexpr int kBoardColumns = 13;
-inline constexpr int kBoardRows = 15;  // rows 0 to 13 are visible; row 14 is where blocks enter
-
-// One block code per cell, indexed [column][row].
-using BoardCodes = std::array<std::array<int32_t, kBoardRows>, kBoardColumns>;
-// Per column the codes still to enter the board; the front entry enters next.
-using ColumnQueues = std::array<std::deque<int32_t>, kBoardColumns>;
 
 // The game being played and its board: the mode, the stage (or map) number, the codes still to
 // enter each column and the bookkeeping of the blocks on the board.

@@ -178,15 +178,7 @@ void GameScene::ShotBall() {
 
 // The undo item rebuilds the board from this: every block's code in its origin cell, with
 // hit points that have gone below zero stored as 0.
-void GameScene::TakeUndoSnapshot() {
-    items_.undoSnapshot = {};
-    for (const BlockStatus* block : GetBlockStatusList()) {
-        const int x = static_cast<int>(block->cell.x);
-        const int y = static_cast<int>(block->cell.y);
-        if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) continue;
-        items_.undoSnapshot[x][y] = BlockCode(block->kind, std::max(block->hp, 0));
-    }
-}
+void GameScene::TakeUndoSnapshot() { items_.undoSnapshot = GetBoard().Codes(); }
 
 // The volley's bodies are made before launching; the per-frame update sends them off one by one.
 void GameScene::CreateVolleyBalls() {

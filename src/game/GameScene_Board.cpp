@@ -93,7 +93,9 @@ bool IsInsideGrid(const engine::Vec2& cell) {
     return cell.x >= 0.f && cell.x < kBoardColumns && cell.y >= 0.f && cell.y < kBoardRows;
 }
 
-bool CellBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+board::Cell CellOf(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
+
+engine::Vec2 PointOf(board::Cell cell) { return {static_cast<float>(cell.column), static_cast<float>(cell.row)}; }
 
 // The channel value of a 0..1 intensity: the integer part of value * 255, kept inside a byte.
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(static_cast<int>(value * 255.f), 0, 255)); }
@@ -175,22 +177,18 @@ std::vector<BlockStatus*> GameScene::GetBlockStatusList() const {
     return blocks;
 }
 
+board::Board GameScene::GetBoard() const {
+    board::Board board;
+    for (const BlockStatus* block : GetBlockStatusList()) board.Add({CellOf(block->cell), block->kind, block->hp});
+    return board;
+}
+
 std::vector<engine::Vec2> GameScene::GetBlockList(const std::vector<engine::Vec2>& cells) const {
-    const std::vector<BlockStatus*> blocks = GetBlockStatusList();
+    const board::Board board = GetBoard();
+    std::vector<board::Cell> requested;
+    for (const engine::Vec2& cell : cells) requested.push_back(CellOf(cell));
     std::vector<engine::Vec2> found;
-    if (cells.empty()) {
-        for (const BlockStatus* block : blocks) found.push_back(block->cell);
-        return found;
-    }
-    for (const engine::Vec2& cell : cells) {
-        found.push_back(cell);
-        for (const BlockStatus* block : blocks) {
-            const std::vector<engine::Vec2> covered = BlockFootprint(block->kind, block->cell);
-            if (std::find(covered.begin() + 1, covered.end(), cell) != covered.end()) found.push_back(block->cell);
-        }
-    }
-    std::sort(found.begin(), found.end(), CellBefore);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (board::Cell cell : cells.empty() ? board.Origins() : board.BlockList(requested)) found.push_back(PointOf(cell));
     return found;
 }
 
@@ -212,12 +210,7 @@ void GameScene::ClearBlockList() {
     for (const engine::Vec2& cell : GetBlockList({})) DeleteBlock(cell, false);
 }
 
-int GameScene::GetNormalBlockMaxHp() const {
-    int maxHp = 0;
-    for (const BlockStatus* block : GetBlockStatusList())
-        if (IsColouredKind(block->kind)) maxHp = std::max(maxHp, block->hp / MultiCellHpFactor(block->kind));
-    return maxHp;
-}
+int GameScene::GetNormalBlockMaxHp() const { return GetBoard().MaxNormalHp(); }
 
 // Five equal steps; inside a step t runs from 0 to 1. ratio * 5 minus the step's index is the
 // same t without the rounding of subtracting the step's start first, so 1.0 gives full magenta.

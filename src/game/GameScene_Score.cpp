@@ -1,10 +1,7 @@
-// Score and outcome: the star base score a stage's stars are measured against (counted here,
-// decided by game/Scoring.h), the clear test, and the game end that stores stars, best scores,
+// Score and outcome: the star base score a stage's stars are measured against and the clear test
+// (decided by game/Board.h and game/Scoring.h), and the game end that stores stars, best scores,
 // versus wins and the ghost file, grants the reward points and hands the result to the result
 // popup.
-
-#include <algorithm>
-#include <set>
 
 #include "audio/AudioManager.h"
 #include "common/MyUtil.h"
@@ -23,7 +20,6 @@
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
-constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
 
 // Indices into MetaInfo::rewardPointRules.
 enum RewardPointRule { kPointsPerStar = 0, kFirstStageBonus, kFirstClearBonus, kClassicDivisor, kHundredDivisor };
@@ -36,38 +32,12 @@ using scoring::PointsForScore;
 
 }  // namespace
 
-// Counts the breakable blocks on the board and in the column queues; scoring decides the score.
 int GameScene::GetStarScore() const {
-    std::set<int> rows;
-    int onBoard = 0;
-    for (const BlockStatus* block : GetBlockStatusList()) {
-        if (!IsOrdinaryKind(block->kind)) continue;
-        ++onBoard;
-        rows.insert(static_cast<int>(block->cell.y));
-    }
-    int queued = 0;
-    for (const auto& queue : stage_.columnQueues) {
-        for (size_t j = 0; j < queue.size(); ++j) {
-            if (!IsOrdinaryKind(KindOfCode(queue[j]))) continue;
-            ++queued;
-            rows.insert(kQueueRowBase + static_cast<int>(j));
-        }
-    }
-
-    const scoring::BreakableCount count{onBoard, queued, static_cast<int>(rows.size())};
-    return scoring::StarBaseScore(count, meta_->ScoreFirstRate, meta_->ScoreLineInter);
+    return scoring::StarBaseScore(GetBoard().CountBreakable(stage_.columnQueues), meta_->ScoreFirstRate,
+                                  meta_->ScoreLineInter);
 }
 
-// Classic games never clear. A stage clears when no breakable block is left on the board and
-// every column queue has run out (a queued empty cell still counts as a row to come).
-bool GameScene::CheckGameClear() const {
-    if (stage_.mode == GameMode::Classic) return false;
-    const std::vector<BlockStatus*> blocks = GetBlockStatusList();
-    if (std::any_of(blocks.begin(), blocks.end(), [](const BlockStatus* block) { return IsOrdinaryKind(block->kind); }))
-        return false;
-    return std::all_of(stage_.columnQueues.begin(), stage_.columnQueues.end(),
-                       [](const auto& queue) { return queue.empty(); });
-}
+bool GameScene::CheckGameClear() const { return board::IsCleared(GetBoard(), stage_.columnQueues, stage_.mode); }
 
 bool GameScene::ReachesStar(int star) const {
     return scoring::ReachesStar(score_.score, score_.starBaseScore, meta_->starRates, star);

@@ -26,8 +26,6 @@ constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follo
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
 constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
 
-bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
-
 board::Cell CellOf(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
 
 std::vector<board::Cell> CellsOf(const std::vector<engine::Vec2>& cells) {
@@ -50,10 +48,9 @@ void GameScene::DownBlock() {
         RunGameAction(GameAction::GameEnd, {kWon});
         return;
     }
-    std::vector<engine::Vec2> blocks = GetBlockList({});
-    std::stable_sort(blocks.begin(), blocks.end(), RowBefore);
     board::SettledCells settled;
-    for (const engine::Vec2& cell : blocks) AdvanceBlock(cell, settled);
+    for (board::Cell cell : GetBoard().AdvanceOrder())
+        AdvanceBlock({static_cast<float>(cell.column), static_cast<float>(cell.row)}, settled);
     stage_.maxNormalHp = GetNormalBlockMaxHp();
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
@@ -123,10 +120,9 @@ void GameScene::FeedTopRow(board::SettledCells& settled) {
 
 void GameScene::FollowUpAdvance() {
     if (score_.HasEnded()) return;
-    std::vector<int> breakableRows;
-    for (const BlockStatus* block : GetBlockStatusList())
-        if (IsOrdinaryKind(block->kind)) breakableRows.push_back(static_cast<int>(block->cell.y));
-    switch (board::FollowUpOf(CheckGameClear(), breakableRows, meta_->lowRowLimit, stage_.mode == GameMode::Classic)) {
+    const board::Board board = GetBoard();
+    const bool cleared = board::IsCleared(board, stage_.columnQueues, stage_.mode);
+    switch (board::FollowUpOf(cleared, board.BreakableRows(), meta_->lowRowLimit, stage_.mode == GameMode::Classic)) {
         case board::FollowUp::Cleared: RunGameAction(GameAction::GameEnd, {kWon}); break;
         case board::FollowUp::Lost: RunGameAction(GameAction::GameOver, {}); break;
         case board::FollowUp::BallBonus: GrantBallBonus(); break;
