@@ -27,8 +27,7 @@ std::vector<std::vector<int>> boardCodes(const GameScene& scene) {
     std::vector<std::vector<int>> rows(kBoardRows, std::vector<int>(kBoardColumns, 0));
     for (int row = 0; row < kBoardRows; ++row) {
         for (int column = 0; column < kBoardColumns; ++column) {
-            const BlockStatus* block =
-                GameScene::GetBlockStatus(scene.GetBlock({static_cast<float>(column), static_cast<float>(row)}));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock({column, row}));
             if (block) rows[row][column] = BlockCode(block->kind, std::max(block->hp, 0));
         }
     }
@@ -88,7 +87,7 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
     dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
     dump.set("board", boardCodes(scene));
-    const engine::Vec2 corner = GameScene::GetBlockPos({0.f, 0.f});
+    const engine::Vec2 corner = GameScene::GetBlockPos({0, 0});
     dump.set("gridCorner",
              std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
     describeResult(scene, dump);

@@ -74,23 +74,23 @@ public:
     // Prepares the scene for one game; called once, before the scene is shown.
     void SetStage(GameMode mode, int number, const std::string& text, int ballIndex);
     // The outline sprites and collision segments of the hard square blocks in these cells.
-    void SetHardBlockList(const std::vector<engine::Vec2>& cells);
+    void SetHardBlockList(const std::vector<board::Cell>& cells);
     // One static collision segment between two grid corners; nothing for an empty list.
     void SetHardBlockList_Box2dDraw(const std::vector<engine::Vec2>& points);
 
     // ---- Board and block codes ----
     // Design position of a cell's lower-left corner; (0, 0) outside the grid.
-    static engine::Vec2 GetBlockPos(const engine::Vec2& cell);
+    static engine::Vec2 GetBlockPos(board::Cell cell);
     // column * 100 + row: the tag of the block whose origin is the cell.
-    static int GetBlockTag(const engine::Vec2& cell);
+    static int GetBlockTag(board::Cell cell);
     // The block whose origin is the cell, or null (also for cells a multi-cell block merely covers).
-    engine::PhysicsSprite* GetBlock(const engine::Vec2& cell) const;
+    engine::PhysicsSprite* GetBlock(board::Cell cell) const;
     // Creates the block of a code in a cell; false when a block starts there or the code holds
     // no known kind.
-    bool SetBlock(const engine::Vec2& cell, int32_t code);
+    bool SetBlock(board::Cell cell, int32_t code);
     // Empty request: the origin cells of every block, in child order. Otherwise the requested
     // cells plus the origins of the multi-cell blocks covering them, sorted, each once.
-    std::vector<engine::Vec2> GetBlockList(const std::vector<engine::Vec2>& cells) const;
+    std::vector<board::Cell> GetBlockList(const std::vector<board::Cell>& cells) const;
     // Removes every block silently.
     void ClearBlockList();
     // The blocks as they stand, in child order: the board whose rules decide the game.
@@ -146,10 +146,10 @@ public:
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     // ---- Block hits ----
-    bool DamageBlock(const engine::Vec2& cell, int amount);
-    bool DeleteBlock(const engine::Vec2& cell, bool scored);
+    bool DamageBlock(board::Cell cell, int amount);
+    bool DeleteBlock(board::Cell cell, bool scored);
     void Refresh_BlockList();
-    bool Refresh_Block(const engine::Vec2& cell, float appearTime);
+    bool Refresh_Block(board::Cell cell, float appearTime);
 
     // ---- Turn advance and danger ----
     void DownBlock();
@@ -324,7 +324,7 @@ private:
     void FlashBlock(engine::PhysicsSprite* block, const BlockStatus& status);
     // Removes a resolved block whose hit points are used up or that a ball collected; false
     // when it stays.
-    bool BreakIfDone(const engine::Vec2& cell, const BlockStatus& status);
+    bool BreakIfDone(board::Cell cell, const BlockStatus& status);
     // Combo and score of a break in play, shown by a label rising from the block's centre.
     void ScoreBreak(const engine::Vec2& blockCentre);
     void MakeRoomForScoreLabel();
@@ -339,14 +339,14 @@ private:
     // A touched damage line deals its ball contacts as damage to every block on its line.
     void FireDamageLine(BlockStatus& status);
     // DamageBlock once for every block covering any of the cells.
-    void DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount);
+    void DamageBlocksOnCells(const std::vector<board::Cell>& cells, int amount);
     // A skeletal animation played once on the effect layer, over everything; at its end it
     // removes itself, then runs onEnd (may be empty).
     void PlayEffectAnimation(const std::string& file, const std::string& animation, const engine::Vec2& position,
                              int tag, std::function<void()> onEnd = {});
 
     // Turn advance (private)
-    void AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled);
+    void AdvanceBlock(board::Cell cell, board::SettledCells& settled);
     void QueueClassicRow();
     void FeedTopRow(board::SettledCells& settled);
     // Clear, loss and ball bonus, once the blocks have slid into place.
@@ -369,11 +369,11 @@ private:
     void UseUndo();
     // The undo's rebuilding of the board from the snapshot, bottom rows first; `standing` are the
     // blocks that were not broken during the shot.
-    void StartUndoWave(const std::vector<engine::Vec2>& standing);
+    void StartUndoWave(const std::vector<board::Cell>& standing);
     // Puts the snapshot's block back into its cell; a block broken during the shot gathers
     // itself from flying pieces.
-    void RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool wasBroken);
-    void GatherBlockPieces(const engine::Vec2& cell);
+    void RestoreSnapshotCell(board::Cell cell, int32_t code, bool wasBroken);
+    void GatherBlockPieces(board::Cell cell);
     void UseDrop();
 
     // Popups (private)

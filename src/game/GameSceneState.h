@@ -28,7 +28,7 @@ struct GameStageState {
     ColumnQueues columnQueues;
     int remainingBlockCount = 0;
     int maxNormalHp = 0;
-    std::vector<engine::Vec2> damagedCells;  // cells whose blocks carry pending damage or need a refresh
+    std::vector<board::Cell> damagedCells;   // cells whose blocks carry pending damage or need a refresh
     bool mapUnplayable = false;              // the stage's map is missing or damaged
 };
 

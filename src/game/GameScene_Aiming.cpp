@@ -206,12 +206,12 @@ void GameScene::SetBallData(int count, float x) {
 
 float GameScene::GetLaunchMinX() const {
     const int r = main_->GetBallDoubleRadius(-1) / 2;
-    return GetBlockPos({0.f, 0.f}).x + r + 1;
+    return GetBlockPos({0, 0}).x + r + 1;
 }
 
 float GameScene::GetLaunchMaxX() const {
     const int r = main_->GetBallDoubleRadius(-1) / 2;
-    return GetBlockPos({kBoardColumns - 1.f, 0.f}).x + meta_->cellSize.width - r - 1;
+    return GetBlockPos({kBoardColumns - 1, 0}).x + meta_->cellSize.width - r - 1;
 }
 
 // A ball flying almost exactly vertically or horizontally is turned by a small angle now and

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/sprites/PhysicsScale.h"
 #include "engine/sprites/PhysicsSprite.h"
-#include "game/BlockFootprint.h"
 #include "game/GameScene.h"
 #include "game/PhysicsBodies.h"
 
@@ -89,14 +88,6 @@ std::unique_ptr<b2Shape> CreateBlockShape(BlockKind kind, float w, float h) {
     return std::make_unique<b2PolygonShape>(Rectangle(offset, facts.width * w, facts.height * h));
 }
 
-bool IsInsideGrid(const engine::Vec2& cell) {
-    return cell.x >= 0.f && cell.x < kBoardColumns && cell.y >= 0.f && cell.y < kBoardRows;
-}
-
-board::Cell CellOf(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
-
-engine::Vec2 PointOf(board::Cell cell) { return {static_cast<float>(cell.column), static_cast<float>(cell.row)}; }
-
 // The channel value of a 0..1 intensity: the integer part of value * 255, kept inside a byte.
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(static_cast<int>(value * 255.f), 0, 255)); }
 
@@ -114,13 +105,14 @@ const std::string& GameScene::GetBlockFrameName(BlockKind kind) const {
     return found == kindTable_.end() ? kNoFrame : found->second;
 }
 
-engine::Vec2 GameScene::GetBlockPos(const engine::Vec2& cell) {
-    if (!IsInsideGrid(cell)) return engine::Vec2::ZERO;
+engine::Vec2 GameScene::GetBlockPos(board::Cell cell) {
+    if (!board::IsInside(cell)) return engine::Vec2::ZERO;
     const MetaInfo* meta = MetaInfo::GetInstance();
-    return meta->boardOrigin + engine::Vec2(meta->cellSize.width * cell.x, meta->cellSize.height * cell.y);
+    return meta->boardOrigin + engine::Vec2(meta->cellSize.width * static_cast<float>(cell.column),
+                                            meta->cellSize.height * static_cast<float>(cell.row));
 }
 
-int GameScene::GetBlockTag(const engine::Vec2& cell) { return static_cast<int>(cell.x * kTagRowFactor + cell.y); }
+int GameScene::GetBlockTag(board::Cell cell) { return cell.column * kTagRowFactor + cell.row; }
 
 BlockStatus* GameScene::GetBlockStatus(const engine::Node* block) {
     const auto* sprite = dynamic_cast<const engine::PhysicsSprite*>(block);
@@ -128,11 +120,11 @@ BlockStatus* GameScene::GetBlockStatus(const engine::Node* block) {
     return reinterpret_cast<BlockStatus*>(sprite->getB2Body()->GetUserData().pointer);
 }
 
-engine::PhysicsSprite* GameScene::GetBlock(const engine::Vec2& cell) const {
+engine::PhysicsSprite* GameScene::GetBlock(board::Cell cell) const {
     return layers_.blockLayer->getChildByTag<engine::PhysicsSprite>(GetBlockTag(cell));
 }
 
-bool GameScene::SetBlock(const engine::Vec2& cell, int32_t code) {
+bool GameScene::SetBlock(board::Cell cell, int32_t code) {
     if (GetBlock(cell)) return false;
     const BlockKind kind = KindOfCode(code);
     if (kind == BlockKind::None) return false;
@@ -179,17 +171,13 @@ std::vector<BlockStatus*> GameScene::GetBlockStatusList() const {
 
 board::Board GameScene::GetBoard() const {
     board::Board board;
-    for (const BlockStatus* block : GetBlockStatusList()) board.Add({CellOf(block->cell), block->kind, block->hp});
+    for (const BlockStatus* block : GetBlockStatusList()) board.Add({block->cell, block->kind, block->hp});
     return board;
 }
 
-std::vector<engine::Vec2> GameScene::GetBlockList(const std::vector<engine::Vec2>& cells) const {
+std::vector<board::Cell> GameScene::GetBlockList(const std::vector<board::Cell>& cells) const {
     const board::Board board = GetBoard();
-    std::vector<board::Cell> requested;
-    for (const engine::Vec2& cell : cells) requested.push_back(CellOf(cell));
-    std::vector<engine::Vec2> found;
-    for (board::Cell cell : cells.empty() ? board.Origins() : board.BlockList(requested)) found.push_back(PointOf(cell));
-    return found;
+    return cells.empty() ? board.Origins() : board.BlockList(cells);
 }
 
 std::unique_ptr<BlockStatus> GameScene::DetachBlock(engine::PhysicsSprite* block) {
@@ -207,7 +195,7 @@ std::unique_ptr<BlockStatus> GameScene::DetachBlock(engine::PhysicsSprite* block
 }
 
 void GameScene::ClearBlockList() {
-    for (const engine::Vec2& cell : GetBlockList({})) DeleteBlock(cell, false);
+    for (board::Cell cell : GetBlockList({})) DeleteBlock(cell, false);
 }
 
 int GameScene::GetNormalBlockMaxHp() const { return GetBoard().MaxNormalHp(); }

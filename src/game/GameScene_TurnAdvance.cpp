@@ -13,7 +13,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "engine/sprites/Sprite.h"
-#include "game/BlockFootprint.h"
 #include "game/BoardAdvance.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
@@ -26,18 +25,10 @@ constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follo
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
 constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
 
-board::Cell CellOf(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
-
-std::vector<board::Cell> CellsOf(const std::vector<engine::Vec2>& cells) {
-    std::vector<board::Cell> result;
-    for (const engine::Vec2& cell : cells) result.push_back(CellOf(cell));
-    return result;
-}
-
 // The part of a block's footprint that lies in the top row, for a block entering there.
-std::vector<engine::Vec2> TopRowFootprint(BlockKind kind, int column) {
-    std::vector<engine::Vec2> cells = BlockFootprint(kind, {static_cast<float>(column), static_cast<float>(kTopRow)});
-    std::erase_if(cells, [](const engine::Vec2& cell) { return cell.y != kTopRow; });
+std::vector<board::Cell> TopRowFootprint(BlockKind kind, int column) {
+    std::vector<board::Cell> cells = board::Footprint(kind, {column, kTopRow});
+    std::erase_if(cells, [](board::Cell cell) { return cell.row != kTopRow; });
     return cells;
 }
 
@@ -49,8 +40,7 @@ void GameScene::DownBlock() {
         return;
     }
     board::SettledCells settled;
-    for (board::Cell cell : GetBoard().AdvanceOrder())
-        AdvanceBlock({static_cast<float>(cell.column), static_cast<float>(cell.row)}, settled);
+    for (board::Cell cell : GetBoard().AdvanceOrder()) AdvanceBlock(cell, settled);
     stage_.maxNormalHp = GetNormalBlockMaxHp();
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
@@ -72,22 +62,21 @@ void GameScene::DownBlock() {
 }
 
 // The block's record takes its new row now; its sprite follows when its old cell is resolved.
-void GameScene::AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled) {
+void GameScene::AdvanceBlock(board::Cell cell, board::SettledCells& settled) {
     BlockStatus* status = GetBlockStatus(GetBlock(cell));
     if (!status) return;
     if (status->used) {
         DeleteBlock(cell, true);
         return;
     }
-    const int row =
-        static_cast<int>(cell.y) - settled.DropDistance(status->kind, CellOf(cell), stage_.mode == GameMode::Multi);
+    const int row = cell.row - settled.DropDistance(status->kind, cell, stage_.mode == GameMode::Multi);
     if (row < 0 || (row == 0 && IsItemKind(status->kind))) {
         DeleteBlock(cell, true);
         return;
     }
-    status->cell.y = static_cast<float>(row);
-    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<board::Cell>{CellOf(status->cell)}
-                                                          : board::Footprint(status->kind, CellOf(status->cell)));
+    status->cell.row = row;
+    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<board::Cell>{status->cell}
+                                                          : board::Footprint(status->kind, status->cell));
     if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
     stage_.damagedCells.push_back(cell);
 }
@@ -108,11 +97,11 @@ void GameScene::FeedTopRow(board::SettledCells& settled) {
         const int32_t code = queue.front();
         const BlockKind kind = KindOfCode(code);
         if (kind != BlockKind::None) {
-            const std::vector<board::Cell> cells = CellsOf(TopRowFootprint(kind, c));
+            const std::vector<board::Cell> cells = TopRowFootprint(kind, c);
             if (std::any_of(cells.begin(), cells.end(), [&settled](board::Cell cell) { return settled.IsTaken(cell); }))
                 continue;
             settled.Claim(kind, cells);
-            SetBlock({static_cast<float>(c), static_cast<float>(kTopRow)}, code);
+            SetBlock({c, kTopRow}, code);
         }
         queue.pop_front();
     }

@@ -34,8 +34,7 @@ engine::Director& director() { return *engine::Director::getInstance(); }
 int LowestThreateningRow(const GameScene& scene) {
     for (int row = 0; row < kBoardRows; ++row)
         for (int column = 0; column < kBoardColumns; ++column) {
-            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock({column, row}));
             if (block && IsOrdinaryKind(block->kind) && block->hp > 0) return row;
         }
     return ShotOutcome::kNoBlockRow;
@@ -220,8 +219,7 @@ double ShotSearch::BoardValue(const GameScene& scene) {
     double danger = 0.;
     for (int row = 0; row < kBoardRows; ++row) {
         for (int column = 0; column < kBoardColumns; ++column) {
-            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock({column, row}));
             if (!block || !IsOrdinaryKind(block->kind) || block->hp <= 0) continue;
             hp += block->hp;
             const double closeness = std::max(0., kDangerRows - static_cast<double>(row));

@@ -40,7 +40,7 @@ protected:
     }
     std::set<std::pair<int, int>> Standing() const {
         std::set<std::pair<int, int>> cells;
-        for (const engine::Vec2& cell : scene_->GetBlockList({})) cells.insert({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+        for (const board::Cell& cell : scene_->GetBlockList({})) cells.insert({cell.column, cell.row});
         return cells;
     }
 };

@@ -254,7 +254,7 @@ TEST_F(ItemEffectTest, ADropPressedWithPendingHitsBreaksThoseBlocks) {
     StartGame(GameMode::Stage, 1);
     Shoot(kUpLeft);
     Frames(3);
-    for (const engine::Vec2 cell : {game_testing::Cell(2, kFirstRow + 1), game_testing::Cell(9, kFirstRow)})
+    for (const board::Cell cell : {game_testing::Cell(2, kFirstRow + 1), game_testing::Cell(9, kFirstRow)})
         ASSERT_TRUE(Scene().DamageBlock(cell, GameScene::GetBlockStatus(Scene().GetBlock(cell))->hp));
 
     PressDrop();

@@ -35,7 +35,7 @@ protected:
     // Breaks this many blocks in one shot: 10, 20, 30, ... points.
     void BreakBlocks(int count) {
         for (int i = 0; i < count; ++i) {
-            const std::vector<engine::Vec2> blocks = Scene().GetBlockList({});
+            const std::vector<board::Cell> blocks = Scene().GetBlockList({});
             ASSERT_FALSE(blocks.empty());
             ASSERT_TRUE(Scene().DeleteBlock(blocks.front(), true));
         }

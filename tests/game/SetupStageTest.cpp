@@ -202,12 +202,12 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
 
 TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
     GameScene& scene = RunScene(GameMode::Classic, 0);
-    const std::vector<engine::Vec2> blocks = scene.GetBlockList({});
+    const std::vector<board::Cell> blocks = scene.GetBlockList({});
     EXPECT_GE(blocks.size(), 4u);  // 3 to 6 normal blocks and one add-ball block
     int addBalls = 0;
-    for (const engine::Vec2& cell : blocks) {
-        EXPECT_EQ(cell.y, 13.f);
-        const BlockStatus* block = StatusAt(static_cast<int>(cell.x), 13);
+    for (const board::Cell& cell : blocks) {
+        EXPECT_EQ(cell.row, 13);
+        const BlockStatus* block = StatusAt(cell.column, 13);
         if (block->kind == BlockKind::AddBall1) {
             ++addBalls;
         } else {

@@ -15,7 +15,7 @@ constexpr int kFollowUpFrames = 15;  // the follow-up runs 0.23 s after the adva
 
 class TurnAdvanceTest : public game_testing::BlockBoardFixture {
 protected:
-    int RowOf(const BlockStatus* block) const { return static_cast<int>(block->cell.y); }
+    int RowOf(const BlockStatus* block) const { return block->cell.row; }
     const ColumnQueues& Queues() const { return scene_->GetStageState().columnQueues; }
 };
 
@@ -110,7 +110,7 @@ TEST_F(TurnAdvanceTest, BlocksBrokenDuringTheAdvanceLeaveTheBoard) {
         Scene().DownBlock();
         for (const auto& child : Scene().GetLayers().blockLayer->getChildren()) {
             if (const BlockStatus* block = GameScene::GetBlockStatus(child.get())) {
-                EXPECT_GT(block->hp, 0) << "a used-up block stayed at " << block->cell.x << "," << block->cell.y;
+                EXPECT_GT(block->hp, 0) << "a used-up block stayed at " << block->cell.column << "," << block->cell.row;
             }
         }
         EXPECT_EQ(BlockCount(), 2);
@@ -199,10 +199,10 @@ TEST_F(TurnAdvanceTest, InClassicTheScoreIsTheLevelAndTheNextGeneratedRowEnters)
     EXPECT_EQ(Scene().GetScoreState().score, 1);
 
     int addBalls = 0, entered = 0;
-    for (const engine::Vec2& cell : Scene().GetBlockList({})) {
-        const BlockStatus* block = Record(static_cast<int>(cell.x), static_cast<int>(cell.y));
-        if (cell.y == 12) continue;
-        ASSERT_EQ(cell.y, 13);
+    for (const board::Cell& cell : Scene().GetBlockList({})) {
+        const BlockStatus* block = Record(cell.column, cell.row);
+        if (cell.row == 12) continue;
+        ASSERT_EQ(cell.row, 13);
         ++entered;
         if (block->kind == BlockKind::AddBall1)
             ++addBalls;
