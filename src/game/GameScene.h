@@ -285,7 +285,7 @@ private:
     bool RunShotFrame(float dt);
     void RampUpSpeed(float realDt);
     // The speed-up animation, once per cap and shot.
-    void ShowSpeedUp(bool& shown);
+    void ShowSpeedUp(GameShotState::SpeedUp speedUp);
     // Launches the next ball of the volley when its frame has come; its id, or -1.
     int LaunchNextBall();
     // One world step, a frame long times the speed-up.

@@ -76,7 +76,7 @@ void GameScene::DismissHint() {
 bool GameScene::OnBoardTouchBegan(const engine::Vec2& location) {
     if (!phase_.ready) return false;
     DismissHint();
-    if (!IsInsideBoardArea(location) || shot_.playActive) return false;
+    if (!IsInsideBoardArea(location) || shot_.PlayActive()) return false;
     ClearBallList();
     PlacePreviewBall();
     AimAtTouch(location);
@@ -114,7 +114,7 @@ bool GameScene::OnControlBarTouchBegan(const engine::Vec2& location) {
     if (!phase_.ready) return false;
     DismissHint();
     const engine::Vec2 point = ToControlBar(location);
-    if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.playActive) return false;
+    if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.PlayActive()) return false;
     AimWithControlBar(point.x);
     return true;
 }
@@ -143,7 +143,7 @@ void GameScene::OnControlBarTouchCancelled() {
 
 // The knob follows the finger along the bar.
 void GameScene::AimWithControlBar(float barX) {
-    if (shot_.playActive) return;
+    if (shot_.PlayActive()) return;
     ClearBallList();
     PlacePreviewBall();
     aim_.aimAngle = ControlBarAimAngle(barX, meta_->minAimAngle);
@@ -188,7 +188,7 @@ void GameScene::CreateVolleyBalls() {
 
 // The balls rest just above the floor line.
 void GameScene::SetBallData(int count, float x) {
-    if (count != kUnchangedCount) shot_.ballCount = count;
+    if (count != kUnchangedCount) shot_.SetBallCount(count);
     const int r = main_->GetBallDoubleRadius(-1) / 2;
     const float floorY = meta_->boardOrigin.y + r + 1;
     aim_.launchPoint.y = floorY;

@@ -148,9 +148,7 @@ bool GameScene::DeleteBlock(board::Cell cell, bool scored) {
 }
 
 void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
-    score_.combo += 1;
-    const int gain = scoring::BreakScore(score_.combo);
-    score_.score += gain;
+    const int gain = score_.AddBreak();
     stage_.remainingBlockCount -= 1;
 
     MakeRoomForScoreLabel();

@@ -90,7 +90,7 @@ bool GameScene::PayForItem(GameItem item) {
 // Between shots only. The strike waits on a holder in the effect layer, so no shot can start
 // before it has struck; the clear test follows the animation.
 void GameScene::UseThunder() {
-    if (shot_.playActive || !PayForItem(kThunderItem)) return;
+    if (shot_.PlayActive() || !PayForItem(kThunderItem)) return;
     auto strike = engine::Node::create();
     layers_.effectLayer->addChild(strike.get());
     strike->runAction(engine::Sequence::create({engine::DelayTime::create(kThunderStrikeDelay),
@@ -112,8 +112,8 @@ void GameScene::StrikeThunder() {
 
 // Once per shot, between shots; the turn end sets the item balls back to 0.
 void GameScene::UseExtraBalls() {
-    if (shot_.playActive || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
-    items_.itemBalls = static_cast<int>(static_cast<float>(shot_.ballCount) * meta_->plusBallScale +
+    if (shot_.PlayActive() || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
+    items_.itemBalls = static_cast<int>(static_cast<float>(shot_.BallCount()) * meta_->plusBallScale +
                                         static_cast<float>(meta_->plusBallAdd));
     Refresh();
     audio_->playEffect("08");
@@ -124,16 +124,14 @@ void GameScene::UseExtraBalls() {
 // balls are dropped, its effects and balls removed, and the launcher stays where it was. The
 // wave runs on a holder in the effect layer, so no new shot starts before the board is whole.
 void GameScene::UseUndo() {
-    if (!shot_.playActive || !main_->BuyItem(kUndoItem)) return;
+    if (!shot_.PlayActive() || !main_->BuyItem(kUndoItem)) return;
     main_->UseItem(kUndoItem);
     const std::vector<board::Cell> standing = GetBlockList({});
 
-    shot_.extraBallCount = 0;
-    shot_.launchedCount = shot_.ballCount;
+    shot_.TakeBack();
     score_.UndoShot();
     layers_.effectLayer->removeAllChildren();
     layers_.floatLayer->removeAllChildren();
-    shot_.End();  // as when its last ball comes back
     ClearBallList();
     SetBallData(-1, aim_.launchPoint.x);
     aim_.nextLaunchPoint = aim_.launchPoint;
@@ -223,14 +221,14 @@ void GameScene::GatherBlockPieces(board::Cell cell) {
 // During a shot only. Free outside versus; in versus the first drop of a game is free and later
 // ones are bought.
 void GameScene::UseDrop() {
-    if (!shot_.playActive) return;
+    if (!shot_.PlayActive()) return;
     if (stage_.mode == GameMode::Multi) {
         if (items_.freeDropsLeft > 0)
             items_.freeDropsLeft -= 1;
         else if (!main_->BuyItem(kDropItem) || !main_->UseItem(kDropItem))
             return;
     }
-    shot_.launchedCount = GetBallTotal();
+    shot_.StopLaunching(GetBallTotal());
     ClearBallList();
     RunGameAction(GameAction::BallReturn, {});
 }

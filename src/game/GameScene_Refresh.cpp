@@ -125,9 +125,9 @@ void GameScene::RefreshBlockLabel(engine::PhysicsSprite* block, const BlockStatu
 // Walked by index: handing a ball back may end the shot and remove balls, and nothing here may
 // rely on the list staying as it was.
 void GameScene::Refresh_BallList() {
-    if (shot_.warpList.empty()) return;
-    for (size_t i = 0; i < shot_.warpList.size(); ++i) {
-        const int id = shot_.warpList[i];
+    if (shot_.WarpList().empty()) return;
+    for (size_t i = 0; i < shot_.WarpList().size(); ++i) {
+        const int id = shot_.WarpList()[i];
         engine::PhysicsSprite* ball = GetBall(id, false);
         BallStatus* status = GetBallStatus(ball);
         if (!status) continue;
@@ -138,7 +138,7 @@ void GameScene::Refresh_BallList() {
         }
         if (status->landed) LandBall(id, ball);
     }
-    shot_.warpList.clear();
+    shot_.ClearWarps();
 }
 
 // Without both a warp entry and a warp exit on the board the ball stays where it is.

@@ -40,11 +40,11 @@ int GameScene::GetStarScore() const {
 bool GameScene::CheckGameClear() const { return board::IsCleared(GetBoard(), stage_.columnQueues, stage_.mode); }
 
 bool GameScene::ReachesStar(int star) const {
-    return scoring::ReachesStar(score_.score, score_.starBaseScore, meta_->starRates, star);
+    return scoring::ReachesStar(score_.Score(), score_.StarBaseScore(), meta_->starRates, star);
 }
 
 int GameScene::GetEarnedStars() const {
-    return scoring::EarnedStars(score_.score, score_.starBaseScore, meta_->starRates);
+    return scoring::EarnedStars(score_.Score(), score_.StarBaseScore(), meta_->starRates);
 }
 
 int GameScene::GetVersusStatus() const {
@@ -64,13 +64,12 @@ void GameScene::EndGame(GameResult result) {
     const int points = StoreGameRecords(result);
     const int oldPoints = main_->GetRewardPresentScore();
     main_->AddRewardPresentScore(points);
-    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", static_cast<int>(result), score_.score,
-                       score_.earnedStars, points);
+    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", static_cast<int>(result),
+                       score_.Score(), score_.EarnedStars(), points);
 
     OnPause();
-    score_.gameOutcome = result;
-    score_.resultNumbers = GetResultNumbers(result, oldPoints, MyUtil::SaturatingAdd(oldPoints, points));
-    OpenResultPopup(score_.resultNumbers);
+    score_.RecordOutcome(result, GetResultNumbers(result, oldPoints, MyUtil::SaturatingAdd(oldPoints, points)));
+    OpenResultPopup(score_.ResultNumbers());
 }
 
 int GameScene::StoreGameRecords(GameResult result) {
@@ -79,9 +78,9 @@ int GameScene::StoreGameRecords(GameResult result) {
         case GameMode::Classic:
             // Keeps the higher of the two; a new best goes to the leaderboard at once, as no
             // reward save may follow to report it (signed in or not).
-            if (main_->SetScore(kClassicBestSlot, score_.score)) main_->CheckLeaderboard();
-            return PointsForScore(score_.score, RewardRule(*meta_, kClassicDivisor));
-        case GameMode::HundredBall: return PointsForScore(score_.score, RewardRule(*meta_, kHundredDivisor));
+            if (main_->SetScore(kClassicBestSlot, score_.Score())) main_->CheckLeaderboard();
+            return PointsForScore(score_.Score(), RewardRule(*meta_, kClassicDivisor));
+        case GameMode::HundredBall: return PointsForScore(score_.Score(), RewardRule(*meta_, kHundredDivisor));
         case GameMode::Multi: StoreVersusRecords(result); return 0;
     }
     return 0;
@@ -90,14 +89,14 @@ int GameScene::StoreGameRecords(GameResult result) {
 // The first clear of a stage earns a bonus, the very first stage a second one.
 int GameScene::StoreStageStars() {
     const int stageIndex = stage_.stageNumber - 1;
-    score_.earnedStars = GetEarnedStars();
+    score_.AwardStars(GetEarnedStars());
     int points = 0;
     if (main_->GetStar(stageIndex) == 0) {
         points += RewardRule(*meta_, kFirstClearBonus);
         if (stage_.stageNumber == 1) points += RewardRule(*meta_, kFirstStageBonus);
     }
-    main_->SetStar(stageIndex, score_.earnedStars);
-    return points + score_.earnedStars * RewardRule(*meta_, kPointsPerStar);
+    main_->SetStar(stageIndex, score_.EarnedStars());
+    return points + score_.EarnedStars() * RewardRule(*meta_, kPointsPerStar);
 }
 
 // A game the opponent's message ended keeps the old ghost file: its record stops short. A won
@@ -114,14 +113,14 @@ std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, i
     switch (stage_.mode) {
         case GameMode::Stage: {
             const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;
-            return {result, lastStage, stage_.stageNumber, score_.earnedStars, oldPoints, newPoints};
+            return {result, lastStage, stage_.stageNumber, score_.EarnedStars(), oldPoints, newPoints};
         }
         case GameMode::Multi: {
             const int total = versus_.versusBlockTotal;
             return {result, total - stage_.remainingBlockCount, total - versus_.opponentRemainingBlockCount, total};
         }
         case GameMode::Classic:
-        case GameMode::HundredBall: return {score_.score, oldPoints, newPoints};
+        case GameMode::HundredBall: return {score_.Score(), oldPoints, newPoints};
     }
     return {};
 }

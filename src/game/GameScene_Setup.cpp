@@ -101,7 +101,7 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
     }
     ClaimCells();
     PlaceBottomRows();
-    score_.starBaseScore = GetStarScore();
+    score_.SetStarBaseScore(GetStarScore());
     stage_.maxNormalHp = GetNormalBlockMaxHp();
 }
 
@@ -115,9 +115,7 @@ void GameScene::PlaceLauncher() {
 void GameScene::ResetGameState() {
     aim_.nextLaunchPoint = aim_.launchPoint;
     aim_.aiming = false;
-    const int ballCount = shot_.ballCount;
-    shot_ = GameShotState{};
-    shot_.ballCount = ballCount;
+    shot_.StartGame();
     score_ = GameScoreState{};
     items_ = GameItemState{};
     versus_ = GameVersusState{};
@@ -148,7 +146,7 @@ void GameScene::PrepareClassicRows() {
         queue.assign(kTopRow - kFirstPlacedRow, 0);
         queue.push_back(c < static_cast<int>(row.size()) ? row[c] : 0);
     }
-    shot_.ballCount = classic_.level;
+    shot_.SetBallCount(classic_.level);
 }
 
 void GameScene::StoreMatch(const std::string& text, int ballIndex) {
@@ -169,7 +167,7 @@ void GameScene::PrepareMapRows() {
         stage_.mapUnplayable = true;
         return;
     }
-    shot_.ballCount = map->ballCount;
+    shot_.SetBallCount(map->ballCount);
 
     versus_.versusBlockTotal = static_cast<int>(std::count_if(
         map->blockCodes.begin(), map->blockCodes.end(), [](int32_t code) { return IsOrdinaryKind(KindOfCode(code)); }));

@@ -91,7 +91,7 @@ void GameScene::ExplodeBomb(const BlockStatus& status) {
 // Each ball is a copy of the launcher's ball that drops from the block to the floor line,
 // drifting a little sideways, and reports its landing like a returning ball.
 void GameScene::ReleaseExtraBalls(const BlockStatus& status, int balls) {
-    shot_.extraBallCount += balls;
+    shot_.CollectExtraBalls(balls);
     audio_->playEffect(kAddBallSound, false);
     const engine::Size& cell = meta_->cellSize;
     const engine::Vec2 start = GetBlockPos(status.cell) + cell.toVec2() / 2.f;

@@ -83,7 +83,7 @@ void GameScene::AdvanceBlock(board::Cell cell, board::SettledCells& settled) {
 
 // The classic score is the number of rows generated before this one.
 void GameScene::QueueClassicRow() {
-    score_.score = classic_.level;
+    score_.SetClassicScore(classic_.level);
     const std::vector<int32_t> row = classic_.GetNextBlock();
     for (int c = 0; c < kBoardColumns && c < static_cast<int>(row.size()); ++c) stage_.columnQueues[c].push_back(row[c]);
 }
@@ -123,7 +123,7 @@ void GameScene::FollowUpAdvance() {
 // may grant the next one. The animation's tag keeps the bonus balls through the end of the turn.
 void GameScene::GrantBallBonus() {
     PlayEffectAnimation("ball_bonus", "ball_bonus", hud_.launcherBall->getPosition() + kBallBonusOffset, kBallBonusTag);
-    shot_.bonusBalls = static_cast<int>(shot_.bonusBalls + shot_.ballCount * kBallBonusShare);
+    shot_.AddBonusBalls(kBallBonusShare);
     DownBlock();
     RunGameAction(GameAction::TurnEnd, {});
 }

@@ -68,7 +68,7 @@ TEST_F(TurnAdvanceTest, ACrowdedColumnPushesItsBottomBlockOutAsAScoredBreak) {
     Scene().DownBlock();
     for (int y = 0; y <= 4; ++y) EXPECT_EQ(Record(4, y)->hp, 11 + y) << y;
     EXPECT_EQ(BlockCount(), 5);
-    EXPECT_EQ(Scene().GetScoreState().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10);
     EXPECT_EQ(ScoreTexts(), std::vector<std::string>{"10"});
     RunFrames(kFollowUpFrames);
     EXPECT_TRUE(ContinueOffered());
@@ -82,7 +82,7 @@ TEST_F(TurnAdvanceTest, ABlockAboveAHardBlockInTheBottomRowFallsOutPastIt) {
     EXPECT_NE(Record(5, 0), nullptr);
     EXPECT_EQ(Record(5, 0)->kind, BlockKind::HardNormal);
     EXPECT_EQ(BlockCount(), 1);
-    EXPECT_EQ(Scene().GetScoreState().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10);
 }
 
 // Damage still pending when the board advances (the drop item ends a shot right after a world
@@ -133,10 +133,10 @@ TEST_F(TurnAdvanceTest, TouchedItemsAndItemsReachingTheBottomAreRemovedWithoutSc
     Scene().DownBlock();
     EXPECT_EQ(BlockCount(), 2);
     EXPECT_EQ(untouched->cell, Cell(10, 5));
-    EXPECT_EQ(Scene().GetScoreState().score, 0);
-    EXPECT_EQ(Scene().GetScoreState().combo, 0);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 0);
     EXPECT_GT(DebrisCount(), 0);
-    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);  // an add-ball block no ball touched gives nothing
+    EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);  // an add-ball block no ball touched gives nothing
     EXPECT_TRUE(EffectsTagged(11).empty());
 }
 
@@ -196,7 +196,7 @@ TEST_F(TurnAdvanceTest, InClassicTheScoreIsTheLevelAndTheNextGeneratedRowEnters)
     StartStage({}, game_testing::kEmptyRows, 40, GameMode::Classic);
     const int firstRowBlocks = BlockCount();
     Scene().DownBlock();
-    EXPECT_EQ(Scene().GetScoreState().score, 1);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 1);
 
     int addBalls = 0, entered = 0;
     for (const board::Cell& cell : Scene().GetBlockList({})) {
@@ -212,7 +212,7 @@ TEST_F(TurnAdvanceTest, InClassicTheScoreIsTheLevelAndTheNextGeneratedRowEnters)
     EXPECT_EQ(addBalls, 1);
     EXPECT_EQ(BlockCount(), firstRowBlocks + entered);
     RunFrames(kFollowUpFrames);
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 0);  // no ball bonus in classic
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 0);  // no ball bonus in classic
 }
 
 TEST_F(TurnAdvanceTest, TheAdvanceAfterTheLastBreakClearsTheStage) {
@@ -240,7 +240,7 @@ TEST_F(TurnAdvanceTest, ABoardFarFromTheBottomEarnsBallBonusesUntilABlockIsLow) 
     Scene().DownBlock();
     EXPECT_EQ(block->cell, Cell(6, 11));
     RunFrames(kFollowUpFrames);
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 4);  // a tenth of the 40 balls
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 4);  // a tenth of the 40 balls
     EXPECT_EQ(block->cell, Cell(6, 10));
     const std::vector<engine::Node*> bonus = EffectsTagged(16);
     ASSERT_EQ(bonus.size(), 1u);
@@ -248,11 +248,11 @@ TEST_F(TurnAdvanceTest, ABoardFarFromTheBottomEarnsBallBonusesUntilABlockIsLow) 
     EXPECT_EQ(AnimationsTagged(16), std::vector<std::string>{"ball_bonus"});
 
     RunFrames(kFollowUpFrames);
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 8);
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 8);
     EXPECT_EQ(block->cell, Cell(6, 9));
     RunFrames(3 * kFollowUpFrames);
     EXPECT_EQ(block->cell, Cell(6, 8));  // row 8 is low enough: no further bonus
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 12);
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 12);
     EXPECT_FALSE(ContinueOffered());
 }
 
