@@ -8,6 +8,14 @@ namespace board {
 namespace {
 
 constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
+constexpr int kTopRow = kBoardRows - 2;  // where new blocks enter
+
+// The part of a block's footprint that lies in the top row, for a block entering there.
+std::vector<Cell> TopRowFootprint(BlockKind kind, int column) {
+    std::vector<Cell> cells = Footprint(kind, {column, kTopRow});
+    std::erase_if(cells, [](Cell cell) { return cell.row != kTopRow; });
+    return cells;
+}
 
 }  // namespace
 
@@ -44,9 +52,10 @@ std::vector<Cell> Board::BlockList(const std::vector<Cell>& cells) const {
     return found;
 }
 
-std::vector<Cell> Board::AdvanceOrder() const {
-    std::vector<Cell> order = Origins();
-    std::stable_sort(order.begin(), order.end(), [](Cell a, Cell b) { return a.row < b.row; });
+std::vector<Block> Board::AdvanceOrder() const {
+    std::vector<Block> order = blocks_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Block& a, const Block& b) { return a.origin.row < b.origin.row; });
     return order;
 }
 
@@ -88,6 +97,41 @@ int Board::MaxNormalHp() const {
 bool Board::HasBlockUpToRow(int row) const {
     return std::any_of(blocks_.begin(), blocks_.end(),
                        [row](const Block& block) { return !IsItemKind(block.kind) && block.origin.row <= row; });
+}
+
+std::vector<AdvanceStep> PlanAdvance(const Board& board, bool versus, SettledCells& settled) {
+    std::vector<AdvanceStep> steps;
+    for (const Block& block : board.AdvanceOrder()) {
+        const int row = block.used ? -1 : block.origin.row - settled.DropDistance(block.kind, block.origin, versus);
+        if (row < 0 || (row == 0 && IsItemKind(block.kind))) {
+            steps.push_back({block.origin, true});
+            continue;
+        }
+        const Cell settledAt{block.origin.column, row};
+        settled.Claim(block.kind,
+                      IsFixedKind(block.kind) ? std::vector<Cell>{settledAt} : Footprint(block.kind, settledAt));
+        steps.push_back({block.origin, false, row});
+    }
+    return steps;
+}
+
+std::vector<Entry> EnterTopRow(ColumnQueues& queues, SettledCells& settled) {
+    std::vector<Entry> entries;
+    for (int column = 0; column < kBoardColumns; ++column) {
+        std::deque<int32_t>& queue = queues[column];
+        if (queue.empty()) continue;
+        const int32_t code = queue.front();
+        const BlockKind kind = KindOfCode(code);
+        if (kind != BlockKind::None) {
+            const std::vector<Cell> cells = TopRowFootprint(kind, column);
+            if (std::any_of(cells.begin(), cells.end(), [&settled](Cell cell) { return settled.IsTaken(cell); }))
+                continue;
+            settled.Claim(kind, cells);
+            entries.push_back({{column, kTopRow}, code});
+        }
+        queue.pop_front();
+    }
+    return entries;
 }
 
 bool IsCleared(const Board& board, const ColumnQueues& queues, GameMode mode) {

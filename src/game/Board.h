@@ -1,9 +1,9 @@
 #pragma once
 // The board as a plain value: the blocks on it in block-list order, each an integer origin cell,
 // a kind and hit points. The board's own rules are decided here, free of the scene: which blocks
-// a request for cells reaches, the order the turn advance visits them, the codes of the cells,
-// the breakable blocks' rows and count, the clear and danger tests. GameScene lays its sprites
-// and bodies where these say.
+// a request for cells reaches, the turn advance's steps and the row entering at the top, the
+// codes of the cells, the breakable blocks' rows and count, the clear and danger tests.
+// GameScene lays its sprites and bodies where these say.
 
 #include <array>
 #include <cstdint>
@@ -31,6 +31,7 @@ struct Block {
     Cell origin;  // for multi-cell kinds the lower-left cell
     BlockKind kind = BlockKind::None;
     int32_t hp = 0;
+    bool used = false;  // a ball touched this damage-line, add-ball or spread block during the shot
     bool operator==(const Block&) const = default;
 };
 
@@ -48,9 +49,9 @@ public:
     // The requested cells plus the origins of the multi-cell blocks covering them, sorted by
     // column then row, each once.
     std::vector<Cell> BlockList(const std::vector<Cell>& cells) const;
-    // The origins as the turn advance visits them: the bottom row first, a row's blocks in
+    // The blocks as the turn advance visits them: the bottom row first, a row's blocks in
     // block-list order, so every block finds the cells below it settled.
-    std::vector<Cell> AdvanceOrder() const;
+    std::vector<Block> AdvanceOrder() const;
     // Every block's code in its origin cell, hit points below zero stored as 0; a block outside
     // the grid is left out.
     BoardCodes Codes() const;
@@ -69,6 +70,29 @@ public:
 private:
     std::vector<Block> blocks_;
 };
+
+// One block's part in a turn advance: it leaves the board (a used block, one pushed below the
+// bottom row, an item reaching it) or settles in `row` of its column.
+struct AdvanceStep {
+    Cell from;
+    bool leaves = false;
+    int row = 0;
+    bool operator==(const AdvanceStep&) const = default;
+};
+
+// The turn advance's steps in the order they are taken. `settled` ends up holding the cells the
+// blocks settled in, for the row entering at the top. In versus the breakable blocks never reach
+// the bottom row.
+std::vector<AdvanceStep> PlanAdvance(const Board& board, bool versus, SettledCells& settled);
+
+// The codes entering the top row, taken from the fronts of the column queues: an entry waits at
+// the front while any top-row cell it needs is taken; an empty entry is always consumed.
+struct Entry {
+    Cell cell;
+    int32_t code = 0;
+    bool operator==(const Entry&) const = default;
+};
+std::vector<Entry> EnterTopRow(ColumnQueues& queues, SettledCells& settled);
 
 // Classic games never clear. A stage clears when no breakable block is left on the board and
 // every column queue has run out (a queued empty cell still counts as a row to come).

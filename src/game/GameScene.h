@@ -346,9 +346,8 @@ private:
                              int tag, std::function<void()> onEnd = {});
 
     // Turn advance (private)
-    void AdvanceBlock(board::Cell cell, board::SettledCells& settled);
+    void AdvanceBlock(const board::AdvanceStep& step);
     void QueueClassicRow();
-    void FeedTopRow(board::SettledCells& settled);
     // Clear, loss and ball bonus, once the blocks have slid into place.
     void FollowUpAdvance();
     void GrantBallBonus();

@@ -171,7 +171,7 @@ std::vector<BlockStatus*> GameScene::GetBlockStatusList() const {
 
 board::Board GameScene::GetBoard() const {
     board::Board board;
-    for (const BlockStatus* block : GetBlockStatusList()) board.Add({block->cell, block->kind, block->hp});
+    for (const BlockStatus* block : GetBlockStatusList()) board.Add({block->cell, block->kind, block->hp, block->used});
     return board;
 }
 

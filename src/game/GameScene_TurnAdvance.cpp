@@ -1,36 +1,26 @@
 // The turn advance after every shot: movable blocks drop one row (past fixed blocks, onto the
-// blocks already settled; the rules are game/BoardAdvance.h), used-up items and blocks leaving the board are removed, regenerating
-// blocks grow, and the next row enters at the top from the column queues. A moment later, once
-// the blocks have slid, the follow-up decides between a cleared stage, a lost game and a ball
-// bonus that advances the board once more.
+// blocks already settled), used-up items and blocks leaving the board are removed, regenerating
+// blocks grow, and the next row enters at the top from the column queues; game/Board.h decides
+// the steps, the scene takes them. A moment later, once the blocks have slid, the follow-up
+// decides between a cleared stage, a lost game and a ball bonus that advances the board once more.
 
-#include <algorithm>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "core/MetaInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "game/Board.h"
 #include "game/BoardAdvance.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 
 namespace {
 
-constexpr int kTopRow = kBoardRows - 2;  // where new blocks enter
 constexpr float kSlideMarkerExtraTime = 0.01f;
 constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follow-up
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
 constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
-
-// The part of a block's footprint that lies in the top row, for a block entering there.
-std::vector<board::Cell> TopRowFootprint(BlockKind kind, int column) {
-    std::vector<board::Cell> cells = board::Footprint(kind, {column, kTopRow});
-    std::erase_if(cells, [](board::Cell cell) { return cell.row != kTopRow; });
-    return cells;
-}
 
 }  // namespace
 
@@ -40,12 +30,13 @@ void GameScene::DownBlock() {
         return;
     }
     board::SettledCells settled;
-    for (board::Cell cell : GetBoard().AdvanceOrder()) AdvanceBlock(cell, settled);
+    for (const board::AdvanceStep& step : board::PlanAdvance(GetBoard(), stage_.mode == GameMode::Multi, settled))
+        AdvanceBlock(step);
     stage_.maxNormalHp = GetNormalBlockMaxHp();
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
     if (stage_.mode == GameMode::Classic) QueueClassicRow();
-    FeedTopRow(settled);
+    for (const board::Entry& entry : board::EnterTopRow(stage_.columnQueues, settled)) SetBlock(entry.cell, entry.code);
 
     const float slideTime = meta_->blockMoveTime;
     auto slideMarker = engine::Node::create();
@@ -61,24 +52,18 @@ void GameScene::DownBlock() {
     layers_.effectLayer->addChild(followUp.get());
 }
 
-// The block's record takes its new row now; its sprite follows when its old cell is resolved.
-void GameScene::AdvanceBlock(board::Cell cell, board::SettledCells& settled) {
-    BlockStatus* status = GetBlockStatus(GetBlock(cell));
+// A block leaving is broken and scored. The record of one that stays takes its new row now; its
+// sprite follows when its old cell is resolved.
+void GameScene::AdvanceBlock(const board::AdvanceStep& step) {
+    if (step.leaves) {
+        DeleteBlock(step.from, true);
+        return;
+    }
+    BlockStatus* status = GetBlockStatus(GetBlock(step.from));
     if (!status) return;
-    if (status->used) {
-        DeleteBlock(cell, true);
-        return;
-    }
-    const int row = cell.row - settled.DropDistance(status->kind, cell, stage_.mode == GameMode::Multi);
-    if (row < 0 || (row == 0 && IsItemKind(status->kind))) {
-        DeleteBlock(cell, true);
-        return;
-    }
-    status->cell.row = row;
-    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<board::Cell>{status->cell}
-                                                          : board::Footprint(status->kind, status->cell));
+    status->cell.row = step.row;
     if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
-    stage_.damagedCells.push_back(cell);
+    stage_.damagedCells.push_back(step.from);
 }
 
 // The classic score is the number of rows generated before this one.
@@ -86,25 +71,6 @@ void GameScene::QueueClassicRow() {
     score_.SetClassicScore(classic_.level);
     const std::vector<int32_t> row = classic_.GetNextBlock();
     for (int c = 0; c < kBoardColumns && c < static_cast<int>(row.size()); ++c) stage_.columnQueues[c].push_back(row[c]);
-}
-
-// An entry waits at the front of its queue while any top-row cell it needs is still taken; an
-// empty entry is always consumed.
-void GameScene::FeedTopRow(board::SettledCells& settled) {
-    for (int c = 0; c < kBoardColumns; ++c) {
-        std::deque<int32_t>& queue = stage_.columnQueues[c];
-        if (queue.empty()) continue;
-        const int32_t code = queue.front();
-        const BlockKind kind = KindOfCode(code);
-        if (kind != BlockKind::None) {
-            const std::vector<board::Cell> cells = TopRowFootprint(kind, c);
-            if (std::any_of(cells.begin(), cells.end(), [&settled](board::Cell cell) { return settled.IsTaken(cell); }))
-                continue;
-            settled.Claim(kind, cells);
-            SetBlock({c, kTopRow}, code);
-        }
-        queue.pop_front();
-    }
 }
 
 void GameScene::FollowUpAdvance() {

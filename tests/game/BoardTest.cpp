@@ -74,10 +74,99 @@ TEST(BoardTest, ARequestReachesTheCellsAndTheMultiCellBlocksCoveringThem) {
     for (const auto& c : cases) EXPECT_EQ(board.BlockList(c.requested), c.found) << c.name;
 }
 
+std::vector<Cell> OriginsOf(const std::vector<board::Block>& blocks) {
+    std::vector<Cell> origins;
+    for (const board::Block& block : blocks) origins.push_back(block.origin);
+    return origins;
+}
+
 TEST(BoardTest, TheAdvanceVisitsTheBottomRowFirstAndARowInBlockListOrder) {
     const Board board = BoardOf({{{4, 6}, kNormal5}, {{8, 2}, kNormal5}, {{1, 6}, kHard}, {{0, 2}, kWide13}});
     EXPECT_EQ(board.Origins(), (std::vector<Cell>{{4, 6}, {8, 2}, {1, 6}, {0, 2}}));
-    EXPECT_EQ(board.AdvanceOrder(), (std::vector<Cell>{{8, 2}, {0, 2}, {4, 6}, {1, 6}}));
+    EXPECT_EQ(OriginsOf(board.AdvanceOrder()), (std::vector<Cell>{{8, 2}, {0, 2}, {4, 6}, {1, 6}}));
+}
+
+TEST(BoardTest, TheAdvanceDropsSettlesOrRemovesEachBlockBottomUp) {
+    using board::AdvanceStep;
+    Board used;
+    used.Add({{3, 5}, BlockKind::AddBall1, 1, true});
+    used.Add({{3, 6}, BlockKind::Normal, 5});
+    const struct {
+        const char* name;
+        Board board;
+        bool versus;
+        std::vector<AdvanceStep> steps;
+    } cases[] = {
+        {"each drops one row",
+         BoardOf({{{2, 5}, kNormal5}, {{7, 9}, kWide13}}),
+         false,
+         {{{2, 5}, false, 4}, {{7, 9}, false, 8}}},
+        {"a wide block held by one settled cell stays",
+         BoardOf({{{2, 5}, kNormal5}, {{0, 5}, kWide13}}),
+         false,
+         {{{2, 5}, false, 4}, {{0, 5}, false, 5}}},
+        {"a block drops past a fixed one",
+         BoardOf({{{2, 6}, kNormal5}, {{2, 5}, kHard}, {{2, 4}, kHard}}),
+         false,
+         {{{2, 4}, false, 4}, {{2, 5}, false, 5}, {{2, 6}, false, 3}}},
+        {"a block on the bottom row is pushed off", BoardOf({{{2, 0}, kNormal5}}), false, {{{2, 0}, true, 0}}},
+        {"an item reaching the bottom row leaves", BoardOf({{{2, 1}, kAddBall}}), false, {{{2, 1}, true, 0}}},
+        {"a used item leaves and frees its cell", used, false, {{{3, 5}, true, 0}, {{3, 6}, false, 5}}},
+        {"versus holds breakable blocks above the bottom row",
+         BoardOf({{{2, 1}, kNormal5}}),
+         true,
+         {{{2, 1}, false, 1}}},
+    };
+    for (const auto& c : cases) {
+        board::SettledCells settled;
+        EXPECT_EQ(board::PlanAdvance(c.board, c.versus, settled), c.steps) << c.name;
+    }
+}
+
+TEST(BoardTest, TheTopRowTakesEachQueuesFrontUnlessACellItNeedsIsTaken) {
+    using board::Entry;
+    const int top = kBoardRows - 2;
+    const struct {
+        const char* name;
+        ColumnQueues queues;
+        std::vector<std::pair<BlockKind, Cell>> settled;
+        std::vector<Entry> entries;
+        std::vector<size_t> queueSizes;  // of columns 0 to 3 afterwards
+    } cases[] = {
+        {"fronts enter, empty entries are consumed",
+         QueuesOf({{0, {kNormal5, kBomb}}, {1, {0, kNormal5}}}),
+         {},
+         {{{0, top}, kNormal5}},
+         {1, 1, 0, 0}},
+        {"a taken cell holds its entry back",
+         QueuesOf({{0, {kNormal5}}}),
+         {{BlockKind::Normal, {0, top}}},
+         {},
+         {1, 0, 0, 0}},
+        {"a wide entry needs every cell of its row",
+         QueuesOf({{1, {kWide13}}}),
+         {{BlockKind::Normal, {3, top}}},
+         {},
+         {0, 1, 0, 0}},
+        {"a wide entry claims its cells before the next column",
+         QueuesOf({{1, {kWide13}}, {2, {kNormal5}}}),
+         {},
+         {{{1, top}, kWide13}},
+         {0, 0, 1, 0}},
+        {"a 2 x 2 entry needs only its lower row",
+         QueuesOf({{0, {kBig22}}}),
+         {{BlockKind::Normal, {0, top + 1}}},
+         {{{0, top}, kBig22}},
+         {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        board::SettledCells settled;
+        for (const auto& [kind, cell] : c.settled) settled.Claim(kind, {cell});
+        ColumnQueues queues = c.queues;
+        EXPECT_EQ(board::EnterTopRow(queues, settled), c.entries) << c.name;
+        for (size_t column = 0; column < c.queueSizes.size(); ++column)
+            EXPECT_EQ(queues[column].size(), c.queueSizes[column]) << c.name << ", column " << column;
+    }
 }
 
 TEST(BoardTest, AStageClearsWithNoBreakableBlockLeftAndEveryQueueRunOut) {
