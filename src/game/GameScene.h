@@ -7,15 +7,18 @@
 // The class is split by concern over files named GameScene_<Concern>.cpp:
 //   Assembly, AssemblyHud  building the layers, HUD, walls and listeners; pause and resume
 //   Setup                  SetStage: the mode's rows, the map, hard blocks, the launcher
-//   Board                  cells, tags, the kind table, creating and finding blocks
+//   Board                  cell positions and tags, the kind table, creating and finding blocks; the
+//                          blocks as a board::Board (game/Board.h), whose rules the other parts ask
 //   Balls, BallReturn      ball nodes and bodies; balls leaving play, the turn-end test
 //   Aiming, GuideLine      touch and control-bar aiming, the shot's start, the traced guide line
 //   Flight, Contacts       the frame: launching, the speed-up, the world step; contact records
 //   BlockHits              pending damage, flashes, breaks, score labels and debris
 //   SpecialBlocks          bombs, damage lines, add-ball blocks, the effect animations
-//   TurnAdvance, Danger    blocks moving down, rows entering, the ball bonus; the warning panel
+//   TurnAdvance, Danger    taking the board's advance steps and entering row, the ball bonus; the
+//                          warning panel
 //   Refresh                block and ball pictures, warps, landings
-//   Score                  clear and loss tests, stars, the game end and its records
+//   Score                  the star base score and the clear test (the board's), stars, the game
+//                          end and its records
 //   Items, Popups, Leave   the four items; pause, continue, result and shop popups; leaving
 //   Hud                    the top bar, the bottom buttons and counters
 //   Actions                RunGameAction: the ball return, turn end and the other game actions
