@@ -115,8 +115,8 @@ std::vector<AdvanceStep> PlanAdvance(const Board& board, bool versus, SettledCel
     return steps;
 }
 
-std::vector<Entry> EnterTopRow(ColumnQueues& queues, SettledCells& settled) {
-    std::vector<Entry> entries;
+std::vector<TopRowEntry> EnterTopRow(ColumnQueues& queues, SettledCells& settled) {
+    std::vector<TopRowEntry> entries;
     for (int column = 0; column < kBoardColumns; ++column) {
         std::deque<int32_t>& queue = queues[column];
         if (queue.empty()) continue;

@@ -87,12 +87,12 @@ std::vector<AdvanceStep> PlanAdvance(const Board& board, bool versus, SettledCel
 
 // The codes entering the top row, taken from the fronts of the column queues: an entry waits at
 // the front while any top-row cell it needs is taken; an empty entry is always consumed.
-struct Entry {
+struct TopRowEntry {
     Cell cell;
     int32_t code = 0;
-    bool operator==(const Entry&) const = default;
+    bool operator==(const TopRowEntry&) const = default;
 };
-std::vector<Entry> EnterTopRow(ColumnQueues& queues, SettledCells& settled);
+std::vector<TopRowEntry> EnterTopRow(ColumnQueues& queues, SettledCells& settled);
 
 // Classic games never clear. A stage clears when no breakable block is left on the board and
 // every column queue has run out (a queued empty cell still counts as a row to come).

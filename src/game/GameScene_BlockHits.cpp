@@ -21,14 +21,12 @@
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 #include "game/RisingLabel.h"
-#include "game/Scoring.h"
 
 namespace {
 
 constexpr const char* kHitSound = "01";
 constexpr const char* kBombSound = "03";
 
-constexpr int kBreakScoreUnit = 10;  // the n-th break of a shot scores n * 10
 // The rising score of a break is a short effect: about half a block number's height, gone within
 // 0.6 s, and never more than a handful at once, so a big volley does not pile its labels into a
 // smear over the numbers of the blocks still standing. It is strong gold and opaque for most of

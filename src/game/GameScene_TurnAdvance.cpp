@@ -36,7 +36,7 @@ void GameScene::DownBlock() {
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
     if (stage_.mode == GameMode::Classic) QueueClassicRow();
-    for (const board::Entry& entry : board::EnterTopRow(stage_.columnQueues, settled)) SetBlock(entry.cell, entry.code);
+    for (const board::TopRowEntry& entry : board::EnterTopRow(stage_.columnQueues, settled)) SetBlock(entry.cell, entry.code);
 
     const float slideTime = meta_->blockMoveTime;
     auto slideMarker = engine::Node::create();

@@ -124,13 +124,13 @@ TEST(BoardTest, TheAdvanceDropsSettlesOrRemovesEachBlockBottomUp) {
 }
 
 TEST(BoardTest, TheTopRowTakesEachQueuesFrontUnlessACellItNeedsIsTaken) {
-    using board::Entry;
+    using board::TopRowEntry;
     const int top = kBoardRows - 2;
     const struct {
         const char* name;
         ColumnQueues queues;
         std::vector<std::pair<BlockKind, Cell>> settled;
-        std::vector<Entry> entries;
+        std::vector<TopRowEntry> entries;
         std::vector<size_t> queueSizes;  // of columns 0 to 3 afterwards
     } cases[] = {
         {"fronts enter, empty entries are consumed",
