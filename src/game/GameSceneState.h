@@ -1,19 +1,17 @@
 #pragma once
 // The play scene's state, grouped by concern, each group with the operations that keep it
-// consistent. The shot and the score keep their fields private: their named changes are their
-// only writers. The other groups note the GameScene_<Concern>.cpp files that change them.
+// consistent. The shot and the score (GameShotState.h, GameScoreState.h) keep their fields
+// private: their named changes are their only writers. The other groups note the
+// GameScene_<Concern>.cpp files that change them.
 // Construction gives the initial values below; GameScene::SetStage resets them for the game it
 // prepares.
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/GameMode.h"
@@ -21,10 +19,9 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/Board.h"
-#include "game/GameSceneNumbers.h"
-#include "game/Scoring.h"
+#include "game/GameScoreState.h"
+#include "game/GameShotState.h"
 #include "game/VersusRules.h"
-#include "game/VolleyPlan.h"
 
 // The game being played and its board: the mode, the stage (or map) number, the codes still to
 // enter each column and the bookkeeping of the blocks on the board.
@@ -38,159 +35,6 @@ struct GameStageState {
     int maxNormalHp = 0;
     std::vector<board::Cell> damagedCells;   // cells whose blocks carry pending damage or need a refresh
     bool mapUnplayable = false;              // the stage's map is missing or damaged
-};
-
-// The running shot: the volley's balls, their launching and flight, and the speed-up. ShotBall
-// begins a shot; the ball return and the undo item end it. Only the named changes below write it.
-class GameShotState {
-public:
-    enum class SpeedUp { Double, Triple };
-
-    GameShotState() = default;
-
-    bool PlayActive() const { return playActive_; }         // a shot runs
-    int BallCount() const { return ballCount_; }            // balls per shot
-    int BonusBalls() const { return bonusBalls_; }          // added by the ball bonus
-    int LaunchedCount() const { return launchedCount_; }    // balls launched in the running shot
-    int ExtraBallCount() const { return extraBallCount_; }  // collected from add-ball blocks this turn
-    float ShotTime() const { return shotTime_; }            // real seconds since the shot started
-    float TimeScale() const { return timeScale_; }          // 1 to 3, the speed-up of a long shot
-    bool SpeedUpShown(SpeedUp speedUp) const { return speedUpShown_[Index(speedUp)]; }
-    const std::vector<int>& WarpList() const { return warpList_; }  // ids of balls to process
-
-    // A new game: everything starts over but the ball count, which the set-up decides.
-    void StartGame() { *this = GameShotState(ballCount_); }
-    void SetBallCount(int balls) { ballCount_ = balls; }
-
-    // The volley leaves: nothing launched yet, the first ball due on the first frame.
-    void Begin(int firstBallInterval) {
-        playActive_ = true;
-        launchedCount_ = 0;
-        shotIntervalCounter_ = firstBallInterval;
-        shotTime_ = 0.f;
-    }
-    // One frame of the shot: the group of balls the next body stands for once `shotInterval`
-    // frames have passed since the last launch and balls are left to launch; else 0.
-    int LaunchDue(const VolleyPlan& plan, int shotInterval) {
-        if (launchedCount_ >= plan.Total()) return 0;
-        if (++shotIntervalCounter_ < shotInterval) return 0;
-        shotIntervalCounter_ = 0;
-        const int groupSize = plan.GroupSizeAfter(launchedCount_);
-        launchedCount_ += groupSize;
-        return groupSize;
-    }
-    // Nothing more leaves in this shot: the volley counts as launched whole.
-    void StopLaunching(int ballTotal) { launchedCount_ = ballTotal; }
-    void AddShotTime(float realSeconds) { shotTime_ += realSeconds; }
-    // The speed-up climbs by realSeconds / rampTime, kept between 1 and `cap`.
-    void RampSpeed(float realSeconds, float rampTime, float cap) {
-        timeScale_ = std::clamp(timeScale_ + realSeconds / rampTime, 1.f, cap);
-    }
-    void ResetSpeed() { timeScale_ = 1.f; }
-    // True the first time in a shot a speed-up is shown.
-    bool ShowSpeedUpOnce(SpeedUp speedUp) { return !std::exchange(speedUpShown_[Index(speedUp)], true); }
-
-    void QueueWarp(int ballId) { warpList_.push_back(ballId); }
-    void ClearWarps() { warpList_.clear(); }
-    void CollectExtraBalls(int balls) { extraBallCount_ += balls; }
-    // Each ball bonus adds `share` of the ball count.
-    void AddBonusBalls(double share) { bonusBalls_ = static_cast<int>(bonusBalls_ + ballCount_ * share); }
-
-    // The shot is over (its last ball came back, or the undo item took it back): the next one
-    // may show the speed-ups again.
-    void End() {
-        playActive_ = false;
-        speedUpShown_ = {};
-    }
-    // The undo item took the shot back: its collected balls are lost and nothing more leaves.
-    void TakeBack() {
-        extraBallCount_ = 0;
-        launchedCount_ = ballCount_;
-        End();
-    }
-    // The turn's end: the collected balls join the ball count; the ball bonus ends unless its
-    // animation still shows.
-    void EndTurn(bool bonusShowing) {
-        ballCount_ += extraBallCount_;
-        extraBallCount_ = 0;
-        if (!bonusShowing) bonusBalls_ = 0;
-    }
-
-private:
-    explicit GameShotState(int ballCount) : ballCount_(ballCount) {}
-    static size_t Index(SpeedUp speedUp) { return static_cast<size_t>(speedUp); }
-
-    bool playActive_ = false;
-    int ballCount_ = 50;
-    int bonusBalls_ = 0;
-    int launchedCount_ = 0;
-    int extraBallCount_ = 0;
-    int shotIntervalCounter_ = 0;  // frames since the last launch
-    float shotTime_ = 0.f;
-    float timeScale_ = 1.f;
-    std::array<bool, 2> speedUpShown_{};
-    std::vector<int> warpList_;
-};
-
-// Score, combo, stars and the game's outcome. Only the named changes below write it.
-class GameScoreState {
-public:
-    int Score() const { return score_; }
-    int ScoreAtShot() const { return scoreAtShot_; }
-    int Combo() const { return combo_; }
-    int StarBaseScore() const { return starBaseScore_; }
-    int GameOutcome() const { return gameOutcome_; }  // 1 won, 0 lost, 2 drawn; -1 while the game runs
-    int EarnedStars() const { return earnedStars_; }  // the stars a won stage got
-    bool ReviewAsked() const { return reviewAsked_; }
-    const std::vector<int>& ResultNumbers() const { return resultNumbers_; }  // handed to the result popup
-
-    void SetStarBaseScore(int score) { starBaseScore_ = score; }
-    // A shot starts: the combo restarts and the undo item can take the score back to here.
-    void BeginShot() {
-        combo_ = 0;
-        scoreAtShot_ = score_;
-    }
-    // A block broke in play: the next step of the shot's combo; its gain.
-    int AddBreak() {
-        combo_ += 1;
-        const int gain = scoring::BreakScore(combo_);
-        score_ += gain;
-        return gain;
-    }
-    // The undo item took the shot back.
-    void UndoShot() {
-        combo_ = 0;
-        score_ = scoreAtShot_;
-    }
-    void EndTurn() { combo_ = 0; }
-    // A classic game scores the rows generated so far.
-    void SetClassicScore(int rowsGenerated) { score_ = rowsGenerated; }
-    // The HUD's gauge follows the score only when it changed since it was last shown.
-    bool ScoreChangedSinceShown() const { return score_ != lastShownScore_; }
-    void MarkScoreShown() { lastShownScore_ = score_; }
-    void AwardStars(int stars) { earnedStars_ = stars; }
-    void RecordOutcome(GameResult result, std::vector<int> resultNumbers) {
-        gameOutcome_ = result;
-        resultNumbers_ = std::move(resultNumbers);
-    }
-    void MarkReviewAsked() { reviewAsked_ = true; }
-
-    // The game has ended (its end, a way out, or a stage that cannot be played): nothing opens,
-    // scores or ends it any more.
-    bool HasEnded() const { return ended_; }
-    void EndPlay() { ended_ = true; }
-
-private:
-    int score_ = 0;
-    int scoreAtShot_ = 0;
-    int lastShownScore_ = 0;
-    int combo_ = 0;
-    int starBaseScore_ = 0;
-    int gameOutcome_ = -1;
-    int earnedStars_ = 0;
-    bool reviewAsked_ = false;
-    std::vector<int> resultNumbers_;
-    bool ended_ = false;
 };
 
 // What the items and the continue offer have used and left.

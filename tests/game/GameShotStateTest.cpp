@@ -1,11 +1,11 @@
-// The shot's and the score's named changes, without a scene: launching a volley frame by frame,
-// the speed-up, the undo and the turn's end; breaks in a combo, the undo and the shown score.
+// The shot's named changes, without a scene: launching a volley frame by frame, the speed-up,
+// the undo and the turn's end.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/GameSceneState.h"
+#include "game/GameShotState.h"
 
 namespace {
 
@@ -94,39 +94,6 @@ TEST(GameShotStateTest, TheTurnsEndAddsTheCollectedBallsAndTheUndoDropsThem) {
     EXPECT_EQ(shot.BallCount(), 25);  // the set-up decides the ball count
     EXPECT_TRUE(shot.WarpList().empty());
     EXPECT_EQ(shot.LaunchedCount(), 0);
-}
-
-TEST(GameScoreStateTest, BreaksScoreTheirStepInTheShotsComboAndTheUndoTakesTheShotBack) {
-    GameScoreState score;
-    EXPECT_EQ(score.AddBreak(), 10);
-    score.EndTurn();
-    score.BeginShot();
-    EXPECT_EQ(score.ScoreAtShot(), 10);
-    EXPECT_EQ(score.AddBreak(), 10);
-    EXPECT_EQ(score.AddBreak(), 20);
-    EXPECT_EQ(score.AddBreak(), 30);
-    EXPECT_EQ(score.Score(), 70);
-    EXPECT_EQ(score.Combo(), 3);
-    score.UndoShot();
-    EXPECT_EQ(score.Score(), 10);
-    EXPECT_EQ(score.Combo(), 0);
-}
-
-TEST(GameScoreStateTest, TheShownScoreFollowsOnlyAChangeAndTheOutcomeIsRecordedWithItsNumbers) {
-    GameScoreState score;
-    EXPECT_FALSE(score.ScoreChangedSinceShown());
-    score.SetClassicScore(12);
-    EXPECT_TRUE(score.ScoreChangedSinceShown());
-    score.MarkScoreShown();
-    EXPECT_FALSE(score.ScoreChangedSinceShown());
-
-    EXPECT_EQ(score.GameOutcome(), -1);
-    EXPECT_FALSE(score.HasEnded());
-    score.EndPlay();
-    score.RecordOutcome(kWon, {1, 0, 3});
-    EXPECT_TRUE(score.HasEnded());
-    EXPECT_EQ(score.GameOutcome(), 1);
-    EXPECT_EQ(score.ResultNumbers(), (std::vector<int>{1, 0, 3}));
 }
 
 }  // namespace
