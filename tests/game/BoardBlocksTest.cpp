@@ -1,5 +1,6 @@
 // Creating blocks from codes: the node, the kinematic body and its shape, the state record; the
-// kind table; finding and listing blocks, multi-cell ones included; clearing the board.
+// kind table; finding and listing blocks, multi-cell ones included; the board value the rules
+// read; clearing the board.
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,20 @@ TEST_F(BoardBlocksTest, ListingCellsOfWideBlocksNamesEachBlockOnce) {
 TEST_F(BoardBlocksTest, AnEmptyRequestListsEveryBlockInChildOrder) {
     for (board::Cell cell : {Cell(5, 5), Cell(1, 1), Cell(9, 0)}) ASSERT_TRUE(Scene().SetBlock(cell, 10001));
     EXPECT_EQ(List({}), (std::vector<board::Cell>{Cell(5, 5), Cell(1, 1), Cell(9, 0)}));
+}
+
+TEST_F(BoardBlocksTest, TheBoardTheRulesReadHoldsEveryBlocksRecordInChildOrder) {
+    ASSERT_TRUE(Scene().SetBlock(Cell(5, 5), BlockCode(BlockKind::Big22, 16)));
+    ASSERT_TRUE(Scene().SetBlock(Cell(1, 1), BlockCode(BlockKind::AddBall2, 1)));
+    ASSERT_TRUE(Scene().SetBlock(Cell(9, 0), BlockCode(BlockKind::HardNormal, 0)));
+    GameScene::GetBlockStatus(Scene().GetBlock(Cell(1, 1)))->used = true;
+    GameScene::GetBlockStatus(Scene().GetBlock(Cell(5, 5)))->hp = -3;
+
+    const board::Board board = Scene().GetBoard();
+    EXPECT_EQ(board.Blocks(), (std::vector<board::Block>{{Cell(5, 5), BlockKind::Big22, -3},
+                                                         {Cell(1, 1), BlockKind::AddBall2, 1, true},
+                                                         {Cell(9, 0), BlockKind::HardNormal, 0}}));
+    EXPECT_EQ(board.Codes()[5][5], BlockCode(BlockKind::Big22, 0));
 }
 
 TEST_F(BoardBlocksTest, MaxNormalHpUndoesTheMultiCellScalingAndSkipsOtherKinds) {
