@@ -26,7 +26,7 @@ engine::Director& director() { return *engine::Director::getInstance(); }
 
 bool gameHasEnded() {
     const GameScene* scene = AutoplayBot::RunningGameScene();
-    return scene && scene->GetScoreState().gameOutcome >= 0;
+    return scene && scene->GetScoreState().GameOutcome() >= 0;
 }
 
 ShotSearchSettings strongSearch(const AppOptions& options) {

@@ -27,8 +27,7 @@ std::vector<std::vector<int>> boardCodes(const GameScene& scene) {
     std::vector<std::vector<int>> rows(kBoardRows, std::vector<int>(kBoardColumns, 0));
     for (int row = 0; row < kBoardRows; ++row) {
         for (int column = 0; column < kBoardColumns; ++column) {
-            const BlockStatus* block =
-                GameScene::GetBlockStatus(scene.GetBlock({static_cast<float>(column), static_cast<float>(row)}));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock({column, row}));
             if (block) rows[row][column] = BlockCode(block->kind, std::max(block->hp, 0));
         }
     }
@@ -37,14 +36,14 @@ std::vector<std::vector<int>> boardCodes(const GameScene& scene) {
 
 void describeResult(const GameScene& scene, StateDump& dump) {
     const GameScoreState& score = scene.GetScoreState();
-    if (score.gameOutcome < 0) {
+    if (score.GameOutcome() < 0) {
         dump.setNull("result");
         return;
     }
     StateDump result;
-    result.set("outcome", int64_t(score.gameOutcome));
-    if (scene.GetStageState().mode == GameMode::Stage) result.set("stars", int64_t(score.earnedStars));
-    result.set("numbers", scene.GetScoreState().resultNumbers);
+    result.set("outcome", int64_t(score.GameOutcome()));
+    if (scene.GetStageState().mode == GameMode::Stage) result.set("stars", int64_t(score.EarnedStars()));
+    result.set("numbers", scene.GetScoreState().ResultNumbers());
     dump.set("result", result);
 }
 
@@ -53,7 +52,7 @@ std::string (*liveMatchRelaySource)() = nullptr;
 // Own and opponent blocks still to break, the match clock, and the outcome once the match is over.
 void describeVersus(const GameScene& scene, StateDump& dump) {
     const GameVersusState& versus = scene.GetVersusState();
-    const int gameOutcome = scene.GetScoreState().gameOutcome;
+    const int gameOutcome = scene.GetScoreState().GameOutcome();
     StateDump match;
     match.set("blocks", int64_t(versus.versusBlockTotal));
     match.set("ownRemaining", int64_t(scene.GetStageState().remainingBlockCount));
@@ -83,12 +82,12 @@ void setLiveMatchRelaySource(std::string (*source)()) { liveMatchRelaySource = s
 void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("mode", modeName(scene.GetStageState().mode));
     dump.set("stage", int64_t(scene.GetStageState().stageNumber));
-    dump.set("score", int64_t(scene.GetScoreState().score));
-    dump.set("ballCount", int64_t(scene.GetShotState().ballCount));
+    dump.set("score", int64_t(scene.GetScoreState().Score()));
+    dump.set("ballCount", int64_t(scene.GetShotState().BallCount()));
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
     dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
     dump.set("board", boardCodes(scene));
-    const engine::Vec2 corner = GameScene::GetBlockPos({0.f, 0.f});
+    const engine::Vec2 corner = GameScene::GetBlockPos({0, 0});
     dump.set("gridCorner",
              std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
     describeResult(scene, dump);

@@ -67,7 +67,7 @@ private:
 
 float HitValue(const BlockStatus& block) {
     if (!IsOrdinaryKind(block.kind)) return 0.f;
-    const float lowness = 1.f - std::clamp(block.cell.y / (kBoardRows - 2.f), 0.f, 1.f);
+    const float lowness = 1.f - std::clamp(static_cast<float>(block.cell.row) / (kBoardRows - 2.f), 0.f, 1.f);
     return 1.f + kLowRowWeight * lowness + (IsBombKind(block.kind) ? kBombBonus : 0.f);
 }
 

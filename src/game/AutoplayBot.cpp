@@ -67,7 +67,7 @@ void AutoplayBot::Update() {
 bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
     const GamePhaseState& phase = scene.GetPhaseState();
     const GamePauseState& pause = scene.GetPauseState();
-    return phase.started && phase.ready && !scene.GetShotState().playActive && !scene.GetAimState().aiming &&
+    return phase.started && phase.ready && !scene.GetShotState().PlayActive() && !scene.GetAimState().aiming &&
            !scene.GetScoreState().HasEnded() && !pause.Holds();
 }
 

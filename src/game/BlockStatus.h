@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "engine/base/Geometry.h"
 #include "game/BlockKind.h"
+#include "game/BoardAdvance.h"
 
 struct BlockStatus {
-    engine::Vec2 cell;  // the block's origin cell; for multi-cell kinds its lower-left cell
+    board::Cell cell;  // the block's origin cell; for multi-cell kinds its lower-left cell
     BlockKind kind = BlockKind::None;
     int32_t hp = 0;
     // Damage recorded since the last resolution; the resolution subtracts it from hp.

@@ -7,15 +7,18 @@
 // The class is split by concern over files named GameScene_<Concern>.cpp:
 //   Assembly, AssemblyHud  building the layers, HUD, walls and listeners; pause and resume
 //   Setup                  SetStage: the mode's rows, the map, hard blocks, the launcher
-//   Board                  cells, tags, the kind table, creating and finding blocks
+//   Board                  cell positions and tags, the kind table, creating and finding blocks; the
+//                          blocks as a board::Board (game/Board.h), whose rules the other parts ask
 //   Balls, BallReturn      ball nodes and bodies; balls leaving play, the turn-end test
 //   Aiming, GuideLine      touch and control-bar aiming, the shot's start, the traced guide line
 //   Flight, Contacts       the frame: launching, the speed-up, the world step; contact records
 //   BlockHits              pending damage, flashes, breaks, score labels and debris
 //   SpecialBlocks          bombs, damage lines, add-ball blocks, the effect animations
-//   TurnAdvance, Danger    blocks moving down, rows entering, the ball bonus; the warning panel
+//   TurnAdvance, Danger    taking the board's advance steps and entering row, the ball bonus; the
+//                          warning panel
 //   Refresh                block and ball pictures, warps, landings
-//   Score                  clear and loss tests, stars, the game end and its records
+//   Score                  the star base score and the clear test (the board's), stars, the game
+//                          end and its records
 //   Items, Popups, Leave   the four items; pause, continue, result and shop popups; leaving
 //   Hud                    the top bar, the bottom buttons and counters
 //   Actions                RunGameAction: the ball return, turn end and the other game actions
@@ -38,6 +41,7 @@
 #include "game/BallStatus.h"
 #include "game/BlockKind.h"
 #include "game/BlockStatus.h"
+#include "game/Board.h"
 #include "game/BoardAdvance.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
@@ -73,25 +77,27 @@ public:
     // Prepares the scene for one game; called once, before the scene is shown.
     void SetStage(GameMode mode, int number, const std::string& text, int ballIndex);
     // The outline sprites and collision segments of the hard square blocks in these cells.
-    void SetHardBlockList(const std::vector<engine::Vec2>& cells);
+    void SetHardBlockList(const std::vector<board::Cell>& cells);
     // One static collision segment between two grid corners; nothing for an empty list.
     void SetHardBlockList_Box2dDraw(const std::vector<engine::Vec2>& points);
 
     // ---- Board and block codes ----
     // Design position of a cell's lower-left corner; (0, 0) outside the grid.
-    static engine::Vec2 GetBlockPos(const engine::Vec2& cell);
+    static engine::Vec2 GetBlockPos(board::Cell cell);
     // column * 100 + row: the tag of the block whose origin is the cell.
-    static int GetBlockTag(const engine::Vec2& cell);
+    static int GetBlockTag(board::Cell cell);
     // The block whose origin is the cell, or null (also for cells a multi-cell block merely covers).
-    engine::PhysicsSprite* GetBlock(const engine::Vec2& cell) const;
+    engine::PhysicsSprite* GetBlock(board::Cell cell) const;
     // Creates the block of a code in a cell; false when a block starts there or the code holds
     // no known kind.
-    bool SetBlock(const engine::Vec2& cell, int32_t code);
+    bool SetBlock(board::Cell cell, int32_t code);
     // Empty request: the origin cells of every block, in child order. Otherwise the requested
     // cells plus the origins of the multi-cell blocks covering them, sorted, each once.
-    std::vector<engine::Vec2> GetBlockList(const std::vector<engine::Vec2>& cells) const;
+    std::vector<board::Cell> GetBlockList(const std::vector<board::Cell>& cells) const;
     // Removes every block silently.
     void ClearBlockList();
+    // The blocks as they stand, in child order: the board whose rules decide the game.
+    board::Board GetBoard() const;
     // The largest map hit points among the ordinary single and multi-cell blocks; 0 without any.
     int GetNormalBlockMaxHp() const;
     // The hit-point colour ramp red, yellow, green, cyan, blue, magenta over 0 to 1.
@@ -143,10 +149,10 @@ public:
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     // ---- Block hits ----
-    bool DamageBlock(const engine::Vec2& cell, int amount);
-    bool DeleteBlock(const engine::Vec2& cell, bool scored);
+    bool DamageBlock(board::Cell cell, int amount);
+    bool DeleteBlock(board::Cell cell, bool scored);
     void Refresh_BlockList();
-    bool Refresh_Block(const engine::Vec2& cell, float appearTime);
+    bool Refresh_Block(board::Cell cell, float appearTime);
 
     // ---- Turn advance and danger ----
     void DownBlock();
@@ -282,7 +288,7 @@ private:
     bool RunShotFrame(float dt);
     void RampUpSpeed(float realDt);
     // The speed-up animation, once per cap and shot.
-    void ShowSpeedUp(bool& shown);
+    void ShowSpeedUp(GameShotState::SpeedUp speedUp);
     // Launches the next ball of the volley when its frame has come; its id, or -1.
     int LaunchNextBall();
     // One world step, a frame long times the speed-up.
@@ -321,7 +327,7 @@ private:
     void FlashBlock(engine::PhysicsSprite* block, const BlockStatus& status);
     // Removes a resolved block whose hit points are used up or that a ball collected; false
     // when it stays.
-    bool BreakIfDone(const engine::Vec2& cell, const BlockStatus& status);
+    bool BreakIfDone(board::Cell cell, const BlockStatus& status);
     // Combo and score of a break in play, shown by a label rising from the block's centre.
     void ScoreBreak(const engine::Vec2& blockCentre);
     void MakeRoomForScoreLabel();
@@ -336,16 +342,15 @@ private:
     // A touched damage line deals its ball contacts as damage to every block on its line.
     void FireDamageLine(BlockStatus& status);
     // DamageBlock once for every block covering any of the cells.
-    void DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount);
+    void DamageBlocksOnCells(const std::vector<board::Cell>& cells, int amount);
     // A skeletal animation played once on the effect layer, over everything; at its end it
     // removes itself, then runs onEnd (may be empty).
     void PlayEffectAnimation(const std::string& file, const std::string& animation, const engine::Vec2& position,
                              int tag, std::function<void()> onEnd = {});
 
     // Turn advance (private)
-    void AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled);
+    void AdvanceBlock(const board::AdvanceStep& step);
     void QueueClassicRow();
-    void FeedTopRow(board::SettledCells& settled);
     // Clear, loss and ball bonus, once the blocks have slid into place.
     void FollowUpAdvance();
     void GrantBallBonus();
@@ -366,11 +371,11 @@ private:
     void UseUndo();
     // The undo's rebuilding of the board from the snapshot, bottom rows first; `standing` are the
     // blocks that were not broken during the shot.
-    void StartUndoWave(const std::vector<engine::Vec2>& standing);
+    void StartUndoWave(const std::vector<board::Cell>& standing);
     // Puts the snapshot's block back into its cell; a block broken during the shot gathers
     // itself from flying pieces.
-    void RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool wasBroken);
-    void GatherBlockPieces(const engine::Vec2& cell);
+    void RestoreSnapshotCell(board::Cell cell, int32_t code, bool wasBroken);
+    void GatherBlockPieces(board::Cell cell);
     void UseDrop();
 
     // Popups (private)

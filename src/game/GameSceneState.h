@@ -1,7 +1,10 @@
 #pragma once
 // The play scene's state, grouped by concern, each group with the operations that keep it
-// consistent and a note of the GameScene_<Concern>.cpp files that change it. Construction gives
-// the initial values below; GameScene::SetStage resets them for the game it prepares.
+// consistent. The shot and the score (GameShotState.h, GameScoreState.h) keep their fields
+// private: their named changes are their only writers. The other groups note the
+// GameScene_<Concern>.cpp files that change them.
+// Construction gives the initial values below; GameScene::SetStage resets them for the game it
+// prepares.
 
 #include <array>
 #include <cstdint>
@@ -15,15 +18,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "game/Board.h"
+#include "game/GameScoreState.h"
+#include "game/GameShotState.h"
 #include "game/VersusRules.h"
-
-inline constexpr int kBoardColumns = 13;
-inline constexpr int kBoardRows = 15;  // rows 0 to 13 are visible; row 14 is where blocks enter
-
-// One block code per cell, indexed [column][row].
-using BoardCodes = std::array<std::array<int32_t, kBoardRows>, kBoardColumns>;
-// Per column the codes still to enter the board; the front entry enters next.
-using ColumnQueues = std::array<std::deque<int32_t>, kBoardColumns>;
 
 // The game being played and its board: the mode, the stage (or map) number, the codes still to
 // enter each column and the bookkeeping of the blocks on the board.
@@ -35,77 +33,8 @@ struct GameStageState {
     ColumnQueues columnQueues;
     int remainingBlockCount = 0;
     int maxNormalHp = 0;
-    std::vector<engine::Vec2> damagedCells;  // cells whose blocks carry pending damage or need a refresh
+    std::vector<board::Cell> damagedCells;   // cells whose blocks carry pending damage or need a refresh
     bool mapUnplayable = false;              // the stage's map is missing or damaged
-};
-
-// The running shot: the volley's balls, their launching and flight, and the speed-up. ShotBall
-// begins a shot; the ball return and the undo item end it.
-// Changed by GameScene_Aiming (begin, ball count), _Flight (launching, speed-up), _Contacts and
-// _Refresh (warps), _SpecialBlocks (collected balls), _TurnAdvance (ball bonus), _Actions (end of
-// shot and turn), _Items (undo) and _Setup (the game's ball count).
-struct GameShotState {
-    bool playActive = false;  // a shot runs
-    int ballCount = 50;       // balls per shot
-    int bonusBalls = 0;       // added by the ball bonus
-    int launchedCount = 0;    // balls launched in the running shot
-    int extraBallCount = 0;   // collected from add-ball blocks this turn
-    int shotIntervalCounter = 0;  // frames since the last launch
-    float shotTime = 0.f;         // real seconds since the shot started
-    float timeScale = 1.f;        // 1 to 3, the speed-up of a long shot
-    bool speed2Shown = false;
-    bool speed3Shown = false;
-    std::vector<int> warpList;  // ids of balls to process
-
-    // The volley leaves: nothing launched yet, the first ball due on the first frame.
-    void Begin(int firstBallInterval) {
-        playActive = true;
-        launchedCount = 0;
-        shotIntervalCounter = firstBallInterval;
-        shotTime = 0.f;
-    }
-    // The shot is over (its last ball came back, or the undo item took it back): the next one
-    // may show the speed-ups again.
-    void End() {
-        playActive = false;
-        speed2Shown = false;
-        speed3Shown = false;
-    }
-};
-
-// Score, combo, stars and the game's outcome.
-// Changed by GameScene_Setup (star base score), _BlockHits (breaks), _Aiming (shot start), _Items
-// (undo), _Actions (turn end), _TurnAdvance (the classic level), _Hud (shown score), _Score (the
-// game end) and _Leave (the review question).
-struct GameScoreState {
-    int score = 0;
-    int scoreAtShot = 0;
-    int lastShownScore = 0;
-    int combo = 0;
-    int starBaseScore = 0;
-    int gameOutcome = -1;  // set by the game end: 1 won, 0 lost, 2 drawn; -1 while the game runs
-    int earnedStars = 0;   // the stars a won stage got
-    bool reviewAsked = false;
-    std::vector<int> resultNumbers;  // what the game end hands to the result popup
-
-    // A shot starts: the combo restarts and the undo item can take the score back to here.
-    void BeginShot() {
-        combo = 0;
-        scoreAtShot = score;
-    }
-    // The undo item took the shot back.
-    void UndoShot() {
-        combo = 0;
-        score = scoreAtShot;
-    }
-
-    // The game has ended (its end, a way out, or a stage that cannot be played): nothing opens,
-    // scores or ends it any more. Ended by GameScene_Score, _Actions and _Popups.
-    bool HasEnded() const { return ended_; }
-    void EndPlay() { ended_ = true; }
-
-private:
-    bool ended_ = false;
 };
 
 // What the items and the continue offer have used and left.

@@ -68,10 +68,10 @@ void GameScene::RunGameAction(GameAction action, const std::vector<int>& paramet
 // The shot ends when its last ball is back; the next one starts where the first ball landed.
 void GameScene::ReturnBall() {
     if (!CheckTurnEnd()) return;
-    if (shot_.playActive) {
+    if (shot_.PlayActive()) {
         ClearBallList();
         shot_.End();
-        SetBallData(shot_.ballCount, aim_.nextLaunchPoint.x);
+        SetBallData(shot_.BallCount(), aim_.nextLaunchPoint.x);
         DownBlock();
     }
     Refresh();
@@ -81,21 +81,18 @@ void GameScene::ReturnBall() {
 // The turn's bookkeeping: the balls collected join the ball count, the one-shot additions end
 // (the ball bonus only once its animation is over).
 void GameScene::EndTurn() {
-    if (shot_.extraBallCount > 0) ShowExtraBallLabel();
-    const bool bonusShowing = SendEffectBallsHome();
-    shot_.ballCount += shot_.extraBallCount;
-    shot_.extraBallCount = 0;
+    if (shot_.ExtraBallCount() > 0) ShowExtraBallLabel();
+    shot_.EndTurn(SendEffectBallsHome());
     items_.itemBalls = 0;
-    if (!bonusShowing) shot_.bonusBalls = 0;
-    shot_.launchedCount = GetBallTotal();
-    score_.combo = 0;
+    shot_.StopLaunching(GetBallTotal());
+    score_.EndTurn();
     Refresh();
 }
 
 // "+N" springs out of the ball counter and rises as it fades.
 void GameScene::ShowExtraBallLabel() {
-    auto label = engine::Label::createWithSystemFont("+" + std::to_string(shot_.extraBallCount), "",
-                                                     kExtraBallFontSize);
+    auto label =
+        engine::Label::createWithSystemFont("+" + std::to_string(shot_.ExtraBallCount()), "", kExtraBallFontSize);
     label->setPosition(hud_.ballCounter->getPosition() + hud_.ballCounter->getAnchorPointInPoints());
     RunRisingLabelMotion(*label, {.time = meta_->itemLabelTime,
                                   .startScale = kExtraBallLabelStartScale,

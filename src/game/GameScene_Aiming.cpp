@@ -76,7 +76,7 @@ void GameScene::DismissHint() {
 bool GameScene::OnBoardTouchBegan(const engine::Vec2& location) {
     if (!phase_.ready) return false;
     DismissHint();
-    if (!IsInsideBoardArea(location) || shot_.playActive) return false;
+    if (!IsInsideBoardArea(location) || shot_.PlayActive()) return false;
     ClearBallList();
     PlacePreviewBall();
     AimAtTouch(location);
@@ -114,7 +114,7 @@ bool GameScene::OnControlBarTouchBegan(const engine::Vec2& location) {
     if (!phase_.ready) return false;
     DismissHint();
     const engine::Vec2 point = ToControlBar(location);
-    if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.playActive) return false;
+    if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.PlayActive()) return false;
     AimWithControlBar(point.x);
     return true;
 }
@@ -143,7 +143,7 @@ void GameScene::OnControlBarTouchCancelled() {
 
 // The knob follows the finger along the bar.
 void GameScene::AimWithControlBar(float barX) {
-    if (shot_.playActive) return;
+    if (shot_.PlayActive()) return;
     ClearBallList();
     PlacePreviewBall();
     aim_.aimAngle = ControlBarAimAngle(barX, meta_->minAimAngle);
@@ -178,15 +178,7 @@ void GameScene::ShotBall() {
 
 // The undo item rebuilds the board from this: every block's code in its origin cell, with
 // hit points that have gone below zero stored as 0.
-void GameScene::TakeUndoSnapshot() {
-    items_.undoSnapshot = {};
-    for (const BlockStatus* block : GetBlockStatusList()) {
-        const int x = static_cast<int>(block->cell.x);
-        const int y = static_cast<int>(block->cell.y);
-        if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) continue;
-        items_.undoSnapshot[x][y] = BlockCode(block->kind, std::max(block->hp, 0));
-    }
-}
+void GameScene::TakeUndoSnapshot() { items_.undoSnapshot = GetBoard().Codes(); }
 
 // The volley's bodies are made before launching; the per-frame update sends them off one by one.
 void GameScene::CreateVolleyBalls() {
@@ -196,7 +188,7 @@ void GameScene::CreateVolleyBalls() {
 
 // The balls rest just above the floor line.
 void GameScene::SetBallData(int count, float x) {
-    if (count != kUnchangedCount) shot_.ballCount = count;
+    if (count != kUnchangedCount) shot_.SetBallCount(count);
     const int r = main_->GetBallDoubleRadius(-1) / 2;
     const float floorY = meta_->boardOrigin.y + r + 1;
     aim_.launchPoint.y = floorY;
@@ -214,12 +206,12 @@ void GameScene::SetBallData(int count, float x) {
 
 float GameScene::GetLaunchMinX() const {
     const int r = main_->GetBallDoubleRadius(-1) / 2;
-    return GetBlockPos({0.f, 0.f}).x + r + 1;
+    return GetBlockPos({0, 0}).x + r + 1;
 }
 
 float GameScene::GetLaunchMaxX() const {
     const int r = main_->GetBallDoubleRadius(-1) / 2;
-    return GetBlockPos({kBoardColumns - 1.f, 0.f}).x + meta_->cellSize.width - r - 1;
+    return GetBlockPos({kBoardColumns - 1, 0}).x + meta_->cellSize.width - r - 1;
 }
 
 // A ball flying almost exactly vertically or horizontally is turned by a small angle now and

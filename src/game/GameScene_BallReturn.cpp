@@ -26,7 +26,7 @@ bool GameScene::DeleteBall(int id) {
         engine::Log::debug("GameScene", "ball %d cannot be removed during the physics step", id);
         return false;
     }
-    if (shot_.playActive) SendBallHome(ball);
+    if (shot_.PlayActive()) SendBallHome(ball);
     std::unique_ptr<BallStatus> status(GetBallStatus(ball));
     if (b2Body* body = ball->getB2Body()) {
         ball->setB2Body(nullptr);
@@ -74,5 +74,5 @@ bool GameScene::CheckTurnEnd() const {
         return effect->getTag() == kFallingBallTag && effect->getNumberOfRunningActions() > 0;
     });
     if (ballStillFalling) return false;
-    return layers_.ballLayer->getChildrenCount() == 0 && shot_.launchedCount >= GetBallTotal();
+    return layers_.ballLayer->getChildrenCount() == 0 && shot_.LaunchedCount() >= GetBallTotal();
 }

@@ -21,14 +21,12 @@
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 #include "game/RisingLabel.h"
-#include "game/Scoring.h"
 
 namespace {
 
 constexpr const char* kHitSound = "01";
 constexpr const char* kBombSound = "03";
 
-constexpr int kBreakScoreUnit = 10;  // the n-th break of a shot scores n * 10
 // The rising score of a break is a short effect: about half a block number's height, gone within
 // 0.6 s, and never more than a handful at once, so a big volley does not pile its labels into a
 // smear over the numbers of the blocks still standing. It is strong gold and opaque for most of
@@ -48,14 +46,14 @@ constexpr uint8_t kDebrisOpacity = 200;
 constexpr float kDebrisSpreadRate = 4.f;
 constexpr float kDebrisFadeRate = 2.f;
 
-bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
+bool RowBefore(board::Cell a, board::Cell b) { return a.row < b.row; }
 
 // How many cells a length covers, counting a cell once more than half of it is covered.
 int SpannedCells(float length, float cellLength) { return static_cast<int>((length + cellLength / 2.f) / cellLength); }
 
 }  // namespace
 
-bool GameScene::DamageBlock(const engine::Vec2& cell, int amount) {
+bool GameScene::DamageBlock(board::Cell cell, int amount) {
     BlockStatus* status = GetBlockStatus(GetBlock(cell));
     if (!status) return false;
     status->pendingDamage += amount;
@@ -70,13 +68,13 @@ void GameScene::Refresh_BlockList() {
     if (stage_.damagedCells.empty()) return;
     std::stable_sort(stage_.damagedCells.begin(), stage_.damagedCells.end(), RowBefore);
     for (size_t i = 0; i < stage_.damagedCells.size(); ++i) {
-        const engine::Vec2 cell = stage_.damagedCells[i];
+        const board::Cell cell = stage_.damagedCells[i];
         Refresh_Block(cell, 0.f);
     }
     stage_.damagedCells.clear();
 }
 
-bool GameScene::Refresh_Block(const engine::Vec2& cell, float appearTime) {
+bool GameScene::Refresh_Block(board::Cell cell, float appearTime) {
     engine::PhysicsSprite* block = GetBlock(cell);
     BlockStatus* status = GetBlockStatus(block);
     if (!status) return false;
@@ -117,7 +115,7 @@ void GameScene::FlashBlock(engine::PhysicsSprite* block, const BlockStatus& stat
 
 // The block goes by the cell it was looked up at: during the turn advance its record already
 // names the row it moves to, while it is still registered at the one it leaves.
-bool GameScene::BreakIfDone(const engine::Vec2& cell, const BlockStatus& status) {
+bool GameScene::BreakIfDone(board::Cell cell, const BlockStatus& status) {
     const bool usedUp = BreaksByDamage(status.kind) && status.hp <= 0;
     const bool collected = FamilyOf(status.kind) == BlockFamily::AddBall && status.used;
     if (!usedUp && !collected) return false;
@@ -129,7 +127,7 @@ bool GameScene::BreakIfDone(const engine::Vec2& cell, const BlockStatus& status)
 // The block's picture and size are taken before its node goes. The debris and the score label
 // start from the block's cell, which is where its sprite stands once placed (a block created
 // this frame has not been placed yet).
-bool GameScene::DeleteBlock(const engine::Vec2& cell, bool scored) {
+bool GameScene::DeleteBlock(board::Cell cell, bool scored) {
     engine::PhysicsSprite* block = GetBlock(cell);
     const BlockStatus* record = GetBlockStatus(block);
     if (!record) return false;
@@ -148,9 +146,7 @@ bool GameScene::DeleteBlock(const engine::Vec2& cell, bool scored) {
 }
 
 void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
-    score_.combo += 1;
-    const int gain = scoring::BreakScore(score_.combo);
-    score_.score += gain;
+    const int gain = score_.AddBreak();
     stage_.remainingBlockCount -= 1;
 
     MakeRoomForScoreLabel();

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/sprites/PhysicsScale.h"
 #include "engine/sprites/PhysicsSprite.h"
-#include "game/BlockFootprint.h"
 #include "game/GameScene.h"
 #include "game/PhysicsBodies.h"
 
@@ -89,12 +88,6 @@ std::unique_ptr<b2Shape> CreateBlockShape(BlockKind kind, float w, float h) {
     return std::make_unique<b2PolygonShape>(Rectangle(offset, facts.width * w, facts.height * h));
 }
 
-bool IsInsideGrid(const engine::Vec2& cell) {
-    return cell.x >= 0.f && cell.x < kBoardColumns && cell.y >= 0.f && cell.y < kBoardRows;
-}
-
-bool CellBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
-
 // The channel value of a 0..1 intensity: the integer part of value * 255, kept inside a byte.
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(static_cast<int>(value * 255.f), 0, 255)); }
 
@@ -112,13 +105,14 @@ const std::string& GameScene::GetBlockFrameName(BlockKind kind) const {
     return found == kindTable_.end() ? kNoFrame : found->second;
 }
 
-engine::Vec2 GameScene::GetBlockPos(const engine::Vec2& cell) {
-    if (!IsInsideGrid(cell)) return engine::Vec2::ZERO;
+engine::Vec2 GameScene::GetBlockPos(board::Cell cell) {
+    if (!board::IsInside(cell)) return engine::Vec2::ZERO;
     const MetaInfo* meta = MetaInfo::GetInstance();
-    return meta->boardOrigin + engine::Vec2(meta->cellSize.width * cell.x, meta->cellSize.height * cell.y);
+    return meta->boardOrigin + engine::Vec2(meta->cellSize.width * static_cast<float>(cell.column),
+                                            meta->cellSize.height * static_cast<float>(cell.row));
 }
 
-int GameScene::GetBlockTag(const engine::Vec2& cell) { return static_cast<int>(cell.x * kTagRowFactor + cell.y); }
+int GameScene::GetBlockTag(board::Cell cell) { return cell.column * kTagRowFactor + cell.row; }
 
 BlockStatus* GameScene::GetBlockStatus(const engine::Node* block) {
     const auto* sprite = dynamic_cast<const engine::PhysicsSprite*>(block);
@@ -126,11 +120,11 @@ BlockStatus* GameScene::GetBlockStatus(const engine::Node* block) {
     return reinterpret_cast<BlockStatus*>(sprite->getB2Body()->GetUserData().pointer);
 }
 
-engine::PhysicsSprite* GameScene::GetBlock(const engine::Vec2& cell) const {
+engine::PhysicsSprite* GameScene::GetBlock(board::Cell cell) const {
     return layers_.blockLayer->getChildByTag<engine::PhysicsSprite>(GetBlockTag(cell));
 }
 
-bool GameScene::SetBlock(const engine::Vec2& cell, int32_t code) {
+bool GameScene::SetBlock(board::Cell cell, int32_t code) {
     if (GetBlock(cell)) return false;
     const BlockKind kind = KindOfCode(code);
     if (kind == BlockKind::None) return false;
@@ -175,23 +169,15 @@ std::vector<BlockStatus*> GameScene::GetBlockStatusList() const {
     return blocks;
 }
 
-std::vector<engine::Vec2> GameScene::GetBlockList(const std::vector<engine::Vec2>& cells) const {
-    const std::vector<BlockStatus*> blocks = GetBlockStatusList();
-    std::vector<engine::Vec2> found;
-    if (cells.empty()) {
-        for (const BlockStatus* block : blocks) found.push_back(block->cell);
-        return found;
-    }
-    for (const engine::Vec2& cell : cells) {
-        found.push_back(cell);
-        for (const BlockStatus* block : blocks) {
-            const std::vector<engine::Vec2> covered = BlockFootprint(block->kind, block->cell);
-            if (std::find(covered.begin() + 1, covered.end(), cell) != covered.end()) found.push_back(block->cell);
-        }
-    }
-    std::sort(found.begin(), found.end(), CellBefore);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+board::Board GameScene::GetBoard() const {
+    board::Board board;
+    for (const BlockStatus* block : GetBlockStatusList()) board.Add({block->cell, block->kind, block->hp, block->used});
+    return board;
+}
+
+std::vector<board::Cell> GameScene::GetBlockList(const std::vector<board::Cell>& cells) const {
+    const board::Board board = GetBoard();
+    return cells.empty() ? board.Origins() : board.BlockList(cells);
 }
 
 std::unique_ptr<BlockStatus> GameScene::DetachBlock(engine::PhysicsSprite* block) {
@@ -209,15 +195,10 @@ std::unique_ptr<BlockStatus> GameScene::DetachBlock(engine::PhysicsSprite* block
 }
 
 void GameScene::ClearBlockList() {
-    for (const engine::Vec2& cell : GetBlockList({})) DeleteBlock(cell, false);
+    for (board::Cell cell : GetBlockList({})) DeleteBlock(cell, false);
 }
 
-int GameScene::GetNormalBlockMaxHp() const {
-    int maxHp = 0;
-    for (const BlockStatus* block : GetBlockStatusList())
-        if (IsColouredKind(block->kind)) maxHp = std::max(maxHp, block->hp / MultiCellHpFactor(block->kind));
-    return maxHp;
-}
+int GameScene::GetNormalBlockMaxHp() const { return GetBoard().MaxNormalHp(); }
 
 // Five equal steps; inside a step t runs from 0 to 1. ratio * 5 minus the step's index is the
 // same t without the rounding of subtracting the step's start first, so 1.0 gives full magenta.

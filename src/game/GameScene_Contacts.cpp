@@ -76,15 +76,15 @@ void GameScene::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
 
 void GameScene::OnBallContactBegins(b2Contact* contact, b2Fixture* ball, const b2Fixture* other) {
     BallStatus& ballStatus = *BallStatusOf(ball);
-    if (BlockStatus* block = BlockStatusOf(other); block && shot_.playActive)
+    if (BlockStatus* block = BlockStatusOf(other); block && shot_.PlayActive())
         RecordBlockContact(ball->GetBody(), ballStatus, *block);
     if (GroupOf(other) == kFloorGroup) {
         // The ball is handed back by the next processing of the warp list.
         ballStatus.landed = true;
-        if (shot_.playActive) shot_.warpList.push_back(ballStatus.id);
+        if (shot_.PlayActive()) shot_.QueueWarp(ballStatus.id);
         contact->SetEnabled(false);
     }
-    if (!shot_.playActive && ballStatus.guideContacts == 0) CountGuideContact(ballStatus, other);
+    if (!shot_.PlayActive() && ballStatus.guideContacts == 0) CountGuideContact(ballStatus, other);
 }
 
 // Damage counts the balls the body stands for; item blocks also count the touches themselves.
@@ -99,7 +99,7 @@ void GameScene::RecordBlockContact(b2Body* ball, BallStatus& ballStatus, BlockSt
     }
     if (block.kind == BlockKind::Warp01) {
         ballStatus.warp = true;
-        shot_.warpList.push_back(ballStatus.id);
+        shot_.QueueWarp(ballStatus.id);
     }
     block.pendingDamage += ballStatus.groupSize;
     stage_.damagedCells.push_back(block.cell);
@@ -114,8 +114,8 @@ void GameScene::CountGuideContact(BallStatus& ballStatus, const b2Fixture* other
 
 void GameScene::OnBallPreSolve(b2Contact* contact, const b2Fixture* ball, const b2Fixture* other) const {
     const BallStatus& ballStatus = *BallStatusOf(ball);
-    const bool passes = (!shot_.playActive && ballStatus.guideContacts > 1) ||
-                        (!shot_.playActive && !main_->GetGuideLine() && GroupOf(other) != kWallGroup) ||
+    const bool passes = (!shot_.PlayActive() && ballStatus.guideContacts > 1) ||
+                        (!shot_.PlayActive() && !main_->GetGuideLine() && GroupOf(other) != kWallGroup) ||
                         IsItemBlock(other);
     if (passes) contact->SetEnabled(false);
 }
@@ -125,7 +125,7 @@ void GameScene::OnBallPreSolve(b2Contact* contact, const b2Fixture* ball, const 
 void GameScene::OnBallPostSolve(b2Fixture* ball, const b2Fixture* other) const {
     b2Body* body = ball->GetBody();
     b2Vec2 direction = Normalised(body->GetLinearVelocity());
-    if (shot_.shotTime >= meta_->angleFixTime) direction = RevisionAngle(direction);
+    if (shot_.ShotTime() >= meta_->angleFixTime) direction = RevisionAngle(direction);
     if (direction.Length() < kStoppedSpeed) direction = Normalised(body->GetPosition() - other->GetBody()->GetPosition());
     body->SetLinearVelocity(meta_->ballSpeed * direction);
 }

@@ -13,12 +13,9 @@ constexpr int kDangerRowLimit = 1;  // blocks in rows 0 and 1 are about to reach
 
 }  // namespace
 
-// Item blocks pass through the bottom line harmlessly, so they never warn.
 bool GameScene::IsInDanger() const {
     if (stage_.mode == GameMode::Multi) return versus_.remainingVersusTime < meta_->versusWarningTime;
-    for (const BlockStatus* block : GetBlockStatusList())
-        if (!IsItemKind(block->kind) && block->cell.y <= kDangerRowLimit) return true;
-    return false;
+    return GetBoard().HasBlockUpToRow(kDangerRowLimit);
 }
 
 void GameScene::ShowWaringPanel() {

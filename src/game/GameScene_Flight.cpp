@@ -45,24 +45,24 @@ engine::Vec2 ScreenCentre() {
 }  // namespace
 
 void GameScene::update(float dt) {
-    bool changed = !shot_.warpList.empty() || !stage_.damagedCells.empty();
+    bool changed = !shot_.WarpList().empty() || !stage_.damagedCells.empty();
     Refresh_BlockList();
-    if (!shot_.playActive) Refresh_BallList();
-    if (shot_.playActive)
+    if (!shot_.PlayActive()) Refresh_BallList();
+    if (shot_.PlayActive())
         HideGuideLine();
     else if (aim_.aiming)
         ShowGuideLine();
 
     // dt comes scaled by the speed-up; divided by it, it is real time.
     if (phase_.started) {
-        phase_.playTime += dt / shot_.timeScale;
+        phase_.playTime += dt / shot_.TimeScale();
         if (RunVersusStep(dt)) changed = true;
     }
 
-    if (shot_.playActive) {
+    if (shot_.PlayActive()) {
         if (RunShotFrame(dt)) changed = true;
     } else {
-        shot_.timeScale = 1.f;
+        shot_.ResetSpeed();
         Scheduler()->setTimeScale(1.f);
         StepWorld(1.f);
     }
@@ -74,12 +74,12 @@ void GameScene::update(float dt) {
 // A ball launched this frame gets its velocity after the step, so it leaves from the launch
 // point on the next one.
 bool GameScene::RunShotFrame(float dt) {
-    const float realDt = dt / shot_.timeScale;
-    shot_.shotTime += realDt;
+    const float realDt = dt / shot_.TimeScale();
+    shot_.AddShotTime(realDt);
     RampUpSpeed(realDt);
     const int launchedId = LaunchNextBall();
     Refresh_BallList();
-    StepWorld(shot_.timeScale);
+    StepWorld(shot_.TimeScale());
     if (engine::PhysicsSprite* ball = launchedId < 0 ? nullptr : GetBall(launchedId, false))
         LaunchAlongAim(ball->getB2Body());
     HideWaringPanel();
@@ -91,23 +91,22 @@ bool GameScene::RunShotFrame(float dt) {
 void GameScene::RampUpSpeed(float realDt) {
     float cap = 1.f;
     if (static_cast<int>(layers_.ballLayer->getChildrenCount()) <= meta_->speedUpBallLimit) {
-        if (shot_.shotTime > meta_->speedUp2Time) {
+        if (shot_.ShotTime() > meta_->speedUp2Time) {
             cap = kSpeedCap2;
-            ShowSpeedUp(shot_.speed2Shown);
+            ShowSpeedUp(GameShotState::SpeedUp::Double);
         }
-        if (shot_.shotTime > meta_->speedUp3Time) {
+        if (shot_.ShotTime() > meta_->speedUp3Time) {
             cap = kSpeedCap3;
-            ShowSpeedUp(shot_.speed3Shown);
+            ShowSpeedUp(GameShotState::SpeedUp::Triple);
         }
     }
-    shot_.timeScale = std::clamp(shot_.timeScale + realDt / meta_->speedRampTime, 1.f, cap);
+    shot_.RampSpeed(realDt, meta_->speedRampTime, cap);
     // The result popup animates in real time.
-    Scheduler()->setTimeScale(score_.HasEnded() ? 1.f : shot_.timeScale);
+    Scheduler()->setTimeScale(score_.HasEnded() ? 1.f : shot_.TimeScale());
 }
 
-void GameScene::ShowSpeedUp(bool& shown) {
-    if (shown) return;
-    shown = true;
+void GameScene::ShowSpeedUp(GameShotState::SpeedUp speedUp) {
+    if (!shot_.ShowSpeedUpOnce(speedUp)) return;
     PlayEffectAnimation("doublespeed", "doublespeed", ScreenCentre(), kSpeedUpTag);
 }
 
@@ -115,13 +114,9 @@ void GameScene::ShowSpeedUp(bool& shown) {
 // shotInterval frames. Above ballsPerVolleyStep balls each body stands for a group.
 int GameScene::LaunchNextBall() {
     const VolleyPlan plan(GetBallTotal(), meta_->ballsPerVolleyStep);
-    if (shot_.launchedCount >= plan.Total()) return -1;
-    if (++shot_.shotIntervalCounter < meta_->shotInterval) return -1;
-    shot_.shotIntervalCounter = 0;
-
-    const int groupSize = plan.GroupSizeAfter(shot_.launchedCount);
-    shot_.launchedCount += groupSize;
-    const int id = shot_.launchedCount;
+    const int groupSize = shot_.LaunchDue(plan, meta_->shotInterval);
+    if (groupSize == 0) return -1;
+    const int id = shot_.LaunchedCount();
     engine::PhysicsSprite* ball = GetBall(id, true);
     BallStatus* status = GetBallStatus(ball);
     TANDRELLE_ASSERT(status && "a volley ball is created outside the world step");
@@ -129,7 +124,7 @@ int GameScene::LaunchNextBall() {
     status->groupSize = groupSize;
     ball->setPosition(aim_.launchPoint);
     ball->setRotation(0.f);
-    shot_.warpList.push_back(id);  // its picture is set by the next processing of the list
+    shot_.QueueWarp(id);  // its picture is set by the next processing of the list
     return id;
 }
 
@@ -161,7 +156,7 @@ void GameScene::LaunchAlongAim(b2Body* ball) {
 
 // Ready for a shot: none runs and no effect is playing.
 bool GameScene::UpdateReadyFlag() {
-    const bool ready = !shot_.playActive && layers_.effectLayer->getChildrenCount() == 0;
+    const bool ready = !shot_.PlayActive() && layers_.effectLayer->getChildrenCount() == 0;
     if (ready == phase_.ready) return false;
     phase_.ready = ready;
     return true;

@@ -86,10 +86,10 @@ void ShowFlag(engine::Sprite* flag, const std::string& nation) {
 
 }  // namespace
 
-int GameScene::GetBallTotal() const { return shot_.ballCount + items_.itemBalls + shot_.bonusBalls; }
+int GameScene::GetBallTotal() const { return shot_.BallCount() + items_.itemBalls + shot_.BonusBalls(); }
 
 void GameScene::Refresh() {
-    if (shot_.playActive)
+    if (shot_.PlayActive())
         RefreshDuringShot();
     else
         RefreshBetweenShots();
@@ -119,7 +119,7 @@ void GameScene::RefreshBetweenShots() {
 // until the first of them has come back.
 void GameScene::RefreshDuringShot() {
     const int total = GetBallTotal();
-    const int toLaunch = total - shot_.launchedCount;
+    const int toLaunch = total - shot_.LaunchedCount();
     hud_.ballCounter->setString(toLaunch < 1 ? "" : std::to_string(toLaunch));
 
     const int volley = std::min(total, meta_->ballsPerVolleyStep);
@@ -185,7 +185,7 @@ void GameScene::RefreshTopBar() {
         case GameMode::Stage: RefreshStageTop(); break;
         case GameMode::HundredBall:
             hud_.hundredTop.node->setVisible(true);
-            hud_.hundredTop.scoreLabel->setString(std::to_string(score_.score));
+            hud_.hundredTop.scoreLabel->setString(std::to_string(score_.Score()));
             break;
         case GameMode::Classic: RefreshClassicTop(); break;
         case GameMode::Multi: RefreshVersusTop(); break;
@@ -197,17 +197,18 @@ void GameScene::RefreshTopBar() {
 void GameScene::RefreshStageTop() {
     StageTopNodes& top = hud_.stageTop;
     top.node->setVisible(true);
-    top.scoreLabel->setString(std::to_string(score_.score));
+    top.scoreLabel->setString(std::to_string(score_.Score()));
     // Rows still to enter; a bare "0" on a stage that fits the board would only puzzle.
     const size_t rowsToCome = stage_.columnQueues[0].size();
     top.rowsLabel->setString(std::to_string(rowsToCome));
     top.rowsLabel->setVisible(rowsToCome > 0);
 
-    if (score_.score != score_.lastShownScore) {
-        score_.lastShownScore = score_.score;
-        const float percentage = score_.starBaseScore > 0
-                                     ? std::min(kFullPercentage, score_.score * kFullPercentage / score_.starBaseScore)
-                                     : kFullPercentage;
+    if (score_.ScoreChangedSinceShown()) {
+        score_.MarkScoreShown();
+        const float percentage =
+            score_.StarBaseScore() > 0
+                ? std::min(kFullPercentage, score_.Score() * kFullPercentage / score_.StarBaseScore())
+                : kFullPercentage;
         top.scoreGauge->stopAllActions();
         top.scoreGauge->runAction(engine::ProgressTo::create(meta_->scoreBarTime, percentage));
     }
@@ -227,8 +228,8 @@ void GameScene::RefreshStageTop() {
 void GameScene::RefreshClassicTop() {
     ClassicTopNodes& top = hud_.classicTop;
     top.node->setVisible(true);
-    top.bestLabel->setString(std::to_string(std::max(main_->GetScore(kClassicBestSlot), score_.score)));
-    top.scoreLabel->setString(std::to_string(score_.score));
+    top.bestLabel->setString(std::to_string(std::max(main_->GetScore(kClassicBestSlot), score_.Score())));
+    top.scoreLabel->setString(std::to_string(score_.Score()));
 }
 
 // Each side's count is the blocks it has broken so far.

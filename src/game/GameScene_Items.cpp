@@ -17,7 +17,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "engine/sprites/Sprite.h"
-#include "game/BlockFootprint.h"
+#include "game/BoardAdvance.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 
@@ -52,7 +52,7 @@ int32_t ScaledHp(int32_t hp, float scale) {
     return static_cast<int32_t>(std::floor(static_cast<double>(hp) * scale + kTolerance));
 }
 
-bool IsCellIn(const std::vector<engine::Vec2>& cells, const engine::Vec2& cell) {
+bool IsCellIn(const std::vector<board::Cell>& cells, board::Cell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
@@ -90,7 +90,7 @@ bool GameScene::PayForItem(GameItem item) {
 // Between shots only. The strike waits on a holder in the effect layer, so no shot can start
 // before it has struck; the clear test follows the animation.
 void GameScene::UseThunder() {
-    if (shot_.playActive || !PayForItem(kThunderItem)) return;
+    if (shot_.PlayActive() || !PayForItem(kThunderItem)) return;
     auto strike = engine::Node::create();
     layers_.effectLayer->addChild(strike.get());
     strike->runAction(engine::Sequence::create({engine::DelayTime::create(kThunderStrikeDelay),
@@ -112,8 +112,8 @@ void GameScene::StrikeThunder() {
 
 // Once per shot, between shots; the turn end sets the item balls back to 0.
 void GameScene::UseExtraBalls() {
-    if (shot_.playActive || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
-    items_.itemBalls = static_cast<int>(static_cast<float>(shot_.ballCount) * meta_->plusBallScale +
+    if (shot_.PlayActive() || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
+    items_.itemBalls = static_cast<int>(static_cast<float>(shot_.BallCount()) * meta_->plusBallScale +
                                         static_cast<float>(meta_->plusBallAdd));
     Refresh();
     audio_->playEffect("08");
@@ -124,16 +124,14 @@ void GameScene::UseExtraBalls() {
 // balls are dropped, its effects and balls removed, and the launcher stays where it was. The
 // wave runs on a holder in the effect layer, so no new shot starts before the board is whole.
 void GameScene::UseUndo() {
-    if (!shot_.playActive || !main_->BuyItem(kUndoItem)) return;
+    if (!shot_.PlayActive() || !main_->BuyItem(kUndoItem)) return;
     main_->UseItem(kUndoItem);
-    const std::vector<engine::Vec2> standing = GetBlockList({});
+    const std::vector<board::Cell> standing = GetBlockList({});
 
-    shot_.extraBallCount = 0;
-    shot_.launchedCount = shot_.ballCount;
+    shot_.TakeBack();
     score_.UndoShot();
     layers_.effectLayer->removeAllChildren();
     layers_.floatLayer->removeAllChildren();
-    shot_.End();  // as when its last ball comes back
     ClearBallList();
     SetBallData(-1, aim_.launchPoint.x);
     aim_.nextLaunchPoint = aim_.launchPoint;
@@ -146,10 +144,10 @@ void GameScene::UseUndo() {
 }
 
 // One sequence restores the cells in the order of their times, then the holder removes itself.
-void GameScene::StartUndoWave(const std::vector<engine::Vec2>& standing) {
+void GameScene::StartUndoWave(const std::vector<board::Cell>& standing) {
     struct Restore {
         float time;
-        engine::Vec2 cell;
+        board::Cell cell;
         int32_t code;
     };
     std::vector<Restore> restores;
@@ -157,7 +155,7 @@ void GameScene::StartUndoWave(const std::vector<engine::Vec2>& standing) {
         for (int r = 0; r < kBoardRows; ++r) {
             const int32_t code = items_.undoSnapshot[c][r];
             if (code >= kBlockCodeKindFactor)
-                restores.push_back({r * kUndoRowDelay + c * kUndoColumnDelay, {static_cast<float>(c), static_cast<float>(r)}, code});
+                restores.push_back({r * kUndoRowDelay + c * kUndoColumnDelay, {c, r}, code});
         }
     }
     std::stable_sort(restores.begin(), restores.end(), [](const Restore& a, const Restore& b) { return a.time < b.time; });
@@ -177,7 +175,7 @@ void GameScene::StartUndoWave(const std::vector<engine::Vec2>& standing) {
     wave->runAction(engine::Sequence::create(steps));
 }
 
-void GameScene::RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool wasBroken) {
+void GameScene::RestoreSnapshotCell(board::Cell cell, int32_t code, bool wasBroken) {
     DeleteBlock(cell, false);
     SetBlock(cell, code);
     if (wasBroken) {
@@ -188,7 +186,7 @@ void GameScene::RestoreSnapshotCell(const engine::Vec2& cell, int32_t code, bool
 }
 
 // Debris in reverse: pieces of the block's picture fly in from around every cell it spans.
-void GameScene::GatherBlockPieces(const engine::Vec2& cell) {
+void GameScene::GatherBlockPieces(board::Cell cell) {
     const BlockStatus* status = GetBlockStatus(GetBlock(cell));
     if (!status) return;
     engine::SpriteFrame* frame = GetBlock(cell)->getSpriteFrame();
@@ -197,9 +195,10 @@ void GameScene::GatherBlockPieces(const engine::Vec2& cell) {
     const engine::Vec2 corner = GetBlockPos(cell) + cellSize.toVec2() / 2.f;
     const int pieces = engine::Random::intInRange(meta_->debrisCountMin, meta_->debrisCountMax);
 
-    for (const engine::Vec2& spanned : BlockFootprint(status->kind, cell)) {
-        const engine::Vec2 centre = corner + engine::Vec2((spanned.x - cell.x) * cellSize.width,
-                                                          (spanned.y - cell.y) * cellSize.height);
+    for (board::Cell spanned : board::Footprint(status->kind, cell)) {
+        const engine::Vec2 centre =
+            corner + engine::Vec2(static_cast<float>(spanned.column - cell.column) * cellSize.width,
+                                  static_cast<float>(spanned.row - cell.row) * cellSize.height);
         for (int k = 0; k < pieces; ++k) {
             const float delay = engine::Random::floatInRange(meta_->debrisDelayMin, meta_->debrisDelayMax);
             const engine::Vec2 from = RandomDirection() * diagonal;
@@ -222,14 +221,14 @@ void GameScene::GatherBlockPieces(const engine::Vec2& cell) {
 // During a shot only. Free outside versus; in versus the first drop of a game is free and later
 // ones are bought.
 void GameScene::UseDrop() {
-    if (!shot_.playActive) return;
+    if (!shot_.PlayActive()) return;
     if (stage_.mode == GameMode::Multi) {
         if (items_.freeDropsLeft > 0)
             items_.freeDropsLeft -= 1;
         else if (!main_->BuyItem(kDropItem) || !main_->UseItem(kDropItem))
             return;
     }
-    shot_.launchedCount = GetBallTotal();
+    shot_.StopLaunching(GetBallTotal());
     ClearBallList();
     RunGameAction(GameAction::BallReturn, {});
 }

@@ -22,11 +22,11 @@ engine::Director* Director() { return engine::Director::getInstance(); }
 // The review question is asked at most once per scene; either answer asks for the same action
 // again, which then passes it.
 void GameScene::RunLeaveFlow(GameAction action) {
-    if (main_->CanReview() && !score_.reviewAsked) {
-        score_.reviewAsked = true;
+    if (main_->CanReview() && !score_.ReviewAsked()) {
+        score_.MarkReviewAsked();
         if (AskForReview(action)) return;
     }
-    if (main_->CanAds() && !score_.reviewAsked) main_->SetAds();
+    if (main_->CanAds() && !score_.ReviewAsked()) main_->SetAds();
     ResumeSchedulerAndActions();
     runAction(engine::Sequence::create({engine::DelayTime::create(meta_->popupActionDelay),
                                         engine::CallFunc::create([this, action] {

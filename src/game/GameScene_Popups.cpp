@@ -144,12 +144,11 @@ void GameScene::BuyContinue(int price) {
 void GameScene::ClearBottomRows() {
     const float centreX = engine::Director::getInstance()->getVisibleSize().width / 2.f;
     for (int r = 0; r < kClearedRowCount; ++r) {
-        const float rowCentreY = GetBlockPos({0.f, static_cast<float>(r)}).y + meta_->cellSize.height / 2.f;
+        const float rowCentreY = GetBlockPos({0, r}).y + meta_->cellSize.height / 2.f;
         PlayEffectAnimation("resultboom_effect", "resultboom_effect", {centreX, rowCentreY}, kRowClearTag, [this] {
             if (CheckGameClear()) RunGameAction(GameAction::GameEnd, {kWon});
         });
-        for (int c = 0; c < kBoardColumns; ++c)
-            DamageBlock({static_cast<float>(c), static_cast<float>(r)}, meta_->clearDamage);
+        for (int c = 0; c < kBoardColumns; ++c) DamageBlock({c, r}, meta_->clearDamage);
     }
 }
 

@@ -53,7 +53,7 @@ void GameScene::Refresh_BlockAppearance(engine::PhysicsSprite* block, const Bloc
     block->setCascadeOpacityEnabled(true);
     // Inside the board the hard squares are drawn by the hard-block outline; the outline leaves
     // the hard triangles out, so they show their own pictures.
-    block->setVisible(status.kind != BlockKind::HardNormal || status.cell.y >= kBoardRows - 1);
+    block->setVisible(status.kind != BlockKind::HardNormal || status.cell.row >= kBoardRows - 1);
     PlaceBlockSprite(block, status, placed, appearTime);
     if (status.hp > 0) RefreshBlockLabel(block, status);
 }
@@ -125,9 +125,9 @@ void GameScene::RefreshBlockLabel(engine::PhysicsSprite* block, const BlockStatu
 // Walked by index: handing a ball back may end the shot and remove balls, and nothing here may
 // rely on the list staying as it was.
 void GameScene::Refresh_BallList() {
-    if (shot_.warpList.empty()) return;
-    for (size_t i = 0; i < shot_.warpList.size(); ++i) {
-        const int id = shot_.warpList[i];
+    if (shot_.WarpList().empty()) return;
+    for (size_t i = 0; i < shot_.WarpList().size(); ++i) {
+        const int id = shot_.WarpList()[i];
         engine::PhysicsSprite* ball = GetBall(id, false);
         BallStatus* status = GetBallStatus(ball);
         if (!status) continue;
@@ -138,7 +138,7 @@ void GameScene::Refresh_BallList() {
         }
         if (status->landed) LandBall(id, ball);
     }
-    shot_.warpList.clear();
+    shot_.ClearWarps();
 }
 
 // Without both a warp entry and a warp exit on the board the ball stays where it is.
@@ -155,10 +155,10 @@ void GameScene::WarpBall(engine::PhysicsSprite* ball) {
 
     const engine::Vec2 moved = ball->getPosition() + (exit->getPosition() - entry->getPosition());
     const engine::Size& cell = meta_->cellSize;
-    const float minX = GetBlockPos({0.f, 0.f}).x + cell.width;
-    const float maxX = GetBlockPos({kBoardColumns - 1.f, 0.f}).x;
-    const float minY = GetBlockPos({0.f, 0.f}).y + cell.height;
-    const float maxY = GetBlockPos({0.f, kBoardRows - 1.f}).y;
+    const float minX = GetBlockPos({0, 0}).x + cell.width;
+    const float maxX = GetBlockPos({kBoardColumns - 1, 0}).x;
+    const float minY = GetBlockPos({0, 0}).y + cell.height;
+    const float maxY = GetBlockPos({0, kBoardRows - 1}).y;
     ball->setPosition(std::clamp(moved.x, minX, maxX), std::clamp(moved.y, minY, maxY));
 }
 

@@ -1,10 +1,7 @@
-// Score and outcome: the star base score a stage's stars are measured against (counted here,
-// decided by game/Scoring.h), the clear test, and the game end that stores stars, best scores,
+// Score and outcome: the star base score a stage's stars are measured against and the clear test
+// (decided by game/Board.h and game/Scoring.h), and the game end that stores stars, best scores,
 // versus wins and the ghost file, grants the reward points and hands the result to the result
 // popup.
-
-#include <algorithm>
-#include <set>
 
 #include "audio/AudioManager.h"
 #include "common/MyUtil.h"
@@ -23,7 +20,6 @@
 namespace {
 
 constexpr const char* kLogTag = "GameScene";
-constexpr int kQueueRowBase = 100;  // queued entries count as rows above every board row
 
 // Indices into MetaInfo::rewardPointRules.
 enum RewardPointRule { kPointsPerStar = 0, kFirstStageBonus, kFirstClearBonus, kClassicDivisor, kHundredDivisor };
@@ -36,45 +32,19 @@ using scoring::PointsForScore;
 
 }  // namespace
 
-// Counts the breakable blocks on the board and in the column queues; scoring decides the score.
 int GameScene::GetStarScore() const {
-    std::set<int> rows;
-    int onBoard = 0;
-    for (const BlockStatus* block : GetBlockStatusList()) {
-        if (!IsOrdinaryKind(block->kind)) continue;
-        ++onBoard;
-        rows.insert(static_cast<int>(block->cell.y));
-    }
-    int queued = 0;
-    for (const auto& queue : stage_.columnQueues) {
-        for (size_t j = 0; j < queue.size(); ++j) {
-            if (!IsOrdinaryKind(KindOfCode(queue[j]))) continue;
-            ++queued;
-            rows.insert(kQueueRowBase + static_cast<int>(j));
-        }
-    }
-
-    const scoring::BreakableCount count{onBoard, queued, static_cast<int>(rows.size())};
-    return scoring::StarBaseScore(count, meta_->ScoreFirstRate, meta_->ScoreLineInter);
+    return scoring::StarBaseScore(GetBoard().CountBreakable(stage_.columnQueues), meta_->ScoreFirstRate,
+                                  meta_->ScoreLineInter);
 }
 
-// Classic games never clear. A stage clears when no breakable block is left on the board and
-// every column queue has run out (a queued empty cell still counts as a row to come).
-bool GameScene::CheckGameClear() const {
-    if (stage_.mode == GameMode::Classic) return false;
-    const std::vector<BlockStatus*> blocks = GetBlockStatusList();
-    if (std::any_of(blocks.begin(), blocks.end(), [](const BlockStatus* block) { return IsOrdinaryKind(block->kind); }))
-        return false;
-    return std::all_of(stage_.columnQueues.begin(), stage_.columnQueues.end(),
-                       [](const auto& queue) { return queue.empty(); });
-}
+bool GameScene::CheckGameClear() const { return board::IsCleared(GetBoard(), stage_.columnQueues, stage_.mode); }
 
 bool GameScene::ReachesStar(int star) const {
-    return scoring::ReachesStar(score_.score, score_.starBaseScore, meta_->starRates, star);
+    return scoring::ReachesStar(score_.Score(), score_.StarBaseScore(), meta_->starRates, star);
 }
 
 int GameScene::GetEarnedStars() const {
-    return scoring::EarnedStars(score_.score, score_.starBaseScore, meta_->starRates);
+    return scoring::EarnedStars(score_.Score(), score_.StarBaseScore(), meta_->starRates);
 }
 
 int GameScene::GetVersusStatus() const {
@@ -94,13 +64,12 @@ void GameScene::EndGame(GameResult result) {
     const int points = StoreGameRecords(result);
     const int oldPoints = main_->GetRewardPresentScore();
     main_->AddRewardPresentScore(points);
-    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", static_cast<int>(result), score_.score,
-                       score_.earnedStars, points);
+    engine::Log::debug(kLogTag, "game end: result %d, score %d, stars %d, reward points %d", static_cast<int>(result),
+                       score_.Score(), score_.EarnedStars(), points);
 
     OnPause();
-    score_.gameOutcome = result;
-    score_.resultNumbers = GetResultNumbers(result, oldPoints, MyUtil::SaturatingAdd(oldPoints, points));
-    OpenResultPopup(score_.resultNumbers);
+    score_.RecordOutcome(result, GetResultNumbers(result, oldPoints, MyUtil::SaturatingAdd(oldPoints, points)));
+    OpenResultPopup(score_.ResultNumbers());
 }
 
 int GameScene::StoreGameRecords(GameResult result) {
@@ -109,9 +78,9 @@ int GameScene::StoreGameRecords(GameResult result) {
         case GameMode::Classic:
             // Keeps the higher of the two; a new best goes to the leaderboard at once, as no
             // reward save may follow to report it (signed in or not).
-            if (main_->SetScore(kClassicBestSlot, score_.score)) main_->CheckLeaderboard();
-            return PointsForScore(score_.score, RewardRule(*meta_, kClassicDivisor));
-        case GameMode::HundredBall: return PointsForScore(score_.score, RewardRule(*meta_, kHundredDivisor));
+            if (main_->SetScore(kClassicBestSlot, score_.Score())) main_->CheckLeaderboard();
+            return PointsForScore(score_.Score(), RewardRule(*meta_, kClassicDivisor));
+        case GameMode::HundredBall: return PointsForScore(score_.Score(), RewardRule(*meta_, kHundredDivisor));
         case GameMode::Multi: StoreVersusRecords(result); return 0;
     }
     return 0;
@@ -120,14 +89,14 @@ int GameScene::StoreGameRecords(GameResult result) {
 // The first clear of a stage earns a bonus, the very first stage a second one.
 int GameScene::StoreStageStars() {
     const int stageIndex = stage_.stageNumber - 1;
-    score_.earnedStars = GetEarnedStars();
+    score_.AwardStars(GetEarnedStars());
     int points = 0;
     if (main_->GetStar(stageIndex) == 0) {
         points += RewardRule(*meta_, kFirstClearBonus);
         if (stage_.stageNumber == 1) points += RewardRule(*meta_, kFirstStageBonus);
     }
-    main_->SetStar(stageIndex, score_.earnedStars);
-    return points + score_.earnedStars * RewardRule(*meta_, kPointsPerStar);
+    main_->SetStar(stageIndex, score_.EarnedStars());
+    return points + score_.EarnedStars() * RewardRule(*meta_, kPointsPerStar);
 }
 
 // A game the opponent's message ended keeps the old ghost file: its record stops short. A won
@@ -144,14 +113,14 @@ std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, i
     switch (stage_.mode) {
         case GameMode::Stage: {
             const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;
-            return {result, lastStage, stage_.stageNumber, score_.earnedStars, oldPoints, newPoints};
+            return {result, lastStage, stage_.stageNumber, score_.EarnedStars(), oldPoints, newPoints};
         }
         case GameMode::Multi: {
             const int total = versus_.versusBlockTotal;
             return {result, total - stage_.remainingBlockCount, total - versus_.opponentRemainingBlockCount, total};
         }
         case GameMode::Classic:
-        case GameMode::HundredBall: return {score_.score, oldPoints, newPoints};
+        case GameMode::HundredBall: return {score_.Score(), oldPoints, newPoints};
     }
     return {};
 }

@@ -15,7 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/sprites/PhysicsScale.h"
 #include "engine/sprites/Sprite.h"
-#include "game/BlockFootprint.h"
+#include "game/BoardAdvance.h"
 #include "game/GameScene.h"
 #include "game/PhysicsBodies.h"
 #include "persistence/FileManager.h"
@@ -46,12 +46,11 @@ int32_t ScaledMapCode(int32_t code) {
 // Which cells hold hard squares; cells outside the grid are free.
 class HardSquareGrid {
 public:
-    explicit HardSquareGrid(const std::vector<engine::Vec2>& cells) {
-        for (const engine::Vec2& cell : cells)
-            if (Inside(static_cast<int>(cell.x), static_cast<int>(cell.y)))
-                occupied_[static_cast<int>(cell.x)][static_cast<int>(cell.y)] = true;
+    explicit HardSquareGrid(const std::vector<board::Cell>& cells) {
+        for (board::Cell cell : cells)
+            if (board::IsInside(cell)) occupied_[cell.column][cell.row] = true;
     }
-    bool operator()(int x, int y) const { return Inside(x, y) && occupied_[x][y]; }
+    bool operator()(int x, int y) const { return board::IsInside({x, y}) && occupied_[x][y]; }
 
     // The outline picture of a grid corner: which of the four cells around it are hard.
     int CornerMask(int x, int y) const {
@@ -59,7 +58,6 @@ public:
     }
 
 private:
-    static bool Inside(int x, int y) { return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows; }
     std::array<std::array<bool, kBoardRows>, kBoardColumns> occupied_{};
 };
 
@@ -103,7 +101,7 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
     }
     ClaimCells();
     PlaceBottomRows();
-    score_.starBaseScore = GetStarScore();
+    score_.SetStarBaseScore(GetStarScore());
     stage_.maxNormalHp = GetNormalBlockMaxHp();
 }
 
@@ -117,9 +115,7 @@ void GameScene::PlaceLauncher() {
 void GameScene::ResetGameState() {
     aim_.nextLaunchPoint = aim_.launchPoint;
     aim_.aiming = false;
-    const int ballCount = shot_.ballCount;
-    shot_ = GameShotState{};
-    shot_.ballCount = ballCount;
+    shot_.StartGame();
     score_ = GameScoreState{};
     items_ = GameItemState{};
     versus_ = GameVersusState{};
@@ -150,7 +146,7 @@ void GameScene::PrepareClassicRows() {
         queue.assign(kTopRow - kFirstPlacedRow, 0);
         queue.push_back(c < static_cast<int>(row.size()) ? row[c] : 0);
     }
-    shot_.ballCount = classic_.level;
+    shot_.SetBallCount(classic_.level);
 }
 
 void GameScene::StoreMatch(const std::string& text, int ballIndex) {
@@ -171,7 +167,7 @@ void GameScene::PrepareMapRows() {
         stage_.mapUnplayable = true;
         return;
     }
-    shot_.ballCount = map->ballCount;
+    shot_.SetBallCount(map->ballCount);
 
     versus_.versusBlockTotal = static_cast<int>(std::count_if(
         map->blockCodes.begin(), map->blockCodes.end(), [](int32_t code) { return IsOrdinaryKind(KindOfCode(code)); }));
@@ -189,9 +185,9 @@ void GameScene::PlaceHardBlocks(const BlockHardFileData& hardBlocks, int layoutI
         engine::Log::debug(kLogTag, "SetStage: no hard-block layout %d", layoutIndex);
         return;
     }
-    std::vector<engine::Vec2> squares;
+    std::vector<board::Cell> squares;
     for (const HardBlockEntry& entry : hardBlocks.blockHardList[layoutIndex]) {
-        const engine::Vec2 cell(entry.column, entry.row);
+        const board::Cell cell{static_cast<int>(entry.column), static_cast<int>(entry.row)};
         const BlockKind kind = static_cast<BlockKind>(static_cast<int32_t>(entry.kind));
         SetBlock(cell, BlockCode(kind, 0));
         if (kind == BlockKind::HardNormal && static_cast<int>(entry.row) != kBoardRows - 1) squares.push_back(cell);
@@ -210,20 +206,18 @@ void GameScene::DealMapCodes(const std::vector<int32_t>& codes) {
 // cells it covers was claimed by an earlier entry and none lies beyond the last column; so a
 // multi-cell block wins over what the map holds to its right and above.
 void GameScene::ClaimCells() {
-    std::set<std::pair<int, int>> claimed;
-    auto isFree = [&claimed](const engine::Vec2& cell) {
-        return cell.x < kBoardColumns && !claimed.count({static_cast<int>(cell.x), static_cast<int>(cell.y)});
-    };
+    std::set<board::Cell> claimed;
+    auto isFree = [&claimed](board::Cell cell) { return cell.column < kBoardColumns && !claimed.count(cell); };
     for (int c = 0; c < kBoardColumns; ++c) {
         std::deque<int32_t>& queue = stage_.columnQueues[c];
         for (size_t i = 0; i < queue.size(); ++i) {
-            const engine::Vec2 origin(static_cast<float>(c), static_cast<float>(i));
-            std::vector<engine::Vec2> covered = BlockFootprint(KindOfCode(queue[i]), origin);
+            const board::Cell origin{c, static_cast<int>(i)};
+            std::vector<board::Cell> covered = board::Footprint(KindOfCode(queue[i]), origin);
             if (!std::all_of(covered.begin(), covered.end(), isFree)) {
                 queue[i] = 0;
                 covered = {origin};
             }
-            for (const engine::Vec2& cell : covered) claimed.insert({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+            claimed.insert(covered.begin(), covered.end());
         }
     }
 }
@@ -233,7 +227,7 @@ void GameScene::PlaceBottomRows() {
     for (int c = 0; c < kBoardColumns; ++c) {
         std::deque<int32_t>& queue = stage_.columnQueues[c];
         for (int y = kFirstPlacedRow; y <= kTopRow && !queue.empty(); ++y) {
-            if (queue.front() != 0) SetBlock({static_cast<float>(c), static_cast<float>(y)}, queue.front());
+            if (queue.front() != 0) SetBlock({c, y}, queue.front());
             queue.pop_front();
         }
     }
@@ -241,7 +235,7 @@ void GameScene::PlaceBottomRows() {
 
 // Every grid corner touching a hard square gets the outline picture for its mask, and every
 // straight run of boundary between hard and free cells becomes one collision segment.
-void GameScene::SetHardBlockList(const std::vector<engine::Vec2>& cells) {
+void GameScene::SetHardBlockList(const std::vector<board::Cell>& cells) {
     const HardSquareGrid hard(cells);
     const engine::Size& cellSize = meta_->cellSize;
     for (int x = 0; x <= kBoardColumns; ++x) {

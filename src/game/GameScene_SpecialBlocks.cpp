@@ -29,23 +29,23 @@ constexpr float kFallingBallEaseRate = 3.f;
 constexpr int kLastLineRow = kBoardRows - 2;  // lines and bombs reach up to the top visible row
 
 // The cells of the row and of the column through a cell, the row first; either may be left out.
-std::vector<engine::Vec2> LineCells(const engine::Vec2& cell, bool row, bool column) {
-    std::vector<engine::Vec2> cells;
+std::vector<board::Cell> LineCells(board::Cell cell, bool row, bool column) {
+    std::vector<board::Cell> cells;
     if (row)
-        for (int c = 0; c < kBoardColumns; ++c) cells.push_back({static_cast<float>(c), cell.y});
+        for (int c = 0; c < kBoardColumns; ++c) cells.push_back({c, cell.row});
     if (column)
-        for (int r = 0; r <= kLastLineRow; ++r) cells.push_back({cell.x, static_cast<float>(r)});
+        for (int r = 0; r <= kLastLineRow; ++r) cells.push_back({cell.column, r});
     return cells;
 }
 
 // The bomb's cell and its eight neighbours, kept on the grid (one column past the last and the
 // row above the board hold no block origin, so they simply find nothing).
-std::vector<engine::Vec2> AreaCells(const engine::Vec2& cell) {
-    std::vector<engine::Vec2> cells;
+std::vector<board::Cell> AreaCells(board::Cell cell) {
+    std::vector<board::Cell> cells;
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)
-            cells.push_back({std::clamp(cell.x + i, 0.f, static_cast<float>(kBoardColumns)),
-                             std::clamp(cell.y + j, 0.f, static_cast<float>(kBoardRows - 1))});
+            cells.push_back(
+                {std::clamp(cell.column + i, 0, kBoardColumns), std::clamp(cell.row + j, 0, kBoardRows - 1)});
     return cells;
 }
 
@@ -65,8 +65,8 @@ void GameScene::PerformBreakAction(const BlockStatus& status) {
         ReleaseExtraBalls(status, FactsOf(status.kind).addedBalls);
 }
 
-void GameScene::DamageBlocksOnCells(const std::vector<engine::Vec2>& cells, int amount) {
-    for (const engine::Vec2& cell : GetBlockList(cells)) DamageBlock(cell, amount);
+void GameScene::DamageBlocksOnCells(const std::vector<board::Cell>& cells, int amount) {
+    for (board::Cell cell : GetBlockList(cells)) DamageBlock(cell, amount);
 }
 
 // The bomb is already gone; what stood in its area takes enough damage to break, and the
@@ -91,7 +91,7 @@ void GameScene::ExplodeBomb(const BlockStatus& status) {
 // Each ball is a copy of the launcher's ball that drops from the block to the floor line,
 // drifting a little sideways, and reports its landing like a returning ball.
 void GameScene::ReleaseExtraBalls(const BlockStatus& status, int balls) {
-    shot_.extraBallCount += balls;
+    shot_.CollectExtraBalls(balls);
     audio_->playEffect(kAddBallSound, false);
     const engine::Size& cell = meta_->cellSize;
     const engine::Vec2 start = GetBlockPos(status.cell) + cell.toVec2() / 2.f;

@@ -1,47 +1,26 @@
 // The turn advance after every shot: movable blocks drop one row (past fixed blocks, onto the
-// blocks already settled; the rules are game/BoardAdvance.h), used-up items and blocks leaving the board are removed, regenerating
-// blocks grow, and the next row enters at the top from the column queues. A moment later, once
-// the blocks have slid, the follow-up decides between a cleared stage, a lost game and a ball
-// bonus that advances the board once more.
+// blocks already settled), used-up items and blocks leaving the board are removed, regenerating
+// blocks grow, and the next row enters at the top from the column queues; game/Board.h decides
+// the steps, the scene takes them. A moment later, once the blocks have slid, the follow-up
+// decides between a cleared stage, a lost game and a ball bonus that advances the board once more.
 
-#include <algorithm>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "core/MetaInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/PhysicsSprite.h"
 #include "engine/sprites/Sprite.h"
-#include "game/BlockFootprint.h"
+#include "game/Board.h"
 #include "game/BoardAdvance.h"
 #include "game/GameScene.h"
 #include "game/GameSceneNumbers.h"
 
 namespace {
 
-constexpr int kTopRow = kBoardRows - 2;  // where new blocks enter
 constexpr float kSlideMarkerExtraTime = 0.01f;
 constexpr float kFollowUpExtraTime = 0.1f;  // after the slide, before the follow-up
 const engine::Vec2 kBallBonusOffset{0.f, 450.f};  // above the launcher
 constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
-
-bool RowBefore(const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; }
-
-board::Cell CellOf(const engine::Vec2& cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
-
-std::vector<board::Cell> CellsOf(const std::vector<engine::Vec2>& cells) {
-    std::vector<board::Cell> result;
-    for (const engine::Vec2& cell : cells) result.push_back(CellOf(cell));
-    return result;
-}
-
-// The part of a block's footprint that lies in the top row, for a block entering there.
-std::vector<engine::Vec2> TopRowFootprint(BlockKind kind, int column) {
-    std::vector<engine::Vec2> cells = BlockFootprint(kind, {static_cast<float>(column), static_cast<float>(kTopRow)});
-    std::erase_if(cells, [](const engine::Vec2& cell) { return cell.y != kTopRow; });
-    return cells;
-}
 
 }  // namespace
 
@@ -50,15 +29,14 @@ void GameScene::DownBlock() {
         RunGameAction(GameAction::GameEnd, {kWon});
         return;
     }
-    std::vector<engine::Vec2> blocks = GetBlockList({});
-    std::stable_sort(blocks.begin(), blocks.end(), RowBefore);
     board::SettledCells settled;
-    for (const engine::Vec2& cell : blocks) AdvanceBlock(cell, settled);
+    for (const board::AdvanceStep& step : board::PlanAdvance(GetBoard(), stage_.mode == GameMode::Multi, settled))
+        AdvanceBlock(step);
     stage_.maxNormalHp = GetNormalBlockMaxHp();
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
     if (stage_.mode == GameMode::Classic) QueueClassicRow();
-    FeedTopRow(settled);
+    for (const board::TopRowEntry& entry : board::EnterTopRow(stage_.columnQueues, settled)) SetBlock(entry.cell, entry.code);
 
     const float slideTime = meta_->blockMoveTime;
     auto slideMarker = engine::Node::create();
@@ -74,59 +52,32 @@ void GameScene::DownBlock() {
     layers_.effectLayer->addChild(followUp.get());
 }
 
-// The block's record takes its new row now; its sprite follows when its old cell is resolved.
-void GameScene::AdvanceBlock(const engine::Vec2& cell, board::SettledCells& settled) {
-    BlockStatus* status = GetBlockStatus(GetBlock(cell));
+// A block leaving is broken and scored. The record of one that stays takes its new row now; its
+// sprite follows when its old cell is resolved.
+void GameScene::AdvanceBlock(const board::AdvanceStep& step) {
+    if (step.leaves) {
+        DeleteBlock(step.from, true);
+        return;
+    }
+    BlockStatus* status = GetBlockStatus(GetBlock(step.from));
     if (!status) return;
-    if (status->used) {
-        DeleteBlock(cell, true);
-        return;
-    }
-    const int row =
-        static_cast<int>(cell.y) - settled.DropDistance(status->kind, CellOf(cell), stage_.mode == GameMode::Multi);
-    if (row < 0 || (row == 0 && IsItemKind(status->kind))) {
-        DeleteBlock(cell, true);
-        return;
-    }
-    status->cell.y = static_cast<float>(row);
-    settled.Claim(status->kind, IsFixedKind(status->kind) ? std::vector<board::Cell>{CellOf(status->cell)}
-                                                          : board::Footprint(status->kind, CellOf(status->cell)));
+    status->cell.row = step.row;
     if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
-    stage_.damagedCells.push_back(cell);
+    stage_.damagedCells.push_back(step.from);
 }
 
 // The classic score is the number of rows generated before this one.
 void GameScene::QueueClassicRow() {
-    score_.score = classic_.level;
+    score_.SetClassicScore(classic_.level);
     const std::vector<int32_t> row = classic_.GetNextBlock();
     for (int c = 0; c < kBoardColumns && c < static_cast<int>(row.size()); ++c) stage_.columnQueues[c].push_back(row[c]);
 }
 
-// An entry waits at the front of its queue while any top-row cell it needs is still taken; an
-// empty entry is always consumed.
-void GameScene::FeedTopRow(board::SettledCells& settled) {
-    for (int c = 0; c < kBoardColumns; ++c) {
-        std::deque<int32_t>& queue = stage_.columnQueues[c];
-        if (queue.empty()) continue;
-        const int32_t code = queue.front();
-        const BlockKind kind = KindOfCode(code);
-        if (kind != BlockKind::None) {
-            const std::vector<board::Cell> cells = CellsOf(TopRowFootprint(kind, c));
-            if (std::any_of(cells.begin(), cells.end(), [&settled](board::Cell cell) { return settled.IsTaken(cell); }))
-                continue;
-            settled.Claim(kind, cells);
-            SetBlock({static_cast<float>(c), static_cast<float>(kTopRow)}, code);
-        }
-        queue.pop_front();
-    }
-}
-
 void GameScene::FollowUpAdvance() {
     if (score_.HasEnded()) return;
-    std::vector<int> breakableRows;
-    for (const BlockStatus* block : GetBlockStatusList())
-        if (IsOrdinaryKind(block->kind)) breakableRows.push_back(static_cast<int>(block->cell.y));
-    switch (board::FollowUpOf(CheckGameClear(), breakableRows, meta_->lowRowLimit, stage_.mode == GameMode::Classic)) {
+    const board::Board board = GetBoard();
+    const bool cleared = board::IsCleared(board, stage_.columnQueues, stage_.mode);
+    switch (board::FollowUpOf(cleared, board.BreakableRows(), meta_->lowRowLimit, stage_.mode == GameMode::Classic)) {
         case board::FollowUp::Cleared: RunGameAction(GameAction::GameEnd, {kWon}); break;
         case board::FollowUp::Lost: RunGameAction(GameAction::GameOver, {}); break;
         case board::FollowUp::BallBonus: GrantBallBonus(); break;
@@ -138,7 +89,7 @@ void GameScene::FollowUpAdvance() {
 // may grant the next one. The animation's tag keeps the bonus balls through the end of the turn.
 void GameScene::GrantBallBonus() {
     PlayEffectAnimation("ball_bonus", "ball_bonus", hud_.launcherBall->getPosition() + kBallBonusOffset, kBallBonusTag);
-    shot_.bonusBalls = static_cast<int>(shot_.bonusBalls + shot_.ballCount * kBallBonusShare);
+    shot_.AddBonusBalls(kBallBonusShare);
     DownBlock();
     RunGameAction(GameAction::TurnEnd, {});
 }

@@ -60,7 +60,7 @@ bool GameScene::RunVersusStep(float dt) {
 // time with the other. Against a recorded opponent the frame time stands: a paused game pauses
 // its match, and seeded runs replay the same.
 float GameScene::VersusStepSeconds(float dt) {
-    const float frameSeconds = dt / shot_.timeScale;
+    const float frameSeconds = dt / shot_.TimeScale();
     const std::optional<double> now = GameClock::SteadySeconds();
     if (!now || !versus_.liveOpponent || Network()->Versus().IsDisconnected()) {
         versus_.lastSteadySeconds.reset();

@@ -34,8 +34,7 @@ engine::Director& director() { return *engine::Director::getInstance(); }
 int LowestThreateningRow(const GameScene& scene) {
     for (int row = 0; row < kBoardRows; ++row)
         for (int column = 0; column < kBoardColumns; ++column) {
-            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock({column, row}));
             if (block && IsOrdinaryKind(block->kind) && block->hp > 0) return row;
         }
     return ShotOutcome::kNoBlockRow;
@@ -48,13 +47,13 @@ ShotOutcome Judge(const GameScene& scene, int frames) {
     outcome.frames = frames;
     const GameScoreState& score = scene.GetScoreState();
     const bool stage = scene.GetStageState().mode == GameMode::Stage;
-    outcome.won = stage && score.gameOutcome == 1;
-    outcome.lost = score.gameOutcome == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
+    outcome.won = stage && score.GameOutcome() == 1;
+    outcome.lost = score.GameOutcome() == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
     outcome.lowestRow = LowestThreateningRow(scene);
     if (outcome.won) {
         outcome.value = kWin - frames;
     } else {
-        outcome.value = ShotSearch::BoardValue(scene) + (stage ? 0. : score.score);
+        outcome.value = ShotSearch::BoardValue(scene) + (stage ? 0. : score.Score());
         if (outcome.lost) outcome.value -= kWin;
     }
     return outcome;
@@ -72,7 +71,7 @@ ShotOutcome PlayInChild(const GameScene& start, float angle, int aimFrames) {
         director().mainLoop(interval);
         const GameScene* scene = AutoplayBot::RunningGameScene();
         if (!scene) return {true, false, true, frames, -kWin};
-        if (scene->GetScoreState().gameOutcome >= 0 || AutoplayBot::ShownContinueOffer() != nullptr ||
+        if (scene->GetScoreState().GameOutcome() >= 0 || AutoplayBot::ShownContinueOffer() != nullptr ||
             AutoplayBot::IsWaitingForShot(*scene))
             return Judge(*scene, frames);
     }
@@ -215,13 +214,12 @@ float ShotSearch::ChooseAngle(const GameScene& scene) const {
 
 double ShotSearch::BoardValue(const GameScene& scene) {
     // Hit points measured in shots of the current volley, so collecting balls counts too.
-    const double balls = std::max(1, scene.GetShotState().ballCount);
+    const double balls = std::max(1, scene.GetShotState().BallCount());
     double hp = 0.;
     double danger = 0.;
     for (int row = 0; row < kBoardRows; ++row) {
         for (int column = 0; column < kBoardColumns; ++column) {
-            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock(cell));
+            const BlockStatus* block = GameScene::GetBlockStatus(scene.GetBlock({column, row}));
             if (!block || !IsOrdinaryKind(block->kind) || block->hp <= 0) continue;
             hp += block->hp;
             const double closeness = std::max(0., kDangerRows - static_cast<double>(row));

@@ -84,7 +84,7 @@ TEST_F(AimInputTest, TouchesAreRefusedUntilTheCountdownHasEnded) {
     finger_.press(OnBar(100.f));
     finger_.release();
     EXPECT_FALSE(Scene().GetAimState().aiming);
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
 }
 
 TEST_F(AimInputTest, DraggingOnTheBoardAimsAndTracesTheGuideLine) {
@@ -119,7 +119,7 @@ TEST_F(AimInputTest, LeavingTheBoardHidesTheLineAndLiftingOutsideDoesNotFire) {
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 
     finger_.release();
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
     Frames(1);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 }
@@ -147,7 +147,7 @@ TEST_F(AimInputTest, LiftingOnTheBoardFiresTheVolleyAndLaterTouchesAreRefused) {
     finger_.press(300.f, 600.f);
     finger_.release(300.f, 600.f);
 
-    EXPECT_TRUE(Scene().GetShotState().playActive);
+    EXPECT_TRUE(Scene().GetShotState().PlayActive());
     EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_EQ(Scene().GetBallList().size(), 10u);
     EXPECT_EQ(Ball(0), nullptr);  // the preview ball is gone
@@ -178,7 +178,7 @@ TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
     EXPECT_EQ(KnobPosition(), engine::Vec2(371.f, 20.f));
 
     finger_.release();
-    EXPECT_TRUE(Scene().GetShotState().playActive);
+    EXPECT_TRUE(Scene().GetShotState().PlayActive());
     EXPECT_EQ(KnobPosition(), centre);
 }
 
@@ -194,7 +194,7 @@ TEST_F(AimInputTest, TheControlBarAcceptsTouchesNearItAndLetsGoFarFromIt) {
     EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_EQ(KnobPosition(), engine::Vec2(185.5f, 20.f));
     finger_.release();
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
 }
 
 TEST_F(AimInputTest, ACancelledTouchHidesTheLine) {
@@ -205,7 +205,7 @@ TEST_F(AimInputTest, ACancelledTouchHidesTheLine) {
     EXPECT_FALSE(Scene().GetAimState().aiming);
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
     EXPECT_EQ(KnobPosition(), engine::Vec2(185.5f, 20.f));
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
 }
 
 // Aiming straight up at a block in row 6 (y 505 to 559): with the guide-line setting on the line

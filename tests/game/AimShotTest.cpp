@@ -64,9 +64,9 @@ TEST_F(AimShotTest, AVolleyOf250IsMadeAsExactly100BallsAheadOfLaunching) {
     StartEmptyStage(250);
     Scene().ShotBall();
 
-    EXPECT_TRUE(Scene().GetShotState().playActive);
+    EXPECT_TRUE(Scene().GetShotState().PlayActive());
     EXPECT_EQ(BallTags(), Concat(Range(3, 150, 3), Range(152, 250, 2)));
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 0);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 0);
     for (const engine::PhysicsSprite* ball : Scene().GetBallList())
         EXPECT_TRUE(ball->getPosition().fuzzyEquals(Scene().GetAimState().launchPoint, 0.01f));
 }
@@ -76,15 +76,15 @@ TEST_F(AimShotTest, TheLauncherSendsOneBodyEveryThirdFrameWithTheSameGrouping) {
     Scene().ShotBall();
 
     Frames(1);  // the first body leaves on the first frame
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 3);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 3);
     EXPECT_EQ(BallRecord(3)->groupSize, 3);
     Frames(2);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 3);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 3);
     Frames(1);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 6);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 6);
 
     Frames(3 * 49);  // the 51st body is the first one of two balls
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 152);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 152);
     ASSERT_NE(BallRecord(152), nullptr);
     EXPECT_EQ(BallRecord(152)->groupSize, 2);
 }
@@ -107,9 +107,9 @@ TEST_F(AimShotTest, TheShotResetsTheTurnCountersAndTakesTheUndoSnapshot) {
     for (const auto& column : snapshot) filled += static_cast<int>(std::count_if(column.begin(), column.end(), [](int c) { return c != 0; }));
     EXPECT_EQ(filled, 3);
 
-    EXPECT_EQ(Scene().GetScoreState().combo, 0);
-    EXPECT_EQ(Scene().GetScoreState().scoreAtShot, Scene().GetScoreState().score);
-    EXPECT_EQ(Scene().GetShotState().shotTime, 0.f);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 0);
+    EXPECT_EQ(Scene().GetScoreState().ScoreAtShot(), Scene().GetScoreState().Score());
+    EXPECT_EQ(Scene().GetShotState().ShotTime(), 0.f);
     EXPECT_FALSE(Scene().GetAimState().aiming);
 }
 
@@ -118,12 +118,12 @@ TEST_F(AimShotTest, TheLauncherStaysInsideTheFirstAndLastColumnJustAboveTheFloor
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
 
     Scene().SetBallData(-1, 705.f);
-    EXPECT_EQ(Scene().GetShotState().ballCount, 5);
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 5);
     EXPECT_EQ(Scene().GetAimState().launchPoint, engine::Vec2(657.f + 54.f - r - 1.f, 181.f + r + 1.f));
     EXPECT_EQ(Scene().GetAimState().nextLaunchPoint, Scene().GetAimState().launchPoint);
 
     Scene().SetBallData(12, 0.f);
-    EXPECT_EQ(Scene().GetShotState().ballCount, 12);
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 12);
     EXPECT_EQ(Scene().GetAimState().launchPoint.x, 9.f + r + 1.f);
 
     Scene().SetBallData(-1, -1.f);  // keeps x

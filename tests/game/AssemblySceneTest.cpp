@@ -251,7 +251,7 @@ TEST_F(AssemblySceneTest, CreateSceneHoldsOneSetUpLayer) {
     auto* layer = dynamic_cast<GameScene*>(scene->getChildren().front().get());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->GetStageState().stageNumber, 3);
-    EXPECT_EQ(layer->GetShotState().ballCount, 21);
+    EXPECT_EQ(layer->GetShotState().BallCount(), 21);
     EXPECT_NE(layer->GetBlock(Cell(6, 1)), nullptr);
 }
 

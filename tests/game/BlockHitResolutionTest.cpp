@@ -63,15 +63,15 @@ TEST_F(BlockHitResolutionTest, BreaksScoreTheRunningComboInAscendingRowOrder) {
     EXPECT_EQ(labels[0]->getPosition(), CellCentre(2, 3));
     EXPECT_EQ(labels[1]->getPosition(), CellCentre(7, 3));
     EXPECT_EQ(labels[2]->getPosition(), CellCentre(5, 9));
-    EXPECT_EQ(Scene().GetScoreState().score, 60);
-    EXPECT_EQ(Scene().GetScoreState().combo, 3);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 60);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 3);
     EXPECT_EQ(Scene().GetStageState().remainingBlockCount, remainingBefore - 3);
 
     // The next break of the same shot goes on counting.
     Place(0, 0, BlockKind::Normal, 1);
     Hit(0, 0, 1);
     Resolve();
-    EXPECT_EQ(Scene().GetScoreState().score, 100);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 100);
 }
 
 TEST_F(BlockHitResolutionTest, ABallsHitBreaksTheBlockAtTheStartOfTheNextFrame) {
@@ -80,7 +80,7 @@ TEST_F(BlockHitResolutionTest, ABallsHitBreaksTheBlockAtTheStartOfTheNextFrame) 
     EXPECT_EQ(Record(6, 6), block);
     RunFrames(1);
     EXPECT_EQ(Record(6, 6), nullptr);
-    EXPECT_EQ(Scene().GetScoreState().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10);
 }
 
 // The score label is small and quick, never a crowd that would hide the blocks' numbers, and
@@ -114,7 +114,7 @@ TEST_F(BlockHitResolutionTest, ABigVolleyShowsOnlyTheNewestScoreLabels) {
     const std::vector<std::string> texts = ScoreTexts();
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts.back(), "390");  // the 39th break of the shot
-    EXPECT_EQ(Scene().GetScoreState().score, 10 * 39 * 40 / 2) << "every break still scores";
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10 * 39 * 40 / 2) << "every break still scores";
 }
 
 TEST_F(BlockHitResolutionTest, OnlyTheBreakableKindsBreakByDamage) {
@@ -166,8 +166,8 @@ TEST_F(BlockHitResolutionTest, ACollectedAddBallBlockSoundsTheHitThenGivesItsBal
     EXPECT_EQ(Scene().GetBlock(Cell(5, 7)), nullptr);
     EXPECT_EQ(Plays("01"), 1);
     EXPECT_EQ(Plays("02"), 1);
-    EXPECT_EQ(Scene().GetShotState().extraBallCount, 3);
-    EXPECT_EQ(Scene().GetScoreState().score, 0);  // collecting scores nothing
+    EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 3);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);  // collecting scores nothing
     const std::vector<engine::Node*> falling = EffectsTagged(11);
     ASSERT_EQ(falling.size(), 3u);
     for (engine::Node* ball : falling) EXPECT_EQ(ball->getPosition(), CellCentre(5, 7));
@@ -235,8 +235,8 @@ TEST_F(BlockHitClassicTest, ClassicBreaksScoreNothingButStillThrowDebrisAndAct) 
     Resolve();
 
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_EQ(Scene().GetScoreState().score, before.score);
-    EXPECT_EQ(Scene().GetScoreState().combo, before.combo);
+    EXPECT_EQ(Scene().GetScoreState().Score(), before.Score());
+    EXPECT_EQ(Scene().GetScoreState().Combo(), before.Combo());
     EXPECT_EQ(Scene().GetStageState().remainingBlockCount, blocksBefore);
     EXPECT_TRUE(ScoreLabels().empty());
     EXPECT_GT(DebrisCount(), 0);
@@ -251,10 +251,10 @@ TEST_F(BlockHitResolutionTest, ItemBlocksNeverScoreWhenRemovedInPlay) {
         Place(6, 5, kind);
         EXPECT_TRUE(Scene().DeleteBlock(Cell(6, 5), true));
         EXPECT_EQ(Scene().GetBlock(Cell(6, 5)), nullptr);
-        EXPECT_EQ(Scene().GetScoreState().score, 0) << KindNumber(kind);
-        EXPECT_EQ(Scene().GetScoreState().combo, 0) << KindNumber(kind);
+        EXPECT_EQ(Scene().GetScoreState().Score(), 0) << KindNumber(kind);
+        EXPECT_EQ(Scene().GetScoreState().Combo(), 0) << KindNumber(kind);
         EXPECT_GT(DebrisCount(), 0) << KindNumber(kind);
-        EXPECT_EQ(Scene().GetShotState().extraBallCount, 0) << KindNumber(kind);  // no ball touched them
+        EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0) << KindNumber(kind);  // no ball touched them
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(BlockHitResolutionTest, ASilentRemovalLeavesNoTrace) {
     EXPECT_TRUE(Scene().DeleteBlock(Cell(4, 4), false));
     EXPECT_EQ(Scene().GetBlock(Cell(4, 4)), nullptr);
     EXPECT_EQ(Bodies().size(), bodies - 1);
-    EXPECT_EQ(Scene().GetScoreState().score, 0);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);
     EXPECT_EQ(DebrisCount(), 0);
     EXPECT_TRUE(Scene().GetLayers().effectLayer->getChildren().empty());
     EXPECT_EQ(AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::PLAY).size(), 0u);
@@ -283,7 +283,7 @@ TEST_F(BlockHitResolutionTest, CellsWithoutABlockChangeNothing) {
     EXPECT_FALSE(Scene().Refresh_Block(Cell(0, 0), 0.f));
     EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
     EXPECT_EQ(BlockCount(), 1);
-    EXPECT_EQ(Scene().GetScoreState().score, 0);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);
 }
 
 }  // namespace

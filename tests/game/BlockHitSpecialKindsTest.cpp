@@ -40,7 +40,7 @@ protected:
     }
     std::set<std::pair<int, int>> Standing() const {
         std::set<std::pair<int, int>> cells;
-        for (const engine::Vec2& cell : scene_->GetBlockList({})) cells.insert({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+        for (const board::Cell& cell : scene_->GetBlockList({})) cells.insert({cell.column, cell.row});
         return cells;
     }
 };
@@ -117,7 +117,7 @@ TEST_F(SpecialBlocksTest, ABombInABombsRowExplodesAfterEverythingAlreadyListed) 
     EXPECT_EQ(labels[2]->getPosition(), CellCentre(5, 5));  // appended by the explosion, by column
     EXPECT_EQ(labels[3]->getPosition(), CellCentre(9, 5));
     EXPECT_EQ(EffectsTagged(17).size(), 2u);
-    EXPECT_EQ(Scene().GetScoreState().combo, 4);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 4);
     EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(SpecialBlocksTest, ABombChainAcrossAFullBoardSettlesInOneWalk) {
     Hit(0, 0, 9999);
     Resolve();
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_EQ(Scene().GetScoreState().combo, 13 * 14);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 13 * 14);
     EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(SpecialBlocksTest, ABombLeavesAddBallBlocksForTheBallsToCollect) {
     Hit(3, 5, 1);
     Resolve();
     EXPECT_EQ(Record(4, 6), addBall);
-    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);
+    EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);
     EXPECT_EQ(Plays("02"), 0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(SpecialBlocksTest, ARowLineDealsItsContactsOnceToEveryBlockInItsRow) {
     EXPECT_EQ(Plays("04"), 1);
     EXPECT_EQ(AnimationsTagged(21), std::vector<std::string>{"laser_h"});
     EXPECT_EQ(Positions(21), (std::vector<engine::Vec2>{{kScreenCentreX, RowCentreY(4)}}));
-    EXPECT_EQ(Scene().GetScoreState().score, 0);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);
 }
 
 TEST_F(SpecialBlocksTest, ACrossLineHitsItsRowAndColumnOnceEachItsOwnCellIncluded) {

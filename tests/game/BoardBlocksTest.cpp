@@ -1,5 +1,6 @@
 // Creating blocks from codes: the node, the kinematic body and its shape, the state record; the
-// kind table; finding and listing blocks, multi-cell ones included; clearing the board.
+// kind table; finding and listing blocks, multi-cell ones included; the board value the rules
+// read; clearing the board.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         BuildScene();
     }
     const b2Fixture& FixtureAt(int x, int y) { return *Scene().GetBlock(Cell(x, y))->getB2Body()->GetFixtureList(); }
-    std::vector<engine::Vec2> List(const std::vector<engine::Vec2>& cells) { return Scene().GetBlockList(cells); }
+    std::vector<board::Cell> List(const std::vector<board::Cell>& cells) { return Scene().GetBlockList(cells); }
 };
 
 TEST_F(BoardBlocksTest, ACodeBecomesOneKinematicBlockWithItsStateRecord) {
@@ -77,7 +78,7 @@ TEST_F(BoardBlocksTest, ACodeBecomesOneKinematicBlockWithItsStateRecord) {
     EXPECT_FALSE(status->used);
     EXPECT_EQ(status->triggerValue, 0);
     // The next resolution gives the new block its picture.
-    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<engine::Vec2>{Cell(3, 7)});
+    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<board::Cell>{Cell(3, 7)});
 }
 
 TEST_F(BoardBlocksTest, AnOccupiedOriginCellOrACodeWithoutAKnownKindCreatesNothing) {
@@ -193,30 +194,45 @@ TEST_F(BoardBlocksTest, KindTableHoldsThe39KindsInOrderAndLookupsTakeTheFirstMat
 TEST_F(BoardBlocksTest, OnlyTheOriginCellFindsABig22BlockButListingACoveredCellAddsTheOrigin) {
     ASSERT_TRUE(Scene().SetBlock(Cell(3, 2), BlockCode(BlockKind::Big22, 12)));
     EXPECT_NE(Scene().GetBlock(Cell(3, 2)), nullptr);
-    for (engine::Vec2 covered : {Cell(4, 2), Cell(3, 3), Cell(4, 3)}) EXPECT_EQ(Scene().GetBlock(covered), nullptr);
+    for (board::Cell covered : {Cell(4, 2), Cell(3, 3), Cell(4, 3)}) EXPECT_EQ(Scene().GetBlock(covered), nullptr);
 
-    EXPECT_EQ(List({Cell(4, 3)}), (std::vector<engine::Vec2>{Cell(3, 2), Cell(4, 3)}));
-    EXPECT_EQ(List({Cell(4, 2), Cell(3, 3)}), (std::vector<engine::Vec2>{Cell(3, 2), Cell(3, 3), Cell(4, 2)}));
-    EXPECT_EQ(List({Cell(5, 3)}), std::vector<engine::Vec2>{Cell(5, 3)});
+    EXPECT_EQ(List({Cell(4, 3)}), (std::vector<board::Cell>{Cell(3, 2), Cell(4, 3)}));
+    EXPECT_EQ(List({Cell(4, 2), Cell(3, 3)}), (std::vector<board::Cell>{Cell(3, 2), Cell(3, 3), Cell(4, 2)}));
+    EXPECT_EQ(List({Cell(5, 3)}), std::vector<board::Cell>{Cell(5, 3)});
 }
 
 TEST_F(BoardBlocksTest, ListingCellsOfWideBlocksNamesEachBlockOnce) {
     ASSERT_TRUE(Scene().SetBlock(Cell(3, 5), BlockCode(BlockKind::Wide12, 4)));
     ASSERT_TRUE(Scene().SetBlock(Cell(5, 5), BlockCode(BlockKind::Normal, 1)));
-    EXPECT_EQ(List({Cell(3, 5), Cell(4, 5), Cell(5, 5)}), (std::vector<engine::Vec2>{Cell(3, 5), Cell(4, 5), Cell(5, 5)}));
+    EXPECT_EQ(List({Cell(3, 5), Cell(4, 5), Cell(5, 5)}),
+              (std::vector<board::Cell>{Cell(3, 5), Cell(4, 5), Cell(5, 5)}));
 
     ASSERT_TRUE(Scene().SetBlock(Cell(0, 1), BlockCode(BlockKind::Wide17, 14)));
-    EXPECT_EQ(List({Cell(6, 1)}), (std::vector<engine::Vec2>{Cell(0, 1), Cell(6, 1)}));
-    EXPECT_EQ(List({Cell(7, 1)}), std::vector<engine::Vec2>{Cell(7, 1)});
+    EXPECT_EQ(List({Cell(6, 1)}), (std::vector<board::Cell>{Cell(0, 1), Cell(6, 1)}));
+    EXPECT_EQ(List({Cell(7, 1)}), std::vector<board::Cell>{Cell(7, 1)});
     // A row request names every block in it once, sorted by column.
-    std::vector<engine::Vec2> row;
+    std::vector<board::Cell> row;
     for (int x = 0; x < kBoardColumns; ++x) row.push_back(Cell(x, 1));
     EXPECT_EQ(List(row), row);
 }
 
 TEST_F(BoardBlocksTest, AnEmptyRequestListsEveryBlockInChildOrder) {
-    for (engine::Vec2 cell : {Cell(5, 5), Cell(1, 1), Cell(9, 0)}) ASSERT_TRUE(Scene().SetBlock(cell, 10001));
-    EXPECT_EQ(List({}), (std::vector<engine::Vec2>{Cell(5, 5), Cell(1, 1), Cell(9, 0)}));
+    for (board::Cell cell : {Cell(5, 5), Cell(1, 1), Cell(9, 0)}) ASSERT_TRUE(Scene().SetBlock(cell, 10001));
+    EXPECT_EQ(List({}), (std::vector<board::Cell>{Cell(5, 5), Cell(1, 1), Cell(9, 0)}));
+}
+
+TEST_F(BoardBlocksTest, TheBoardTheRulesReadHoldsEveryBlocksRecordInChildOrder) {
+    ASSERT_TRUE(Scene().SetBlock(Cell(5, 5), BlockCode(BlockKind::Big22, 16)));
+    ASSERT_TRUE(Scene().SetBlock(Cell(1, 1), BlockCode(BlockKind::AddBall2, 1)));
+    ASSERT_TRUE(Scene().SetBlock(Cell(9, 0), BlockCode(BlockKind::HardNormal, 0)));
+    GameScene::GetBlockStatus(Scene().GetBlock(Cell(1, 1)))->used = true;
+    GameScene::GetBlockStatus(Scene().GetBlock(Cell(5, 5)))->hp = -3;
+
+    const board::Board board = Scene().GetBoard();
+    EXPECT_EQ(board.Blocks(), (std::vector<board::Block>{{Cell(5, 5), BlockKind::Big22, -3},
+                                                         {Cell(1, 1), BlockKind::AddBall2, 1, true},
+                                                         {Cell(9, 0), BlockKind::HardNormal, 0}}));
+    EXPECT_EQ(board.Codes()[5][5], BlockCode(BlockKind::Big22, 0));
 }
 
 TEST_F(BoardBlocksTest, MaxNormalHpUndoesTheMultiCellScalingAndSkipsOtherKinds) {
@@ -242,7 +258,7 @@ TEST_F(BoardBlocksTest, MaxNormalHpUndoesTheMultiCellScalingAndSkipsOtherKinds) 
 
 TEST_F(BoardBlocksTest, ClearingTheBoardRemovesEveryBlockAndItsBody) {
     const size_t bodiesBefore = Bodies().size();
-    for (engine::Vec2 cell : {Cell(0, 0), Cell(4, 9), Cell(12, 14)}) ASSERT_TRUE(Scene().SetBlock(cell, 1020003));
+    for (board::Cell cell : {Cell(0, 0), Cell(4, 9), Cell(12, 14)}) ASSERT_TRUE(Scene().SetBlock(cell, 1020003));
     ASSERT_TRUE(Scene().SetBlock(Cell(6, 6), BlockCode(BlockKind::Big22, 8)));
     engine::RefPtr<engine::PhysicsSprite> kept = Scene().GetBlock(Cell(6, 6));
 

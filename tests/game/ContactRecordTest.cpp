@@ -39,7 +39,7 @@ protected:
         return std::atan2(v.y, v.x);
     }
     bool Listed(int id) {
-        const std::vector<int>& warps = Scene().GetShotState().warpList;
+        const std::vector<int>& warps = Scene().GetShotState().WarpList();
         return std::find(warps.begin(), warps.end(), id) != warps.end();
     }
 };
@@ -53,7 +53,7 @@ TEST_F(ContactRecordTest, AHitOnlyRecordsDamageAndTheBlockBreaksAtTheNextResolut
     ASSERT_TRUE(StepUntil([&] { return StatusAt(6, 5)->pendingDamage > 0; }));
     EXPECT_EQ(StatusAt(6, 5)->pendingDamage, 3);
     EXPECT_EQ(StatusAt(6, 5)->hp, 3);
-    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<engine::Vec2>{Cell(6, 5)});
+    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<board::Cell>{Cell(6, 5)});
     // The ball bounced off at the launch speed.
     EXPECT_LT(Ball(1)->getB2Body()->GetLinearVelocity().y, 0.f);
     EXPECT_NEAR(Speed(1), kBallSpeed, 1e-3f);
@@ -127,7 +127,7 @@ TEST_F(ContactRecordTest, ALandingBallIsFlaggedListedOnceAndPassesTheFloor) {
     StepWorld(6);
 
     EXPECT_TRUE(BallRecord(1)->landed);
-    EXPECT_EQ(std::count(Scene().GetShotState().warpList.begin(), Scene().GetShotState().warpList.end(), 1), 1);
+    EXPECT_EQ(std::count(Scene().GetShotState().WarpList().begin(), Scene().GetShotState().WarpList().end(), 1), 1);
     EXPECT_LT(Ball(1)->getPositionY(), 181.f - 10.f);
 }
 
@@ -143,7 +143,7 @@ TEST_F(ContactRecordTest, ThePreviewBallDamagesNothingAndIsNotListed) {
     Throw(Ball(0), {200.f, 260.f}, kDown);
     StepWorld(6);
     EXPECT_TRUE(BallRecord(0)->landed);
-    EXPECT_TRUE(Scene().GetShotState().warpList.empty());
+    EXPECT_TRUE(Scene().GetShotState().WarpList().empty());
 }
 
 // With the guide-line setting on, the first solid contact counts (item blocks do not); with it

@@ -23,7 +23,7 @@ constexpr int kFallingBallTag = 11;
 class FlightUpdateTest : public PlaySceneFixture {
 protected:
     float SchedulerTimeScale() { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
-    float TimeScale() { return Scene().GetShotState().timeScale; }
+    float TimeScale() { return Scene().GetShotState().TimeScale(); }
 };
 
 TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {
@@ -66,10 +66,10 @@ TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
     StartEmptyStage(3);
     const engine::Vec2 launch = Scene().GetAimState().launchPoint;
     Fire({500.f, 600.f});
-    ASSERT_TRUE(Scene().GetShotState().playActive);
+    ASSERT_TRUE(Scene().GetShotState().PlayActive());
     const float angle = Scene().GetAimState().aimAngle;
     Frames(1);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 1);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 1);
     EXPECT_TRUE(Ball(1)->getPosition().fuzzyEquals(launch, 0.01f));
     const b2Vec2 velocity = Ball(1)->getB2Body()->GetLinearVelocity();
     EXPECT_NEAR(velocity.x, std::cos(angle) * kBallSpeed, 1e-4f);
@@ -80,9 +80,9 @@ TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
     const float step = kBallSpeed * kFrameSeconds * kDesignPerMetre;
     EXPECT_NEAR(Ball(1)->getPosition().distance(launch), step, 0.05f);
     Frames(1);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 1);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 1);
     Frames(1);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 2);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 2);
     EXPECT_EQ(BallRecord(2)->groupSize, 1);
 }
 
@@ -94,12 +94,12 @@ TEST_F(FlightUpdateTest, ALongShotSpeedsUpOnlyWithFewBallsLeft) {
     FramesInFlight(11 * 60);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_EQ(SchedulerTimeScale(), 1.f);
-    EXPECT_FALSE(Scene().GetShotState().speed2Shown);
+    EXPECT_FALSE(Scene().GetShotState().SpeedUpShown(GameShotState::SpeedUp::Double));
 
     for (int id = 21; id <= 25; ++id) Scene().DeleteBall(id);
     FramesInFlight(1);
-    EXPECT_TRUE(Scene().GetShotState().speed2Shown);
-    EXPECT_TRUE(Scene().GetShotState().speed3Shown);
+    EXPECT_TRUE(Scene().GetShotState().SpeedUpShown(GameShotState::SpeedUp::Double));
+    EXPECT_TRUE(Scene().GetShotState().SpeedUpShown(GameShotState::SpeedUp::Triple));
     EXPECT_EQ(CountEffects(kSpeedUpTag), 2);
     EXPECT_NEAR(TimeScale(), 1.f + kFrameSeconds / 2.f, 1e-5f);
     EXPECT_EQ(SchedulerTimeScale(), TimeScale());
@@ -108,18 +108,18 @@ TEST_F(FlightUpdateTest, ALongShotSpeedsUpOnlyWithFewBallsLeft) {
     EXPECT_EQ(TimeScale(), 3.f);
     EXPECT_EQ(SchedulerTimeScale(), 3.f);
     EXPECT_EQ(CountEffects(kSpeedUpTag), 0);
-    EXPECT_NEAR(Scene().GetShotState().shotTime, (660 + 1 + 245) / 60.f, 0.01f);  // real seconds
+    EXPECT_NEAR(Scene().GetShotState().ShotTime(), (660 + 1 + 245) / 60.f, 0.01f);  // real seconds
 }
 
 TEST_F(FlightUpdateTest, BetweenFourAndTenSecondsTheSpeedStaysAtTwice) {
     StartEmptyStage(20);
     Scene().ShotBall();
     FramesInFlight(4 * 60 + 2);
-    EXPECT_TRUE(Scene().GetShotState().speed2Shown);
-    EXPECT_FALSE(Scene().GetShotState().speed3Shown);
+    EXPECT_TRUE(Scene().GetShotState().SpeedUpShown(GameShotState::SpeedUp::Double));
+    EXPECT_FALSE(Scene().GetShotState().SpeedUpShown(GameShotState::SpeedUp::Triple));
     FramesInFlight(5 * 60);
     EXPECT_EQ(TimeScale(), 2.f);
-    EXPECT_FALSE(Scene().GetShotState().speed3Shown);
+    EXPECT_FALSE(Scene().GetShotState().SpeedUpShown(GameShotState::SpeedUp::Triple));
 }
 
 // Each speed step moves a ball that much farther per drawn frame, the third one included, whose
@@ -151,7 +151,7 @@ TEST_F(FlightUpdateTest, WithoutAShotTheSpeedIsNormal) {
     FramesInFlight(6 * 60);
     ASSERT_GT(TimeScale(), 1.f);
     Scene().ClearBallList();  // the copies' return ends the shot
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 120));
     Frames(1);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_EQ(SchedulerTimeScale(), 1.f);
@@ -194,7 +194,7 @@ TEST_F(FlightUpdateTest, TheTurnEndsWhenEveryBallIsLaunchedAndBackAndNoBallStill
 TEST_F(FlightUpdateTest, ASingleBallShotEndsWhenItLandsAndTheNextShotStartsWhereItLanded) {
     StartEmptyStage(1);
     Fire({500.f, 600.f});
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 600));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 600));
     EXPECT_TRUE(Scene().GetBallList().empty());
     EXPECT_EQ(Scene().GetAimState().launchPoint, Scene().GetAimState().nextLaunchPoint);
     EXPECT_FALSE(Scene().GetPhaseState().ready);

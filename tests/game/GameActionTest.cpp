@@ -43,12 +43,12 @@ protected:
 TEST_F(GameActionTest, TheTurnEndAddsTheCollectedBallsAndShowsThemRisingFromTheCounter) {
     StartGame(GameMode::Stage, 1);
     Shoot({360.f, 900.f});
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().extraBallCount == 3; }, 2.f));
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 30.f));
-    EXPECT_EQ(Scene().GetShotState().ballCount, 13);
-    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 13);
-    EXPECT_EQ(Scene().GetScoreState().combo, 0);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().ExtraBallCount() == 3; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 30.f));
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 13);
+    EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 13);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 0);
     EXPECT_EQ(Scene().GetHud().ballCounter->getString(), "13");
 
     auto* label = Scene().GetLayers().floatLayer->getChildByTag<engine::Label>(kExtraBallLabelTag);
@@ -83,15 +83,15 @@ TEST_F(GameActionTest, BonusBallsLastWhileTheBonusAnimationShows) {
     Scene().DownBlock();
     ASSERT_TRUE(RunUntil([this] { return Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag); }, 1.f));
     RunFor(0.1f);
-    const int bonus = Scene().GetShotState().bonusBalls;
+    const int bonus = Scene().GetShotState().BonusBalls();
     EXPECT_GE(bonus, 4) << "a tenth of 40 balls per bonus";
     Scene().RunGameAction(GameAction::TurnEnd, {});
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, bonus);
-    EXPECT_EQ(Scene().GetShotState().launchedCount, 40 + bonus);
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), bonus);
+    EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 40 + bonus);
 
     ASSERT_TRUE(RunUntil([this] { return !Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag); }, 10.f));
     Scene().RunGameAction(GameAction::TurnEnd, {});
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 0);
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 0);
 }
 
 // The balls the add-ball block drops come back too; the board still advances only once.
@@ -99,8 +99,8 @@ TEST_F(GameActionTest, ABallReturnEndsTheShotOnlyWhenTheLastBallIsBack) {
     StartGame(GameMode::Stage, 1);
     Shoot({360.f, 900.f});
     Scene().RunGameAction(GameAction::BallReturn, {});
-    EXPECT_TRUE(Scene().GetShotState().playActive) << "balls are still out";
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 30.f));
+    EXPECT_TRUE(Scene().GetShotState().PlayActive()) << "balls are still out";
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 30.f));
     EXPECT_EQ(CodeAt(10, 1), 10009) << "the board advanced exactly once";
     Scene().RunGameAction(GameAction::BallReturn, {});
     EXPECT_EQ(CodeAt(10, 1), 10009);
@@ -115,7 +115,7 @@ TEST_F(GameActionTest, RequestsWithoutTheirParameterOrWithoutAnActionDoNothing) 
     EXPECT_TRUE(engine::Log::contains("RunGameAction GameEnd: missing parameter, refused"));
     for (int value : {0, 2, 3}) Scene().RunGameAction(static_cast<GameAction>(value), {});
     EXPECT_TRUE(engine::Log::contains("RunGameAction 3: no such action"));
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
 }
 
 TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {

@@ -51,7 +51,7 @@ inline std::vector<int> MapRows(int rowCount, const std::vector<MapCell>& cells)
     return codes;
 }
 
-inline engine::Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+inline board::Cell Cell(int x, int y) { return {x, y}; }
 
 class GameSceneFixture : public GameTestFixture {
 protected:

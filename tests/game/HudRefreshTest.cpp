@@ -62,16 +62,16 @@ TEST_F(HudRefreshTest, DuringAShotTheCounterShowsTheBallsStillToLaunch) {
     EXPECT_FALSE(Hud().dropButton->isVisible());
 
     Shoot({360.f, 900.f});
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().launchedCount >= 12; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().LaunchedCount() >= 12; }, 2.f));
     Scene().Refresh();
-    EXPECT_EQ(Hud().ballCounter->getString(), std::to_string(30 - Scene().GetShotState().launchedCount));
+    EXPECT_EQ(Hud().ballCounter->getString(), std::to_string(30 - Scene().GetShotState().LaunchedCount()));
     EXPECT_FALSE(Hud().thunderButton->isVisible());
     EXPECT_FALSE(Hud().controlBar->isVisible());
     EXPECT_FALSE(Hud().extraBallsButton->isVisible());
     EXPECT_TRUE(Hud().dropButton->isVisible());
     EXPECT_TRUE(Hud().undoButton->isVisible());
 
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().launchedCount >= 30; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetShotState().LaunchedCount() >= 30; }, 2.f));
     Scene().Refresh();
     EXPECT_EQ(Hud().ballCounter->getString(), "");
 }
@@ -138,7 +138,7 @@ TEST_F(HudRefreshTest, WhileAnEffectPlaysTheScenesButtonsAreDisabled) {
 TEST_F(HudRefreshTest, TheScoreGaugeRunsToTheStarBaseShareAndLightsEachStarOnce) {
     StartGame(GameMode::Stage, 2);
     const StageTopNodes& top = Hud().stageTop;
-    ASSERT_EQ(Scene().GetScoreState().starBaseScore, 750);
+    ASSERT_EQ(Scene().GetScoreState().StarBaseScore(), 750);
     EXPECT_TRUE(top.node->isVisible());
     EXPECT_FALSE(Hud().classicTop.node->isVisible());
     EXPECT_TRUE(top.starAnimations[0]->isVisible()) << "the first star needs no score";

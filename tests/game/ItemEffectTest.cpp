@@ -66,7 +66,7 @@ TEST_F(ItemEffectTest, ThunderTakesAThirdOfEveryBlocksHitPointsAndBreaksThoseAtZ
     EXPECT_EQ(CodeAt(1, kFirstRow), 10001);
     EXPECT_EQ(CodeAt(2, kFirstRow), 10006);
     EXPECT_EQ(CodeAt(3, kFirstRow), 10117);
-    EXPECT_EQ(Scene().GetScoreState().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10);
     EXPECT_EQ(Main()->GetItem(kThunder), 0);
     EXPECT_EQ(Main()->GetGold(), 0);
     EXPECT_FALSE(Scene().GetScoreState().HasEnded());
@@ -161,7 +161,7 @@ TEST_F(ItemEffectTest, ExtraBallsAddHalfTheBallsPlusTenOncePerShot) {
 
     PressExtraBalls();
     EXPECT_EQ(Scene().GetItemState().itemBalls, 30);
-    EXPECT_EQ(Scene().GetShotState().ballCount, 40);
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 40);
     EXPECT_EQ(Scene().GetHud().ballCounter->getString(), "70");
     EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag), nullptr);
 
@@ -180,10 +180,10 @@ TEST_F(ItemEffectTest, ExtraBallsJoinTheComingShotAndEndWithIt) {
 
     Shoot(kUpLeft);
     PressExtraBalls();  // ignored while the shot runs
-    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 30.f));
+    ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 30.f));
     RunFor(0.5f);
     EXPECT_EQ(Scene().GetItemState().itemBalls, 0);
-    EXPECT_EQ(Scene().GetShotState().ballCount, 10);
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 10);
     EXPECT_EQ(Main()->GetItem(kExtraBalls), 0);
 }
 
@@ -194,15 +194,15 @@ TEST_F(ItemEffectTest, UndoTakesBackTheShotAndRebuildsTheBoardFromItsSnapshot) {
     Shoot(kUpLeft);
     const BoardCodes before = Scene().GetItemState().undoSnapshot;
     ASSERT_EQ(before, BoardNow()) << "the snapshot is the board at the launch";
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetScoreState().score >= 30; }, 10.f));
-    ASSERT_TRUE(Scene().GetShotState().playActive);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetScoreState().Score() >= 30; }, 10.f));
+    ASSERT_TRUE(Scene().GetShotState().PlayActive());
     ASSERT_NE(before, BoardNow());
 
     PressUndo();
-    EXPECT_FALSE(Scene().GetShotState().playActive);
-    EXPECT_EQ(Scene().GetScoreState().score, 0);
-    EXPECT_EQ(Scene().GetScoreState().combo, 0);
-    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 0);
+    EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);
     EXPECT_EQ(Main()->GetGold(), 0);
     EXPECT_EQ(Main()->GetItem(2), 0);
     EXPECT_FALSE(Scene().GetPhaseState().ready) << "no shot before the board is whole";
@@ -212,7 +212,7 @@ TEST_F(ItemEffectTest, UndoTakesBackTheShotAndRebuildsTheBoardFromItsSnapshot) {
     RunFor(0.9f);
     EXPECT_EQ(BoardNow(), before);
     EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 1.f));
-    EXPECT_EQ(Scene().GetShotState().ballCount, 30);
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 30);
 }
 
 TEST_F(ItemEffectTest, UndoWithoutEnoughRubiesDoesNothing) {
@@ -223,7 +223,7 @@ TEST_F(ItemEffectTest, UndoWithoutEnoughRubiesDoesNothing) {
     Frames(30);
 
     PressUndo();
-    EXPECT_TRUE(Scene().GetShotState().playActive);
+    EXPECT_TRUE(Scene().GetShotState().PlayActive());
     EXPECT_EQ(Main()->GetGold(), 199);
     EXPECT_EQ(Main()->GetItem(2), 3) << "undo is always bought, never taken from owned pieces";
     EXPECT_EQ(FindPopup<ShopPopup>(), nullptr);
@@ -238,7 +238,7 @@ TEST_F(ItemEffectTest, DropEndsTheShotAndTheBoardAdvancesForFreeInStageMode) {
     Frames(12);
 
     PressDrop();
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
     for (engine::PhysicsSprite* ball : Scene().GetBallList())
         EXPECT_EQ(GameScene::GetBallStatus(ball)->id, 0) << "only the preview ball may stay";
     RunFor(0.5f);
@@ -254,7 +254,7 @@ TEST_F(ItemEffectTest, ADropPressedWithPendingHitsBreaksThoseBlocks) {
     StartGame(GameMode::Stage, 1);
     Shoot(kUpLeft);
     Frames(3);
-    for (const engine::Vec2 cell : {game_testing::Cell(2, kFirstRow + 1), game_testing::Cell(9, kFirstRow)})
+    for (const board::Cell cell : {game_testing::Cell(2, kFirstRow + 1), game_testing::Cell(9, kFirstRow)})
         ASSERT_TRUE(Scene().DamageBlock(cell, GameScene::GetBlockStatus(Scene().GetBlock(cell))->hp));
 
     PressDrop();
@@ -277,16 +277,16 @@ TEST_F(ItemEffectTest, VersusDropIsFreeOnceThenBought) {
         PressDrop();
     };
     shootAndDrop();
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
     EXPECT_EQ(Scene().GetItemState().freeDropsLeft, 0);
     EXPECT_EQ(Main()->GetGold(), 200);
 
     shootAndDrop();
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
     EXPECT_EQ(Main()->GetGold(), 0);
 
     shootAndDrop();
-    EXPECT_TRUE(Scene().GetShotState().playActive) << "without rubies the drop does nothing";
+    EXPECT_TRUE(Scene().GetShotState().PlayActive()) << "without rubies the drop does nothing";
 }
 
 }  // namespace

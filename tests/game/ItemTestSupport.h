@@ -59,7 +59,7 @@ protected:
         Frames(1);
         finger.release(target);
         Frames(1);
-        EXPECT_TRUE(Scene().GetShotState().playActive) << "the shot did not start";
+        EXPECT_TRUE(Scene().GetShotState().PlayActive()) << "the shot did not start";
     }
 
     static MainManager* Main() { return MainManager::GetInstance(); }

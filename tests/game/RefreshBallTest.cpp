@@ -41,7 +41,7 @@ TEST_F(RefreshBallTest, ALaunchedBallShowsThePictureOfItsGroupSize) {
     PrepareShot(250);
     Frames(1);  // ball 3 stands for three balls
     EXPECT_EQ(Ball(3)->getSpriteFrame(), three);
-    EXPECT_TRUE(Scene().GetShotState().warpList.empty());
+    EXPECT_TRUE(Scene().GetShotState().WarpList().empty());
     Frames(3 * 50);  // ball 152 is the first that stands for two
     EXPECT_EQ(Ball(152)->getSpriteFrame(), two);
 }
@@ -58,7 +58,7 @@ TEST_F(RefreshBallTest, AWarpedBallMovesByTheWarpPairsOffsetAndKeepsItsVelocity)
     EXPECT_TRUE(Ball(1)->getPosition().fuzzyEquals(before + engine::Vec2(5 * 54.f, 5 * 54.f), 0.01f));
     EXPECT_EQ(Ball(1)->getB2Body()->GetLinearVelocity(), velocity);
     EXPECT_FALSE(BallRecord(1)->warp);
-    EXPECT_TRUE(Scene().GetShotState().warpList.empty());
+    EXPECT_TRUE(Scene().GetShotState().WarpList().empty());
 }
 
 TEST_F(RefreshBallTest, AWarpedBallStaysInsideTheBoard) {
@@ -93,7 +93,7 @@ TEST_F(RefreshBallTest, TheFirstBallToLandFixesTheNextLaunchPoint) {
     EXPECT_FLOAT_EQ(Scene().GetAimState().nextLaunchPoint.x, landedX);
     EXPECT_EQ(Scene().GetAimState().launchPoint, launch);  // this shot's launch point stays
     EXPECT_EQ(CountEffects(kReturningBallTag), 1);
-    EXPECT_TRUE(Scene().GetShotState().playActive);  // two balls are still out
+    EXPECT_TRUE(Scene().GetShotState().PlayActive());  // two balls are still out
 
     LandAt(2, 500.f);
     Scene().Refresh_BallList();
@@ -114,7 +114,7 @@ TEST_F(RefreshBallTest, ALandedBallsCopyGlidesHomeAndThenAsksForTheEndOfTheShot)
     EXPECT_FLOAT_EQ(copy->getPositionY(), Scene().GetAimState().launchPoint.y);
     EXPECT_GT(copy->getNumberOfRunningActions(), 0u);
     // The only ball is back: the shot has ended.
-    EXPECT_FALSE(Scene().GetShotState().playActive);
+    EXPECT_FALSE(Scene().GetShotState().PlayActive());
 
     ASSERT_TRUE(RunUntil([this] { return CountEffects(kReturningBallTag) == 0; }, 60));
 }

@@ -35,7 +35,7 @@ protected:
     // Breaks this many blocks in one shot: 10, 20, 30, ... points.
     void BreakBlocks(int count) {
         for (int i = 0; i < count; ++i) {
-            const std::vector<engine::Vec2> blocks = Scene().GetBlockList({});
+            const std::vector<board::Cell> blocks = Scene().GetBlockList({});
             ASSERT_FALSE(blocks.empty());
             ASSERT_TRUE(Scene().DeleteBlock(blocks.front(), true));
         }
@@ -51,7 +51,7 @@ protected:
 TEST_F(ScoreOutcomeTest, TwentyBlocksInTenRowsGiveAStarBaseOf750) {
     // g0 = int(20 * 0.55) = 11, then nine groups of one: 660 + 9 * 10.
     WriteStageMap(1, 10, TwoBlocksPerRow(10));
-    EXPECT_EQ(RunScene(GameMode::Stage, 1).GetScoreState().starBaseScore, 750);
+    EXPECT_EQ(RunScene(GameMode::Stage, 1).GetScoreState().StarBaseScore(), 750);
 }
 
 TEST_F(ScoreOutcomeTest, OnlyBreakableBlocksKeepAStageFromBeingCleared) {
@@ -108,9 +108,9 @@ TEST_F(ScoreOutcomeTest, AWonStageGetsTheStarsItsScoreReaches) {
     for (const auto& c : cases) {
         RunScene(GameMode::Stage, 2);
         BreakBlocks(c.breaks);
-        ASSERT_EQ(Scene().GetScoreState().score, c.score);
+        ASSERT_EQ(Scene().GetScoreState().Score(), c.score);
         EndGame(kWon);
-        EXPECT_EQ(Scene().GetScoreState().earnedStars, c.stars) << "score " << c.score;
+        EXPECT_EQ(Scene().GetScoreState().EarnedStars(), c.stars) << "score " << c.score;
         EXPECT_EQ(Main()->GetStar(1), c.stars) << "the table ascends, and the save keeps the best";
     }
 }
@@ -121,14 +121,14 @@ TEST_F(ScoreOutcomeTest, TheFirstWinOfStageOneEarnsBothBonuses) {
     BreakBlocks(9);  // two stars
     EndGame(kWon);
     EXPECT_EQ(Main()->GetRewardPresentScore(), 10 + 5 + 2);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{kWon, 0, 1, 2, 0, 17}));
+    EXPECT_EQ(Scene().GetScoreState().ResultNumbers(), (std::vector<int>{kWon, 0, 1, 2, 0, 17}));
     EXPECT_NE(game_testing::ReadWholeFile(DataDir() + "userInfo.json").find("\"starList\":[2]"), std::string::npos);
 
     RunScene(GameMode::Stage, 1);
     BreakBlocks(9);
     EndGame(kWon);
     EXPECT_EQ(Main()->GetRewardPresentScore(), 17 + 2);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{kWon, 0, 1, 2, 17, 19}));
+    EXPECT_EQ(Scene().GetScoreState().ResultNumbers(), (std::vector<int>{kWon, 0, 1, 2, 17, 19}));
 }
 
 TEST_F(ScoreOutcomeTest, ALostStageStoresNothing) {
@@ -138,19 +138,19 @@ TEST_F(ScoreOutcomeTest, ALostStageStoresNothing) {
     EndGame(kLost);
     EXPECT_EQ(Main()->GetStar(2), 0);
     EXPECT_EQ(Main()->GetRewardPresentScore(), 0);
-    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kLost);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{kLost, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(Scene().GetScoreState().GameOutcome(), kLost);
+    EXPECT_EQ(Scene().GetScoreState().ResultNumbers(), (std::vector<int>{kLost, 0, 3, 0, 0, 0}));
 }
 
 TEST_F(ScoreOutcomeTest, AClassicGameOffersItsLevelAsTheBestScore) {
     GameScene& scene = RunScene(GameMode::Classic, 0);
     for (int advance = 0; advance < 57; ++advance) scene.DownBlock();
-    ASSERT_EQ(scene.GetScoreState().score, 57);
+    ASSERT_EQ(scene.GetScoreState().Score(), 57);
     Main()->SetScore(0, 40);
     EndGame(kLost);
     EXPECT_EQ(Main()->GetScore(0), 57);
     EXPECT_EQ(Main()->GetRewardPresentScore(), 5);
-    EXPECT_EQ(scene.GetScoreState().resultNumbers, (std::vector<int>{57, 0, 5}));
+    EXPECT_EQ(scene.GetScoreState().ResultNumbers(), (std::vector<int>{57, 0, 5}));
 
     // A worse classic game keeps the best score.
     GameScene& second = RunScene(GameMode::Classic, 0);
@@ -169,10 +169,10 @@ TEST_F(ScoreOutcomeTest, AHundredBallsGameEarnsAPointPer2000) {
     BreakBlocks(2);  // 4090
     EndShot();
     BreakBlocks(1);  // 4100
-    ASSERT_EQ(Scene().GetScoreState().score, 4100);
+    ASSERT_EQ(Scene().GetScoreState().Score(), 4100);
     EndGame(kWon);
     EXPECT_EQ(Main()->GetRewardPresentScore(), 2);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{4100, 0, 2}));
+    EXPECT_EQ(Scene().GetScoreState().ResultNumbers(), (std::vector<int>{4100, 0, 2}));
 }
 
 // ---- The game end ----
@@ -183,7 +183,7 @@ TEST_F(ScoreOutcomeTest, OnlyTheFirstGameEndCounts) {
     BreakBlocks(12);
     EndGame(kLost);
     EndGame(kWon);
-    EXPECT_EQ(scene.GetScoreState().gameOutcome, kLost);
+    EXPECT_EQ(scene.GetScoreState().GameOutcome(), kLost);
     EXPECT_EQ(Main()->GetStar(0), 0);
     EXPECT_EQ(Main()->GetRewardPresentScore(), 0);
 }
@@ -212,7 +212,7 @@ TEST_F(ScoreOutcomeTest, AWonVersusGameCountsTheWinReportsAndEndsTheGhostWithZer
     const int status = Main()->GetUser()->ballIndex * 10000 + 15;
     EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, status);
     EXPECT_EQ(FileManager::GetInstance()->ReadGhostFile(60), std::vector<int>{0});
-    EXPECT_EQ(scene.GetScoreState().resultNumbers, (std::vector<int>{kWon, 5, 0, 20}));
+    EXPECT_EQ(scene.GetScoreState().ResultNumbers(), (std::vector<int>{kWon, 5, 0, 20}));
 }
 
 TEST_F(ScoreOutcomeTest, ADrawnVersusGameWritesItsGhostWithoutTheZero) {

@@ -14,6 +14,9 @@ namespace {
 
 using game_testing::Cell;
 
+// A grid corner, where the outline pictures and segments lie.
+engine::Vec2 Corner(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
 struct Segment {
     engine::Vec2 from, to;  // grid corners
 };
@@ -88,46 +91,53 @@ protected:
 
 TEST_F(SetupHardOutlineTest, ASingleSquareHasFourCornersAndFourSegments) {
     Scene().SetHardBlockList({Cell(4, 6)});
-    using Corner = std::pair<int, engine::Vec2>;
-    EXPECT_EQ(Corners(), (std::vector<Corner>{{2, Cell(4, 6)}, {8, Cell(4, 7)}, {1, Cell(5, 6)}, {4, Cell(5, 7)}}));
+    using MaskedCorner = std::pair<int, engine::Vec2>;
+    EXPECT_EQ(Corners(),
+              (std::vector<MaskedCorner>{{2, Corner(4, 6)}, {8, Corner(4, 7)}, {1, Corner(5, 6)}, {4, Corner(5, 7)}}));
 
     const std::vector<Segment> segments = Segments();
     EXPECT_EQ(segments.size(), 4u);
-    for (Segment s : {Segment{Cell(4, 6), Cell(5, 6)}, Segment{Cell(4, 7), Cell(5, 7)}, Segment{Cell(4, 6), Cell(4, 7)},
-                      Segment{Cell(5, 6), Cell(5, 7)}})
+    for (Segment s : {Segment{Corner(4, 6), Corner(5, 6)}, Segment{Corner(4, 7), Corner(5, 7)},
+                      Segment{Corner(4, 6), Corner(4, 7)}, Segment{Corner(5, 6), Corner(5, 7)}})
         EXPECT_TRUE(Contains(segments, s)) << s.from.x << "," << s.from.y << " - " << s.to.x << "," << s.to.y;
 }
 
 TEST_F(SetupHardOutlineTest, NeighbouringSquaresShareOneStraightSegmentPerSide) {
     Scene().SetHardBlockList({Cell(4, 6), Cell(5, 6), Cell(6, 6)});
-    using Corner = std::pair<int, engine::Vec2>;
-    EXPECT_EQ(Corners(), (std::vector<Corner>{{2, Cell(4, 6)}, {8, Cell(4, 7)}, {3, Cell(5, 6)}, {12, Cell(5, 7)},
-                                              {3, Cell(6, 6)}, {12, Cell(6, 7)}, {1, Cell(7, 6)}, {4, Cell(7, 7)}}));
+    using MaskedCorner = std::pair<int, engine::Vec2>;
+    EXPECT_EQ(Corners(), (std::vector<MaskedCorner>{{2, Corner(4, 6)},
+                                                    {8, Corner(4, 7)},
+                                                    {3, Corner(5, 6)},
+                                                    {12, Corner(5, 7)},
+                                                    {3, Corner(6, 6)},
+                                                    {12, Corner(6, 7)},
+                                                    {1, Corner(7, 6)},
+                                                    {4, Corner(7, 7)}}));
     const std::vector<Segment> segments = Segments();
     EXPECT_EQ(segments.size(), 4u);
-    EXPECT_TRUE(Contains(segments, {Cell(4, 6), Cell(7, 6)}));
-    EXPECT_TRUE(Contains(segments, {Cell(4, 7), Cell(7, 7)}));
-    EXPECT_TRUE(Contains(segments, {Cell(4, 6), Cell(4, 7)}));
-    EXPECT_TRUE(Contains(segments, {Cell(7, 6), Cell(7, 7)}));
+    EXPECT_TRUE(Contains(segments, {Corner(4, 6), Corner(7, 6)}));
+    EXPECT_TRUE(Contains(segments, {Corner(4, 7), Corner(7, 7)}));
+    EXPECT_TRUE(Contains(segments, {Corner(4, 6), Corner(4, 7)}));
+    EXPECT_TRUE(Contains(segments, {Corner(7, 6), Corner(7, 7)}));
 }
 
 TEST_F(SetupHardOutlineTest, AFullCornerBetweenFourSquaresHasMask15AndNoInnerSegments) {
     Scene().SetHardBlockList({Cell(0, 0), Cell(1, 0), Cell(0, 1), Cell(1, 1)});
     const auto corners = Corners();
     EXPECT_EQ(corners.size(), 9u);
-    EXPECT_NE(std::find(corners.begin(), corners.end(), std::pair<int, engine::Vec2>{15, Cell(1, 1)}), corners.end());
+    EXPECT_NE(std::find(corners.begin(), corners.end(), std::pair<int, engine::Vec2>{15, Corner(1, 1)}), corners.end());
     const std::vector<Segment> segments = Segments();
     EXPECT_EQ(segments.size(), 4u);
-    EXPECT_TRUE(Contains(segments, {Cell(0, 0), Cell(2, 0)}));
-    EXPECT_TRUE(Contains(segments, {Cell(0, 2), Cell(2, 2)}));
-    EXPECT_TRUE(Contains(segments, {Cell(0, 0), Cell(0, 2)}));
-    EXPECT_TRUE(Contains(segments, {Cell(2, 0), Cell(2, 2)}));
+    EXPECT_TRUE(Contains(segments, {Corner(0, 0), Corner(2, 0)}));
+    EXPECT_TRUE(Contains(segments, {Corner(0, 2), Corner(2, 2)}));
+    EXPECT_TRUE(Contains(segments, {Corner(0, 0), Corner(0, 2)}));
+    EXPECT_TRUE(Contains(segments, {Corner(2, 0), Corner(2, 2)}));
 }
 
 TEST_F(SetupHardOutlineTest, AnEmptyListOrASegmentWithoutTwoCornersMakesNothing) {
     Scene().SetHardBlockList({});
     Scene().SetHardBlockList_Box2dDraw({});
-    Scene().SetHardBlockList_Box2dDraw({Cell(1, 1)});
+    Scene().SetHardBlockList_Box2dDraw({Corner(1, 1)});
     EXPECT_EQ(Scene().GetLayers().hardFrameLayer->getChildrenCount(), 0u);
     EXPECT_EQ(Bodies().size(), bodiesBefore_.size());
 }

@@ -36,7 +36,7 @@ TEST_F(SetupStageTest, AThirteenRowMapFillsBoardRowsOneToThirteenBottomRowFirst)
     for (int y = 1; y <= 13; ++y) EXPECT_EQ(HpAt(0, y), 14 - y) << y;
     EXPECT_EQ(Scene().GetBlock(Cell(0, 0)), nullptr);
     for (const auto& queue : Queues()) EXPECT_TRUE(queue.empty());
-    EXPECT_EQ(Scene().GetShotState().ballCount, 37);
+    EXPECT_EQ(Scene().GetShotState().BallCount(), 37);
 }
 
 TEST_F(SetupStageTest, RowsAboveTheBoardWaitInTheColumnQueuesNextRowFirst) {
@@ -144,11 +144,11 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
     EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 4);
     EXPECT_EQ(scene.GetStageState().remainingBlockCount, 4);
     EXPECT_EQ(scene.GetVersusState().opponentRemainingBlockCount, 4);
-    EXPECT_EQ(scene.GetShotState().ballCount, 42);
-    EXPECT_EQ(scene.GetScoreState().score, 0);
+    EXPECT_EQ(scene.GetShotState().BallCount(), 42);
+    EXPECT_EQ(scene.GetScoreState().Score(), 0);
     EXPECT_EQ(scene.GetItemState().freeDropsLeft, 1);
     EXPECT_EQ(scene.GetStageState().maxNormalHp, 2);  // the 1 x 2 block's 8 hit points stand for 2
-    EXPECT_EQ(scene.GetShotState().timeScale, 1.f);
+    EXPECT_EQ(scene.GetShotState().TimeScale(), 1.f);
     EXPECT_EQ(scene.GetVersusState().remainingVersusTime, 150.f);
     EXPECT_EQ(scene.GetVersusState().versusReportTick, 1.f);
     EXPECT_FALSE(scene.GetPhaseState().started);
@@ -173,7 +173,7 @@ TEST_F(SetupStageTest, TheStarBaseScoreIsMeasuredOnTheSetUpBoard) {
         cells.push_back({row, 6, BlockCode(BlockKind::Bomb33, 1)});
     }
     SetUpStage(14, 10, MapRows(10, cells));
-    EXPECT_EQ(Scene().GetScoreState().starBaseScore, 750);
+    EXPECT_EQ(Scene().GetScoreState().StarBaseScore(), 750);
 }
 
 TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndMarksTheStageUnplayable) {
@@ -191,7 +191,7 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
     const int stage = scene.GetStageState().stageNumber;
     EXPECT_GE(stage, 1);
     EXPECT_LE(stage, 20);
-    EXPECT_EQ(scene.GetShotState().ballCount, 100 + stage);
+    EXPECT_EQ(scene.GetShotState().BallCount(), 100 + stage);
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
     const float x = scene.GetAimState().launchPoint.x;
     EXPECT_GE(x, 9.f + r + 1);
@@ -202,12 +202,12 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
 
 TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
     GameScene& scene = RunScene(GameMode::Classic, 0);
-    const std::vector<engine::Vec2> blocks = scene.GetBlockList({});
+    const std::vector<board::Cell> blocks = scene.GetBlockList({});
     EXPECT_GE(blocks.size(), 4u);  // 3 to 6 normal blocks and one add-ball block
     int addBalls = 0;
-    for (const engine::Vec2& cell : blocks) {
-        EXPECT_EQ(cell.y, 13.f);
-        const BlockStatus* block = StatusAt(static_cast<int>(cell.x), 13);
+    for (const board::Cell& cell : blocks) {
+        EXPECT_EQ(cell.row, 13);
+        const BlockStatus* block = StatusAt(cell.column, 13);
         if (block->kind == BlockKind::AddBall1) {
             ++addBalls;
         } else {
@@ -217,7 +217,7 @@ TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
     EXPECT_EQ(addBalls, 1);
     for (const auto& queue : scene.GetStageState().columnQueues) EXPECT_TRUE(queue.empty());
     EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 0);
-    EXPECT_EQ(scene.GetShotState().ballCount, 1);
+    EXPECT_EQ(scene.GetShotState().BallCount(), 1);
 }
 
 TEST_F(SetupStageTest, VersusSplitsTheMatchTextReadsTheGhostAndShowsNoBanner) {
@@ -230,7 +230,7 @@ TEST_F(SetupStageTest, VersusSplitsTheMatchTextReadsTheGhostAndShowsNoBanner) {
     EXPECT_EQ(scene.GetVersusState().versusTexts, (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
     EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 7);
     EXPECT_EQ(scene.GetVersusState().opponentGhostList, (std::vector<int>{5, 4, 3}));
-    EXPECT_EQ(scene.GetShotState().ballCount, 30);
+    EXPECT_EQ(scene.GetShotState().BallCount(), 30);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), 0);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[2]);
 }

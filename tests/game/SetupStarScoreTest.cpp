@@ -20,7 +20,7 @@ TEST_F(SetupStarScoreTest, QueuedBreakableEntriesCountAsRowsAboveTheBoard) {
     WriteStageMap(20, 10, MapRows(15, cells));
     GameScene& scene = RunScene(GameMode::Stage, 20);
     ASSERT_EQ(scene.GetStageState().columnQueues[0].size(), 2u);
-    EXPECT_EQ(scene.GetScoreState().starBaseScore, 30 + 30 + 30);
+    EXPECT_EQ(scene.GetScoreState().StarBaseScore(), 30 + 30 + 30);
 }
 
 TEST_F(SetupStarScoreTest, ShareBelowOneBlockStillEndsWithGroupsOfOne) {

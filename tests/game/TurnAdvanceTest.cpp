@@ -15,7 +15,7 @@ constexpr int kFollowUpFrames = 15;  // the follow-up runs 0.23 s after the adva
 
 class TurnAdvanceTest : public game_testing::BlockBoardFixture {
 protected:
-    int RowOf(const BlockStatus* block) const { return static_cast<int>(block->cell.y); }
+    int RowOf(const BlockStatus* block) const { return block->cell.row; }
     const ColumnQueues& Queues() const { return scene_->GetStageState().columnQueues; }
 };
 
@@ -68,7 +68,7 @@ TEST_F(TurnAdvanceTest, ACrowdedColumnPushesItsBottomBlockOutAsAScoredBreak) {
     Scene().DownBlock();
     for (int y = 0; y <= 4; ++y) EXPECT_EQ(Record(4, y)->hp, 11 + y) << y;
     EXPECT_EQ(BlockCount(), 5);
-    EXPECT_EQ(Scene().GetScoreState().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10);
     EXPECT_EQ(ScoreTexts(), std::vector<std::string>{"10"});
     RunFrames(kFollowUpFrames);
     EXPECT_TRUE(ContinueOffered());
@@ -82,7 +82,7 @@ TEST_F(TurnAdvanceTest, ABlockAboveAHardBlockInTheBottomRowFallsOutPastIt) {
     EXPECT_NE(Record(5, 0), nullptr);
     EXPECT_EQ(Record(5, 0)->kind, BlockKind::HardNormal);
     EXPECT_EQ(BlockCount(), 1);
-    EXPECT_EQ(Scene().GetScoreState().score, 10);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 10);
 }
 
 // Damage still pending when the board advances (the drop item ends a shot right after a world
@@ -110,7 +110,7 @@ TEST_F(TurnAdvanceTest, BlocksBrokenDuringTheAdvanceLeaveTheBoard) {
         Scene().DownBlock();
         for (const auto& child : Scene().GetLayers().blockLayer->getChildren()) {
             if (const BlockStatus* block = GameScene::GetBlockStatus(child.get())) {
-                EXPECT_GT(block->hp, 0) << "a used-up block stayed at " << block->cell.x << "," << block->cell.y;
+                EXPECT_GT(block->hp, 0) << "a used-up block stayed at " << block->cell.column << "," << block->cell.row;
             }
         }
         EXPECT_EQ(BlockCount(), 2);
@@ -133,10 +133,10 @@ TEST_F(TurnAdvanceTest, TouchedItemsAndItemsReachingTheBottomAreRemovedWithoutSc
     Scene().DownBlock();
     EXPECT_EQ(BlockCount(), 2);
     EXPECT_EQ(untouched->cell, Cell(10, 5));
-    EXPECT_EQ(Scene().GetScoreState().score, 0);
-    EXPECT_EQ(Scene().GetScoreState().combo, 0);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 0);
+    EXPECT_EQ(Scene().GetScoreState().Combo(), 0);
     EXPECT_GT(DebrisCount(), 0);
-    EXPECT_EQ(Scene().GetShotState().extraBallCount, 0);  // an add-ball block no ball touched gives nothing
+    EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);  // an add-ball block no ball touched gives nothing
     EXPECT_TRUE(EffectsTagged(11).empty());
 }
 
@@ -196,13 +196,13 @@ TEST_F(TurnAdvanceTest, InClassicTheScoreIsTheLevelAndTheNextGeneratedRowEnters)
     StartStage({}, game_testing::kEmptyRows, 40, GameMode::Classic);
     const int firstRowBlocks = BlockCount();
     Scene().DownBlock();
-    EXPECT_EQ(Scene().GetScoreState().score, 1);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 1);
 
     int addBalls = 0, entered = 0;
-    for (const engine::Vec2& cell : Scene().GetBlockList({})) {
-        const BlockStatus* block = Record(static_cast<int>(cell.x), static_cast<int>(cell.y));
-        if (cell.y == 12) continue;
-        ASSERT_EQ(cell.y, 13);
+    for (const board::Cell& cell : Scene().GetBlockList({})) {
+        const BlockStatus* block = Record(cell.column, cell.row);
+        if (cell.row == 12) continue;
+        ASSERT_EQ(cell.row, 13);
         ++entered;
         if (block->kind == BlockKind::AddBall1)
             ++addBalls;
@@ -212,7 +212,7 @@ TEST_F(TurnAdvanceTest, InClassicTheScoreIsTheLevelAndTheNextGeneratedRowEnters)
     EXPECT_EQ(addBalls, 1);
     EXPECT_EQ(BlockCount(), firstRowBlocks + entered);
     RunFrames(kFollowUpFrames);
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 0);  // no ball bonus in classic
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 0);  // no ball bonus in classic
 }
 
 TEST_F(TurnAdvanceTest, TheAdvanceAfterTheLastBreakClearsTheStage) {
@@ -240,7 +240,7 @@ TEST_F(TurnAdvanceTest, ABoardFarFromTheBottomEarnsBallBonusesUntilABlockIsLow) 
     Scene().DownBlock();
     EXPECT_EQ(block->cell, Cell(6, 11));
     RunFrames(kFollowUpFrames);
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 4);  // a tenth of the 40 balls
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 4);  // a tenth of the 40 balls
     EXPECT_EQ(block->cell, Cell(6, 10));
     const std::vector<engine::Node*> bonus = EffectsTagged(16);
     ASSERT_EQ(bonus.size(), 1u);
@@ -248,11 +248,11 @@ TEST_F(TurnAdvanceTest, ABoardFarFromTheBottomEarnsBallBonusesUntilABlockIsLow) 
     EXPECT_EQ(AnimationsTagged(16), std::vector<std::string>{"ball_bonus"});
 
     RunFrames(kFollowUpFrames);
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 8);
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 8);
     EXPECT_EQ(block->cell, Cell(6, 9));
     RunFrames(3 * kFollowUpFrames);
     EXPECT_EQ(block->cell, Cell(6, 8));  // row 8 is low enough: no further bonus
-    EXPECT_EQ(Scene().GetShotState().bonusBalls, 12);
+    EXPECT_EQ(Scene().GetShotState().BonusBalls(), 12);
     EXPECT_FALSE(ContinueOffered());
 }
 

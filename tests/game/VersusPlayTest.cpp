@@ -65,7 +65,7 @@ protected:
 
     void BreakOwnBlocks(int count) {
         for (int i = 0; i < count; ++i) {
-            const std::vector<engine::Vec2> blocks = Scene().GetBlockList({});
+            const std::vector<board::Cell> blocks = Scene().GetBlockList({});
             ASSERT_FALSE(blocks.empty());
             ASSERT_TRUE(Scene().DeleteBlock(blocks.front(), true));
         }
@@ -73,7 +73,7 @@ protected:
 
     int Own() { return Scene().GetStageState().remainingBlockCount; }
     int Opponent() { return Scene().GetVersusState().opponentRemainingBlockCount; }
-    int Outcome() { return Scene().GetScoreState().gameOutcome; }
+    int Outcome() { return Scene().GetScoreState().GameOutcome(); }
     bool GhostFileExists() { return DataExists("mapData_G" + std::to_string(kMap) + ".txt"); }
     std::vector<int> GhostFile() { return FileManager::GetInstance()->ReadGhostFile(kMap); }
     static int Status(int skin, int count) { return skin * 10000 + count; }
@@ -131,7 +131,7 @@ TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
     ASSERT_GE(ghost.size(), 3u);
     EXPECT_EQ(ghost.front(), 5);
     EXPECT_EQ(ghost.back(), 0);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{kWon, 5, 2, 5}));
+    EXPECT_EQ(Scene().GetScoreState().ResultNumbers(), (std::vector<int>{kWon, 5, 2, 5}));
     EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 0)) << "the final report";
 }
 
@@ -185,7 +185,8 @@ TEST_F(VersusPlayTest, TheHostsVerdictDecidesALiveMatchAndWithoutOneTheOwnCounts
             Frames(20);
         }
         EXPECT_EQ(Outcome(), c.outcome);
-        EXPECT_EQ(Scene().GetScoreState().resultNumbers, (std::vector<int>{c.outcome, 5 - c.ownShown, 5 - c.opponentShown, 5}));
+        EXPECT_EQ(Scene().GetScoreState().ResultNumbers(),
+                  (std::vector<int>{c.outcome, 5 - c.ownShown, 5 - c.opponentShown, 5}));
         EXPECT_EQ(Host().Count(kRequestGameFinish), 1) << "one final status";
     }
 }
@@ -216,7 +217,7 @@ TEST_F(VersusPlayTest, TheMatchClockRunsInRealTimeWhileTheBallsAreSpedUp) {
     StartMatch(8, true, kMap, 19999);  // blocks the flying balls cannot break
     Scene().ShotBall();
     FramesInFlight(15 * 60);
-    ASSERT_EQ(Scene().GetShotState().timeScale, 3.f);
+    ASSERT_EQ(Scene().GetShotState().TimeScale(), 3.f);
     const float before = Scene().GetVersusState().remainingVersusTime;
     const int reportsBefore = Host().Count(kRequestGameRemainBlock);
     FramesInFlight(60);

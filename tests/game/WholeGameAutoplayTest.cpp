@@ -92,7 +92,7 @@ TEST_F(WholeGameAutoplayTest, TheBotWinsAShippedStage) {
     GameScene& scene = StartGame(GameMode::Stage, 10);
     AutoplayBot bot(7);
     ASSERT_TRUE(PlayWithBot(bot, scene, 20000)) << "after " << bot.GetShotCount() << " shots";
-    EXPECT_EQ(scene.GetScoreState().gameOutcome, 1);
+    EXPECT_EQ(scene.GetScoreState().GameOutcome(), 1);
     EXPECT_GE(Main()->GetStar(9), 1);
     EXPECT_GT(bot.GetShotCount(), 1);
 }
@@ -110,7 +110,7 @@ TEST_F(WholeGameAutoplayTest, TheSameSeedPlaysTheSameGame) {
             bot.Update();
             Frames(1);
         }
-        return Outcome{bot.GetShotCount(), scene.GetScoreState().score, BoardNow()};
+        return Outcome{bot.GetShotCount(), scene.GetScoreState().Score(), BoardNow()};
     };
     const Outcome first = play();
     const Outcome second = play();

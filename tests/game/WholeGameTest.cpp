@@ -36,9 +36,9 @@ protected:
         EXPECT_TRUE(Scene().GetAimState().aiming) << "the guide line shows while the finger is down";
         finger.release(target);
         Frames(1);
-        ASSERT_TRUE(Scene().GetShotState().playActive) << "the lifted finger fires";
+        ASSERT_TRUE(Scene().GetShotState().PlayActive()) << "the lifted finger fires";
         if (drop) finger.tap(Scene().GetHud().dropButton->getPosition());
-        ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().playActive; }, 60.f)) << "the shot never ended";
+        ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 60.f)) << "the shot never ended";
     }
 
     // Frames until the scene waits for the next shot, offers a continue or the game has ended.
@@ -61,9 +61,9 @@ TEST_F(WholeGameTest, AStageWonWithOneShotStoresItsThreeStars) {
     PlayShot({360.f, 900.f});
     ASSERT_TRUE(RunUntilNextTurn());
     ASSERT_TRUE(Scene().GetScoreState().HasEnded()) << "both blocks broke in the one shot";
-    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kWon);
-    EXPECT_EQ(Scene().GetScoreState().score, 30);
-    EXPECT_EQ(Scene().GetScoreState().earnedStars, 3);
+    EXPECT_EQ(Scene().GetScoreState().GameOutcome(), kWon);
+    EXPECT_EQ(Scene().GetScoreState().Score(), 30);
+    EXPECT_EQ(Scene().GetScoreState().EarnedStars(), 3);
     EXPECT_EQ(Main()->GetStar(0), 3);
     EXPECT_NE(game_testing::ReadWholeFile(DataDir() + "userInfo.json").find("\"starList\":[3]"), std::string::npos);
     EXPECT_NE(FindPopup<GameResultPopup>(), nullptr);
@@ -78,14 +78,14 @@ TEST_F(WholeGameTest, AHundredBallsGameEndsAfterItsOneShotWithoutMovingTheBlocks
 
     PlayShot({200.f, 900.f});
     EXPECT_TRUE(Scene().GetScoreState().HasEnded());
-    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kWon);
+    EXPECT_EQ(Scene().GetScoreState().GameOutcome(), kWon);
     int standing = 0;
     for (int column = 0; column < kBoardColumns; ++column) {
         EXPECT_EQ(CodeAt(column, 2), 0) << "nothing moved down, column " << column;
         if (CodeAt(column, 3) != 0) ++standing;
     }
     EXPECT_GT(standing, 0);
-    EXPECT_EQ(Scene().GetScoreState().resultNumbers[0], Scene().GetScoreState().score);
+    EXPECT_EQ(Scene().GetScoreState().ResultNumbers()[0], Scene().GetScoreState().Score());
 }
 
 TEST_F(WholeGameTest, AClassicGameRunsUntilItIsLostAndKeepsItsLevelAsTheBestScore) {
@@ -101,9 +101,9 @@ TEST_F(WholeGameTest, AClassicGameRunsUntilItIsLostAndKeepsItsLevelAsTheBestScor
     ASSERT_NE(FindPopup<ContinuePopup>(), nullptr) << "a lost game first offers a continue";
     RunFor(12.f);  // the offer's countdown gives up
     ASSERT_TRUE(Scene().GetScoreState().HasEnded());
-    EXPECT_EQ(Scene().GetScoreState().gameOutcome, kLost);
-    EXPECT_EQ(Main()->GetScore(0), Scene().GetScoreState().score);
-    EXPECT_GE(Scene().GetScoreState().score, shots);
+    EXPECT_EQ(Scene().GetScoreState().GameOutcome(), kLost);
+    EXPECT_EQ(Main()->GetScore(0), Scene().GetScoreState().Score());
+    EXPECT_GE(Scene().GetScoreState().Score(), shots);
 }
 
 }  // namespace
