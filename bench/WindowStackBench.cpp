@@ -3,9 +3,10 @@
 // whatever the driver allocates) and presenting frames that draw as the game draws (a picture
 // in both blend modes, solid colour, a clip), with a picture of 16 x 16 pixels: a driver that
 // compiles its shaders as it meets each kind of drawing (Mesa's llvmpipe, say) pulls in much of
-// its compiler only then, and that belongs to the stack, not to the pictures. scripts/memory-report.sh runs it beside the game's window to split the window's memory
-// into this share, the pictures drawn and the rest. Needs a display (xvfb-run works); without
-// one it reports an error. One process, one measurement: the peak only ever grows.
+// its compiler only then, and that belongs to the stack, not to the pictures.
+// scripts/memory-report.sh runs it beside the game's window to split the window's memory into
+// this share, the pictures drawn and the rest. Needs a display (xvfb-run works); without one it
+// reports an error. One process, one measurement: the peak only ever grows.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -31,10 +32,8 @@ engine::RefPtr<engine::Texture> SmallPicture() {
 // One quad of every kind of drawing the game's frames hold.
 void DrawLikeTheGame(engine::Renderer& renderer, const engine::Texture& picture) {
     const engine::Color4B tint(255, 255, 255, 200);
-    const engine::Vertex quad[] = {{{100, 100}, tint, {0, 0}},
-                                   {{400, 100}, tint, {1, 0}},
-                                   {{400, 400}, tint, {1, 1}},
-                                   {{100, 400}, tint, {0, 1}}};
+    const engine::Vertex quad[] = {
+        {{100, 100}, tint, {0, 0}}, {{400, 100}, tint, {1, 0}}, {{400, 400}, tint, {1, 1}}, {{100, 400}, tint, {0, 1}}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     renderer.drawTriangles(&picture, quad, 4, indices, 6, engine::BlendMode::NORMAL);
     renderer.pushClipRect(engine::Rect(150, 150, 200, 200));

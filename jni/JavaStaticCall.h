@@ -4,8 +4,9 @@
 // loading thread, in the class loader the host names (see HostClassLookup.h), and a method that
 // was missing then is looked up again at its next call, so a host class loaded later is found.
 // When the host starts or resumes the game, every kept class is checked against the class the
-// host names now: a host that swapped its class for another is called through the new one. A missing class or method, or an exception the method throws, is
-// logged and cleared; the game never sees a Java error.
+// host names now: a host that swapped its class for another is called through the new one. A
+// missing class or method, or an exception the method throws, is logged and cleared; the game
+// never sees a Java error.
 
 #include <jni.h>
 
