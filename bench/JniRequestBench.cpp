@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "bridge/ConsentGate.h"
 #include "bridge/HostConnection.h"
 #include "bridge/NetworkManager.h"
 #include "engine/base/Log.h"
@@ -45,6 +46,9 @@ public:
         engine::Log::setEcho(false);
         engine::FileUtils::getInstance()->setWritablePath(dataDir_.path());
         jni_seam::SetJavaVm(StartJvm());
+        // The device identifier is held back until consent is given: open the gate, or the
+        // text requests would be dropped before either connection sees them.
+        consent_gate::Decide(true);
         desktop_ = std::make_unique<DesktopHost>(DesktopHostOptions{});
     }
     ~Connections() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "jni/HostClassLookup.h"
 #include "jni/JavaExceptions.h"
 #include "jni/JavaVmLink.h"
 
@@ -16,13 +17,6 @@ std::vector<HostMethod*>& everyHostMethod() {
     return methods;
 }
 
-// A failed lookup throws the JVM's "not found" error; the caller's log line says all it says.
-bool LookupFailed(JNIEnv* env, const void* found) {
-    const bool thrown = env->ExceptionCheck();
-    if (thrown) env->ExceptionClear();
-    return thrown || !found;
-}
-
 }  // namespace
 
 HostMethod::HostMethod(const char* className, const char* methodName, const char* signature)
@@ -31,42 +25,72 @@ HostMethod::HostMethod(const char* className, const char* methodName, const char
 }
 
 bool HostMethod::resolve(JNIEnv* env, jclass& hostClass, jmethodID& method) {
-    hostClass = hostClass_.load(std::memory_order_acquire);
-    if (!hostClass) {
+    const Found* found = current_.load(std::memory_order_acquire);
+    if (!found) {
         std::lock_guard lock(lookupMutex_);
-        if (!hostClass_.load(std::memory_order_relaxed) && !lookUp(env)) return false;
-        hostClass = hostClass_.load(std::memory_order_relaxed);
+        if (!current_.load(std::memory_order_relaxed) && !lookUp(env)) return false;
+        found = current_.load(std::memory_order_relaxed);
     }
-    method = method_;
+    hostClass = found->hostClass;
+    method = found->method;
     return true;
 }
 
 bool HostMethod::lookUp(JNIEnv* env) {
-    jclass found = env->FindClass(className_);
-    if (LookupFailed(env, found)) {
+    jclass found = FindHostClass(env, className_);
+    if (!found) {
         engine::Log::debug(kTag, "host class %s not found; call %s dropped", className_, methodName_);
         return false;
     }
-    method_ = env->GetStaticMethodID(found, methodName_, signature_);
-    jclass kept = LookupFailed(env, method_) ? nullptr : static_cast<jclass>(env->NewGlobalRef(found));
+    const bool taken = take(env, found);
     env->DeleteLocalRef(found);
+    return taken;
+}
+
+bool HostMethod::take(JNIEnv* env, jclass found) {
+    jmethodID method = env->GetStaticMethodID(found, methodName_, signature_);
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    jclass kept = method ? static_cast<jclass>(env->NewGlobalRef(found)) : nullptr;
     if (!kept) {
         engine::Log::debug(kTag, "host method %s.%s %s not found; call dropped", className_, methodName_, signature_);
         return false;
     }
-    hostClass_.store(kept, std::memory_order_release);
+    taken_.push_back(std::make_unique<Found>(Found{kept, method}));
+    current_.store(taken_.back().get(), std::memory_order_release);
     return true;
+}
+
+void HostMethod::refresh(JNIEnv* env) {
+    std::lock_guard lock(lookupMutex_);
+    const Found* kept = current_.load(std::memory_order_relaxed);
+    if (!kept) {
+        lookUp(env);
+        return;
+    }
+    jclass found = FindHostClass(env, className_);
+    if (!found) return;
+    if (!env->IsSameObject(found, kept->hostClass)) {
+        engine::Log::debug(kTag, "host class %s changed; %s looked up again", className_, methodName_);
+        take(env, found);
+    }
+    env->DeleteLocalRef(found);
 }
 
 void HostMethod::forget(JNIEnv* env) {
     std::lock_guard lock(lookupMutex_);
-    if (jclass kept = hostClass_.exchange(nullptr)) env->DeleteGlobalRef(kept);
+    current_.store(nullptr, std::memory_order_release);
+    for (const auto& found : taken_) env->DeleteGlobalRef(found->hostClass);
+    taken_.clear();
 }
 
 void LookUpHostMethods(JNIEnv* env) {
     jclass hostClass = nullptr;
     jmethodID method = nullptr;
     for (HostMethod* hostMethod : everyHostMethod()) hostMethod->resolve(env, hostClass, method);
+}
+
+void RefreshHostMethods(JNIEnv* env) {
+    for (HostMethod* hostMethod : everyHostMethod()) hostMethod->refresh(env);
 }
 
 void ForgetHostMethods(JNIEnv* env) {

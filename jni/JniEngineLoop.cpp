@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "jni/EngineThread.h"
+#include "jni/JavaStaticCall.h"
 #include "jni/JavaText.h"
 
 namespace {
@@ -64,6 +65,7 @@ extern "C" {
 // Launches the game with its writable folder and asset folder (empty: the engine's defaults).
 JNIEXPORT jboolean JNICALL Java_com_vantorel_ricobolt4_EngineLoop_nativeStart(JNIEnv* env, jclass, jstring dataDir,
                                                                              jstring assetsDir, jlong seed) {
+    jni_seam::RefreshHostMethods(env);
     const bool launched = Launch(jni_seam::TextFromJava(env, dataDir), jni_seam::TextFromJava(env, assetsDir), seed);
     return launched ? JNI_TRUE : JNI_FALSE;
 }
@@ -77,13 +79,15 @@ JNIEXPORT jint JNICALL Java_com_vantorel_ricobolt4_EngineLoop_nativeStep(JNIEnv*
 }
 
 // The app goes to the background and comes back. Not handed over from another thread: a
-// stopped frame loop would never run the hand-over that restarts it.
+// stopped frame loop would never run the hand-over that restarts it. A start or a return to the
+// foreground is where a host may have swapped its classes: the kept ones are checked then.
 JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_EngineLoop_nativePause(JNIEnv*, jclass) {
     AppDelegate* application = AppDelegate::GetInstance();
     if (application && IsEngineThread("pause")) application->applicationDidEnterBackground();
 }
 
-JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_EngineLoop_nativeResume(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_vantorel_ricobolt4_EngineLoop_nativeResume(JNIEnv* env, jclass) {
+    jni_seam::RefreshHostMethods(env);
     AppDelegate* application = AppDelegate::GetInstance();
     if (application && IsEngineThread("resume")) application->applicationWillEnterForeground();
 }

@@ -3,8 +3,8 @@
 # the autoplay bot, 900 frames), in one run: the peak resident memory of each, the decoded
 # texture pixels each holds (pictures are decoded when first drawn, and the window frees a
 # picture's pixels once it is uploaded), and the window's split: headless, plus the graphics
-# stack's own share (an empty window, bench_WindowStackBench), plus the pixels of the pictures
-# drawn, and what is left over.
+# stack's own share (a window drawing one tiny picture, bench_WindowStackBench), plus the
+# pixels of the pictures drawn, and what is left over.
 # The window runs under Xvfb. Needs a build (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +26,7 @@ drawn_pixels=$(grep -o "[0-9.]* MB decoded when drawn" "$scratch/window.txt" | a
 stack=$(grep -o "graphics_stack_MiB=[0-9.]*" "$scratch/stack.txt" | cut -d= -f2)
 echo "headless: $(grep 'peak resident' "$scratch/headless.txt" | sed 's/^stats: //')"
 echo "window:   $(grep 'peak resident' "$scratch/window.txt" | sed 's/^stats: //')"
-echo "graphics stack alone (an empty window): ${stack} MB"
+echo "graphics stack alone (a window drawing one 16 x 16 picture): ${stack} MB"
 awk -v h="$headless_rss" -v w="$window_rss" -v p="$drawn_pixels" -v g="$stack" 'BEGIN {
   printf "window %.1f MB = headless %.1f + graphics stack %.1f + pictures drawn %.1f + the rest %+.1f MB\n",
          w, h, g, p, w - (h + g + p) }'

@@ -39,14 +39,17 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out) {
     return true;
 }
 
+// Decoded straight into the image's own buffer: libwebp's own output buffer would be a second
+// full copy of the picture alive until it is copied over.
 bool decodeWebp(const std::vector<uint8_t>& bytes, Image& out) {
     int width = 0, height = 0;
-    uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &width, &height);
-    if (!rgba) return false;
+    if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height)) return false;
+    const int stride = width * 4;
+    std::vector<uint8_t> pixels(static_cast<size_t>(stride) * height);
+    if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), pixels.data(), pixels.size(), stride)) return false;
     out.width = width;
     out.height = height;
-    out.pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
-    WebPFree(rgba);
+    out.pixels = std::move(pixels);
     return true;
 }
 
