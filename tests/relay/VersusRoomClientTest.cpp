@@ -18,7 +18,6 @@
 
 using relay_test::ServiceUntil;
 using Player = relay_test::RoomPlayer;
-constexpr VersusRoomClient::Timing kQuick = relay_test::kQuickTiming;
 
 TEST(VersusRoomClient, TwoPlayersPlayAMatchAndARematchThroughTheRelay) {
     relay::RelayProcess relay;
