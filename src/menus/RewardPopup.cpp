@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "engine/director/Director.h"
@@ -59,7 +60,7 @@ void RewardPopup::OnSetNodes() {
 }
 
 void RewardPopup::AddPictures(engine::Node* board) {
-    AddDraggablePicture(board, "reward02_text.webp", kTitlePosition);
+    AddDraggablePicture(board, WordedFrameName("reward02_text"), kTitlePosition);
     AddDraggablePicture(board, "item_ruby.webp", kRubyPosition);
     // The amount label reads "x 300" by itself; the times sign picture beside it would make
     // it read "×x 300", so the picture stays in its place but is not shown.

@@ -22,6 +22,9 @@ using namespace assetgen;
 const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
     {"No", "it"},   {"No", "es"},    {"Privacy", "it"}, {"Guide 1", "fr"},  {"Guide 2", "fr"},
     {"SHOP", "de"}, {"PAUSE", "de"}, {"PAUSE", "fr"},   {"Tandrelle", "*"}, {"OK", "*"},
+    // the versus sign where Latin or Cyrillic letters write it as in English
+    {"VS", "de"},   {"VS", "it"},    {"VS", "es"},      {"VS", "fr"},       {"VS", "id"},
+    {"VS", "vi"},   {"VS", "tr"},    {"VS", "ru"},
 };
 
 bool SameAsEnglishAllowed(const std::string& english, const std::string& code) {

@@ -21,9 +21,9 @@ Canvas board(int width, int height, Tone tone, const std::string& title, const B
 
 Canvas rewardBoard() { return board(672, 440, Tone::YELLOW, "", {}); }
 
-Canvas rewardTitle() {
+Canvas rewardTitle(const std::string& code) {
     Canvas c(330, 72);
-    drawRibbon(c, Box{2, 2, 328, 66}, Tone::ORANGE, "REWARD!");
+    drawRibbon(c, Box{2, 2, 328, 66}, Tone::ORANGE, pictureWord("REWARD!", code));
     return c;
 }
 
@@ -103,7 +103,7 @@ Canvas matchBoard(const std::string& code) {
     for (float x : {200.f, 520.f}) drawWell(c, Box::centred({x, 120}, 200, 50), 20.f);
     c.fill(circle({360, 120}, 34.f), rgb(120, 30, 50));
     c.fill(circle({360, 120}, 30.f), Paint::vertical(90, rgb(255, 220, 90), 150, rgb(255, 150, 40)));
-    drawText(c, "VS", Box::centred({360, 120}, 44, 34), titleStyle(30.f, rgb(120, 50, 10)));
+    drawText(c, pictureWord("VS", code), Box::centred({360, 120}, 50, 34), titleStyle(30.f, rgb(120, 50, 10)));
     return c;
 }
 
@@ -139,6 +139,7 @@ WordedArtList popupWordedArt() {
         {"playtime_rewards_bt", wordedButton(280, 90, Tone::GREEN, "Take")},
         {"common_cancel_bt", wordedButton(280, 90, Tone::RED, "Cancel")},
         {"ingame_option_popup", pauseBoard},
+        {"reward02_text", rewardTitle},
         {"bt_continue",
          [](const std::string& code) {
              return captionButton(340, 110, Tone::GREEN, pictureWord("Continue", code),
@@ -151,7 +152,6 @@ FrameArtList popupSheetArt() {
     FrameArtList frames = {
         {"common_popup.webp", rewardBoard},
         {"common_exit_popup.webp", [] { return board(673, 414, Tone::BLUE, "", {}); }},
-        {"reward02_text.webp", rewardTitle},
         {"item_ruby.webp", bigRuby},
         {"x_text.webp", timesSign},
         {"continue_popup.webp", continueBoard},
