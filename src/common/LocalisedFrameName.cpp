@@ -38,6 +38,11 @@ std::string WordedFrameName(const std::string& base) {
     return engine::SpriteFrameCache::getInstance()->hasSpriteFrame(variant) ? variant : base + ".webp";
 }
 
+std::string AnimationAtlasFile(const std::string& name) {
+    const std::string localised = "spine/" + name + LanguageSuffix() + ".atlas";
+    return engine::FileUtils::getInstance()->isFileExist(localised) ? localised : "spine/" + name + ".atlas";
+}
+
 std::vector<std::string> WordsSheetFiles(int languageIndex) {
     std::vector<std::string> pages;
     if (languageIndex == kEnglishLanguageIndex || LanguageCode(languageIndex).empty()) return pages;

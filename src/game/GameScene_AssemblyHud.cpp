@@ -93,7 +93,7 @@ engine::Label* AddItemLabel(engine::MenuItemSprite* button) {
 
 engine::SkeletonAnimation* AddHiddenAnimation(engine::Node* parent, const std::string& name,
                                               const engine::Vec2& position, int zOrder = 0) {
-    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", "spine/" + name + ".atlas");
+    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", AnimationAtlasFile(name));
     animation->setPosition(position);
     animation->setVisible(false);
     parent->addChild(animation.get(), zOrder);

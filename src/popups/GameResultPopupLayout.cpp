@@ -103,7 +103,7 @@ engine::Label* AddCentredLabel(engine::Node* parent, const engine::Vec2& positio
 }
 
 void AddLoopingAnimation(engine::Node* parent, const std::string& file, const engine::Vec2& position) {
-    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", "spine/" + file + ".atlas");
+    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", AnimationAtlasFile(file));
     animation->setAnimation(0, "animation", true);
     animation->setPosition(position);
     parent->addChild(animation.get());
