@@ -64,7 +64,7 @@ struct MiniBoard {
         for (int i = 1; i <= count; ++i) c.fill(circle(from + (to - from) * (i / float(count + 1)), 3.5f), rgb(255, 255, 255, 200));
     }
     void sign(const std::string& text, Vec2 centre, const Rgba& outline) {
-        drawText(c, text, Box::centred(centre, 440, 50), titleStyle(36.f, outline));
+        drawText(c, text, Box::centred(centre, 440, 60), titleStyle(36.f, outline));
     }
 };
 

@@ -54,7 +54,8 @@ Canvas starMark() {
 void captionedWell(Canvas& c, const Box& well, const std::string& caption) {
     c.fill(roundRect(well, 14.f), rgb(24, 22, 56, 220));
     c.stroke(roundRect(well, 14.f), 2.f, rgb(255, 255, 255, 40));
-    drawText(c, caption, Box{well.x0 + 12, well.y0 + 4, well.x1 - 12, well.y0 + 24}, smallCaption(18.f, rgb(255, 214, 90)));
+    // 28 high: room for the marks above and below the line of Thai, Devanagari and Vietnamese.
+    drawText(c, caption, Box{well.x0 + 12, well.y0 + 2, well.x1 - 12, well.y0 + 30}, smallCaption(18.f, rgb(255, 214, 90)));
 }
 
 // 440 wide, so it stands clear of the ball-skin and pause buttons at the top corners.
@@ -79,7 +80,7 @@ Canvas versusTop(const std::string& code) {
     c.fill(roundRect(Box{368, 30, 716, 116}, 18.f), rgb(200, 50, 70, 230));
     c.fill(circle({360, 73}, 30.f), rgb(20, 18, 50));
     c.fill(circle({360, 73}, 26.f), Paint::vertical(47, rgb(255, 220, 90), 99, rgb(255, 150, 40)));
-    drawText(c, pictureWord("VS", code), Box::centred({360, 73}, 44, 30), titleStyle(26.f, rgb(120, 50, 10)));
+    drawText(c, pictureWord("VS", code), Box::centred({360, 73}, 50, 36), titleStyle(26.f, rgb(120, 50, 10)));
     return c;
 }
 

@@ -51,7 +51,7 @@ Canvas stageBoard(const std::string& code) {
 Canvas classicBoard(const std::string& code) {
     Canvas c = resultBoard(Tone::PURPLE, pictureWord("CLASSIC", code));
     drawWell(c, Box{160, 184, 460, 262}, 18.f);
-    drawText(c, pictureWord("BEST", code), Box{160, 186, 460, 206}, inkCaption(18.f));
+    drawText(c, pictureWord("BEST", code), Box{160, 184, 460, 210}, inkCaption(18.f));
     drawText(c, pictureWord("SCORE", code), Box{160, 280, 460, 310}, inkCaption(26.f));
     return c;
 }

@@ -103,7 +103,7 @@ const std::map<std::string, WordsInLanguages>& pictureWords() {
          {"상대를 찾는 중", "FINDING AN OPPONENT", "対戦相手を検索中", "正在寻找对手", "正在尋找對手",
           "GEGNER WIRD GESUCHT", "RICERCA AVVERSARIO", "BUSCANDO RIVAL", "RECHERCHE D'UN ADVERSAIRE", "MENCARI LAWAN",
           "PROCURANDO ADVERSÁRIO", "ĐANG TÌM ĐỐI THỦ", "RAKİP ARANIYOR", "กำลังหาคู่แข่ง", "ПОИСК СОПЕРНИКА",
-          "प्रतिद्वंद्वी खोज रहे हैं"}},
+          "विरोधी की खोज"}},
         {"Connect",
          {"연결하기", "Connect", "連携する", "连接", "連結", "Verbinden", "Collega", "Conectar", "Connecter",
           "Hubungkan", "Conectar", "Kết nối", "Bağlan", "เชื่อมต่อ", "Подключить", "कनेक्ट करें"}},
