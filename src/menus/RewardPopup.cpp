@@ -74,7 +74,7 @@ void RewardPopup::AddPictures(engine::Node* board) {
 }
 
 void RewardPopup::AddOkButton(engine::Node* board) {
-    auto ok = popup_parts::CreateFrameButton("everyday_bt_ok2.webp", [this] { OnClick_Ok(); });
+    auto ok = popup_parts::CreateFrameButton(WordedFrameName("everyday_bt_ok2"), [this] { OnClick_Ok(); });
     ok->setPosition(kOkButtonPosition);
     auto menu = engine::Menu::create({ok.get()});
     menu->setPosition(engine::Vec2::ZERO);

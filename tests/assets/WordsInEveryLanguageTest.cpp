@@ -24,7 +24,9 @@ using namespace assetgen;
 // Words that are the same as the English ones in a language, and rightly so.
 const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
     {"No", "it"},   {"No", "es"},    {"Privacy", "it"}, {"Guide 1", "fr"},  {"Guide 2", "fr"},
-    {"SHOP", "de"}, {"PAUSE", "de"}, {"PAUSE", "fr"},   {"Tandrelle", "*"}, {"OK", "*"},
+    {"SHOP", "de"}, {"PAUSE", "de"}, {"PAUSE", "fr"},   {"Tandrelle", "*"},
+    {"OK", "ja"},   {"OK", "de"},    {"OK", "it"},      {"OK", "fr"},       {"OK", "id"},
+    {"OK", "pt"},   {"OK", "vi"},
     // the versus sign where Latin or Cyrillic letters write it as in English
     {"VS", "de"},   {"VS", "it"},    {"VS", "es"},      {"VS", "fr"},       {"VS", "id"},
     {"VS", "vi"},   {"VS", "tr"},    {"VS", "ru"},

@@ -163,6 +163,7 @@ const std::vector<std::string>& wordedFrameBases() {
         "main_playtime_get",
         "ad_reward_main",
         "reward02_text",
+        "everyday_bt_ok2",
         "top_text_line",
         "top_classic",
         "top_100ball",

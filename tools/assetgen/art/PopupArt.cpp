@@ -107,10 +107,6 @@ Canvas matchBoard(const std::string& code) {
     return c;
 }
 
-Canvas plainButton(int width, int height, Tone tone, const std::string& caption) {
-    return captionButton(width, height, tone, caption);
-}
-
 // A button whose words follow the language.
 std::function<Canvas(const std::string&)> wordedButton(int width, int height, Tone tone, const char* english) {
     return [=](const std::string& code) { return captionButton(width, height, tone, pictureWord(english, code)); };
@@ -137,6 +133,7 @@ WordedArtList popupWordedArt() {
         {"common_exit_bt_no2", wordedButton(280, 90, Tone::RED, "No")},
         {"common_exit_bt_yes2", wordedButton(280, 90, Tone::GREEN, "Yes")},
         {"playtime_rewards_bt", wordedButton(280, 90, Tone::GREEN, "Take")},
+        {"everyday_bt_ok2", wordedButton(280, 90, Tone::GREEN, "OK")},
         {"common_cancel_bt", wordedButton(280, 90, Tone::RED, "Cancel")},
         {"ingame_option_popup", pauseBoard},
         {"reward02_text", rewardTitle},
@@ -158,7 +155,6 @@ FrameArtList popupSheetArt() {
         {"continu_gage00.webp", [] { return gaugePart(false); }},
         {"continu_gage01.webp", [] { return gaugePart(true); }},
         {"bt_x.webp", [] { return roundButton(72, Tone::RED, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
-        {"everyday_bt_ok2.webp", [] { return plainButton(280, 90, Tone::GREEN, "OK"); }},
     };
     for (FrameArt& frame : inLanguage(popupWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     for (const WordedArt& button : pauseVariantArt())
