@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/MetaInfo.h"
 #include "common/LocalisedFrameName.h"
+#include "core/MetaInfo.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"

@@ -66,7 +66,8 @@ void ShowNewMarker(engine::MenuItem* item, bool show) {
         return;
     }
     if (item->getChildByTag(ListItemDelegate::kNewMarkerTag)) return;
-    auto marker = engine::SkeletonAnimation::createWithJsonFile("spine/new_stage.json", AnimationAtlasFile("new_stage"));
+    auto marker =
+        engine::SkeletonAnimation::createWithJsonFile("spine/new_stage.json", AnimationAtlasFile("new_stage"));
     marker->setAnimation(0, "new_stage", true);
     marker->setPosition(item->getAnchorPointInPoints());
     item->addChild(marker.get(), 100, ListItemDelegate::kNewMarkerTag);

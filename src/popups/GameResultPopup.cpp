@@ -227,7 +227,8 @@ void GameResultPopup::ShowVersusOutcome(int outcome) {
 
 void GameResultPopup::ShowResultText(bool cleared) {
     if (resultTextHolder->getChildrenCount() > 0) return;
-    auto text = engine::SkeletonAnimation::createWithJsonFile("spine/result_text.json", AnimationAtlasFile("result_text"));
+    auto text =
+        engine::SkeletonAnimation::createWithJsonFile("spine/result_text.json", AnimationAtlasFile("result_text"));
     text->setAnimation(0, cleared ? "clear" : "fail", false);
     resultTextHolder->addChild(text.get());
 }

@@ -62,7 +62,8 @@ TEST(AnimationAssets, EveryLanguageFindsItsAtlasOfEachAnimation) {
         for (int index = 0; index < static_cast<int>(codes.size()); ++index) {
             MainManager::GetInstance()->languageIndex = index;
             const std::string atlas = AnimationAtlasFile(played.file);
-            EXPECT_EQ(atlas != english, showsWords && codes[index] != assetgen::kEnglishCode) << atlas << " " << codes[index];
+            EXPECT_EQ(atlas != english, showsWords && codes[index] != assetgen::kEnglishCode)
+                << atlas << " " << codes[index];
             auto data = engine::SkeletonData::load("spine/" + played.file + ".json", atlas);
             ASSERT_TRUE(data) << atlas;
             for (const engine::AtlasRegionDef& region : englishData->atlas.regions)

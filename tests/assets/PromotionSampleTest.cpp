@@ -63,7 +63,8 @@ TEST(PromotionSample, ThePicturesCarryOnlyTheGamesNamesAndTheCatalogueSpeaksEver
     ASSERT_TRUE(assetgen::writePromotionSample(out.path()));
     Json::Value names;
     std::string errors;
-    std::istringstream list(ReadFile(out.file(assetgen::kPromotionSampleFolder) + "/" + assetgen::kPromotionSampleNames));
+    std::istringstream list(
+        ReadFile(out.file(assetgen::kPromotionSampleFolder) + "/" + assetgen::kPromotionSampleNames));
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), list, &names, &errors)) << errors;
     std::set<std::string> gameNames;
     for (const Json::Value& game : names["games"]) gameNames.insert(game["name"].asString());

@@ -42,9 +42,9 @@ bool ReadsAsWords(const std::string& text) {
     auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     bool afterDigit = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') afterDigit = true;
-        else if (!latin(text[i])) afterDigit = false;
-        else if (!afterDigit && i > 0 && latin(text[i - 1])) return true;
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (latin(text[i]) && !afterDigit && i > 0 && latin(text[i - 1])) return true;
+        if (!latin(text[i])) afterDigit = digit;
     }
     return false;
 }
@@ -56,7 +56,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // A picture already named for one language ("title_kr.webp", "ad_reward_result_de.webp").
 bool NamedForALanguage(const std::string& name) {
     for (const std::string& code : languageCodes())
-        if (EndsWith(name, "_" + code + ".webp") || (!languageSuffix(code).empty() && EndsWith(name, languageSuffix(code) + ".webp")))
+        if (EndsWith(name, "_" + code + ".webp") ||
+            (!languageSuffix(code).empty() && EndsWith(name, languageSuffix(code) + ".webp")))
             return true;
     return false;
 }
@@ -113,7 +114,8 @@ TEST(WordsInEveryLanguage, NoPictureShowsWordsLeftInEnglish) {
                 if (code == kEnglishCode) continue;
                 auto variant = frames.find(localisedFrameName(base, languageSuffix(code)));
                 if (variant == frames.end()) {
-                    ADD_FAILURE() << frame.name << " shows \"" << english.front() << "\" and has no " << code << " variant";
+                    ADD_FAILURE() << frame.name << " shows \"" << english.front() << "\" and has no " << code
+                                  << " variant";
                     continue;
                 }
                 const std::vector<std::string> translated = TextsDrawnBy(*variant->second);

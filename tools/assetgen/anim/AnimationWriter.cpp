@@ -78,8 +78,9 @@ bool writeAnimations(const std::string& outDir) {
     std::atomic<bool> ok{true};
     parallelFor(specs.size(), [&](size_t i) {
         const AnimationFileSpec& spec = specs[i];
-        bool written = writeAtlas(spec, kEnglishCode, outDir) &&
-                       writeTextFile(joinPath(outDir, "spine/" + spec.name + ".json"), engine::writeAnimationJson(spec.file));
+        bool written =
+            writeAtlas(spec, kEnglishCode, outDir) &&
+            writeTextFile(joinPath(outDir, "spine/" + spec.name + ".json"), engine::writeAnimationJson(spec.file));
         // An animation showing words gets an atlas per language beside the English one; its
         // skeleton is the same for all.
         if (hasWords(spec))

@@ -165,8 +165,8 @@ Canvas shopPage() {
 
 // The page pictures with words; the others (aiming, hits, thunder, the shop) carry numbers only.
 WordedArtList helpWordedArt() {
-    return {{"help_pop", helpBoard},          {helpPageBase(3), descendPage}, {helpPageBase(5), extraBallsPage},
-            {helpPageBase(6), undoPage},      {helpPageBase(7), dropPage},    {helpPageBase(8), starsPage}};
+    return {{"help_pop", helpBoard},     {helpPageBase(3), descendPage}, {helpPageBase(5), extraBallsPage},
+            {helpPageBase(6), undoPage}, {helpPageBase(7), dropPage},    {helpPageBase(8), starsPage}};
 }
 
 FrameArtList helpSheetArt() {

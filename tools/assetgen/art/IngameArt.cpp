@@ -55,7 +55,8 @@ void captionedWell(Canvas& c, const Box& well, const std::string& caption) {
     c.fill(roundRect(well, 14.f), rgb(24, 22, 56, 220));
     c.stroke(roundRect(well, 14.f), 2.f, rgb(255, 255, 255, 40));
     // 28 high: room for the marks above and below the line of Thai, Devanagari and Vietnamese.
-    drawText(c, caption, Box{well.x0 + 12, well.y0 + 2, well.x1 - 12, well.y0 + 30}, smallCaption(18.f, rgb(255, 214, 90)));
+    drawText(c, caption, Box{well.x0 + 12, well.y0 + 2, well.x1 - 12, well.y0 + 30},
+             smallCaption(18.f, rgb(255, 214, 90)));
 }
 
 // 440 wide, so it stands clear of the ball-skin and pause buttons at the top corners.
