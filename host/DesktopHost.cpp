@@ -159,7 +159,9 @@ bool DesktopHost::HandlePageOrShare(int id) {
         case kRequestFacebook:
         case kRequestYoutube: pages_.Open(host_pages::MakerPageUrl(), TEXT_MAKER_PAGE); return true;
         case kRequestShare: pages_.Share(host_pages::ShareText(options_.appPackage)); return true;
-        case kRequestMoreGame: pages_.Open(host_pages::MoreGamesPageUrl(), TEXT_MORE_GAMES_PAGE); return true;
+        case kRequestMoreGame:
+            pages_.Open(host_pages::MoreGamesPageUrl(LanguageCode()), TEXT_MORE_GAMES_PAGE);
+            return true;
         case kRequestHelp: OpenHelp(); return true;
         default: return false;
     }
@@ -171,6 +173,12 @@ void DesktopHost::OpenHelp() {
     if (!scene) return;
     engine::Log::debug(kTag, "help pages opened");
     scene->addChild(game_for_host::CreateHelpPages().get(), kHelpZ);
+}
+
+std::string DesktopHost::LanguageCode() const {
+    const std::vector<std::string>& codes = HostConnection::GameLanguageCodes();
+    const auto index = static_cast<size_t>(locale_.languageIndex);
+    return index < codes.size() ? codes[index] : "";
 }
 
 void DesktopHost::gdpr_openUrl(const std::string& url) { pages_.Open(url, TEXT_CONSENT_PAGE); }

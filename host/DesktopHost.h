@@ -86,6 +86,8 @@ private:
     // As a phone's host at start-up: the installed games, then where the configuration lies.
     void ConfigurePromotion() const;
     void OpenHelp();
+    // The code of the player's language ("de"), as the game's list writes it.
+    std::string LanguageCode() const;
 
     DesktopHostOptions options_;
     std::string consentCountry_;  // the one device country (before the locale, which follows it)

@@ -25,10 +25,12 @@ std::string StorePageUrl(const std::string& package) {
     return store_page::IsPlainPackageName(package) ? store_page::UrlFor(package) : "";
 }
 
-std::string MoreGamesPageUrl() {
+std::string MoreGamesPageUrl(const std::string& languageCode) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(kMoreGamesPage)) return "";
-    return "file://" + files->fullPathForFilename(kMoreGamesPage);
+    const std::string page = "file://" + files->fullPathForFilename(kMoreGamesPage);
+    // The page shows English unless its address names another of its languages.
+    return languageCode.empty() || languageCode == "en" ? page : page + "#" + languageCode;
 }
 
 std::string ShareText(const std::string& ownPackage) {

@@ -13,10 +13,11 @@ class ToastDisplay;
 namespace host_pages {
 
 // The maker's own page, the store page of a package and the maker's list of games shipped
-// with the assets ("web/more-games.html"; empty when the assets lack it).
+// with the assets ("web/more-games.html", its title in the language of the code: "#de"; empty
+// when the assets lack it).
 std::string MakerPageUrl();
 std::string StorePageUrl(const std::string& package);
-std::string MoreGamesPageUrl();
+std::string MoreGamesPageUrl(const std::string& languageCode);
 // What sharing hands on: the localised invitation and this game's store page.
 std::string ShareText(const std::string& ownPackage);
 

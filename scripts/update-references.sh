@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the visual checks' reference pictures anew (tests/visual/references/<screen>-<lang>.png
-# for ko, en, ja and hi) from the current build; review their diff like code before committing.
+# in each of the game's 16 languages) from the current build; review their diff like code before committing.
 #   scripts/update-references.sh [--screens NAME,...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -86,13 +86,21 @@ def _end_frame(game, screen, language, work):
     return dump["frame"]
 
 
-def render(game, screen, language, picture):
-    """Writes the screen's 720 x 1280 picture to `picture` and returns the state dump."""
+def end_frame(game, screen, language="en"):
+    """The frame the screen's game ends in (None for a screen not placed relative to the end). The
+    words shown change nothing the game does, so one language's end serves every language."""
+    with tempfile.TemporaryDirectory(prefix=f"gallery-{screen.name}-end-") as folder:
+        return _end_frame(game, screen, language, Path(folder))
+
+
+def render(game, screen, language, picture, known_end=None):
+    """Writes the screen's 720 x 1280 picture to `picture` and returns the state dump. `known_end`:
+    the end frame found before (end_frame), else it is found here."""
     picture = Path(picture)
     picture.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix=f"gallery-{screen.name}-{language}-") as folder:
         work = Path(folder)
-        end_frame = _end_frame(game, screen, language, work)
+        end_frame = known_end if known_end is not None else _end_frame(game, screen, language, work)
         frames = screen.frames if end_frame is None else end_frame + screen.after_end
         _fresh_data(screen, work)
         # Later attempts keep what the earlier ones left in the data folder (downloaded pictures).

@@ -20,8 +20,8 @@ from dataclasses import dataclass
 
 LANGUAGES = ["ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
              "fr", "id", "pt", "vi", "tr", "th", "ru", "hi"]
-# The languages the visual checks compare against committed references.
-CHECKED_LANGUAGES = ["ko", "en", "ja", "hi"]
+# The languages the visual checks compare against committed references: all of them.
+CHECKED_LANGUAGES = LANGUAGES
 
 WON, LOST, DRAWN = 1, 0, 2
 RESULT_SETTLED = 240  # frames after the game end: the stars and the reward gauge have stopped

@@ -2,6 +2,7 @@
 
 #include "core/MainManager.h"
 #include "core/MetaInfo.h"
+#include "engine/files/FileUtils.h"
 #include "engine/sprites/SpriteFrameCache.h"
 
 namespace {
@@ -37,7 +38,25 @@ std::string WordedFrameName(const std::string& base) {
     return engine::SpriteFrameCache::getInstance()->hasSpriteFrame(variant) ? variant : base + ".webp";
 }
 
-std::string WordsSheetFile(int languageIndex) {
-    if (languageIndex == kEnglishLanguageIndex || LanguageCode(languageIndex).empty()) return "";
-    return "pList/words_" + LanguageCode(languageIndex) + ".plist";
+std::string AnimationAtlasFile(const std::string& name) {
+    const std::string localised = "spine/" + name + LanguageSuffix() + ".atlas";
+    return engine::FileUtils::getInstance()->isFileExist(localised) ? localised : "spine/" + name + ".atlas";
+}
+
+std::vector<std::string> WordsSheetFiles(int languageIndex) {
+    std::vector<std::string> pages;
+    if (languageIndex == kEnglishLanguageIndex || LanguageCode(languageIndex).empty()) return pages;
+    const std::string sheet = "pList/words_" + LanguageCode(languageIndex);
+    // The asset generator adds a page "_2", "_3" ... whenever the pictures outgrow the ones before.
+    for (int page = 1;; ++page) {
+        const std::string file = page == 1 ? sheet + ".plist" : sheet + "_" + std::to_string(page) + ".plist";
+        if (!engine::FileUtils::getInstance()->isFileExist(file)) break;
+        pages.push_back(file);
+    }
+    return pages;
+}
+
+void LoadWordsSheets(int languageIndex) {
+    for (const std::string& page : WordsSheetFiles(languageIndex))
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(page);
 }

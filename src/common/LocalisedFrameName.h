@@ -6,6 +6,7 @@
 // loaded sheets hold no such variant.
 
 #include <string>
+#include <vector>
 
 std::string LocalisedFrameName(const std::string& base);
 
@@ -13,5 +14,12 @@ std::string LocalisedFrameName(const std::string& base);
 // ("_kr", "_jp", "_de" ...) when the loaded sheets hold it, else the English base + ".webp".
 std::string WordedFrameName(const std::string& base);
 
-// The sheet of one language's pictures with words, "pList/words_<code>.plist"; empty for English.
-std::string WordsSheetFile(int languageIndex);
+// The atlas of a skeletal animation in the player's language: "spine/<name>" + the language's
+// suffix + ".atlas" for an animation that shows words, else "spine/<name>.atlas".
+std::string AnimationAtlasFile(const std::string& name);
+
+// The pages of one language's sheet of pictures with words that the assets hold:
+// "pList/words_<code>.plist", then "pList/words_<code>_2.plist" ... ; none for English.
+std::vector<std::string> WordsSheetFiles(int languageIndex);
+// Loads those pages into the frame cache.
+void LoadWordsSheets(int languageIndex);

@@ -21,8 +21,7 @@ constexpr const char* kSheet = "pList/gdpr.plist";
 
 engine::RefPtr<GdprPopup> GdprPopup::CreateLayer(GdprPopupBtnType type, Callback closeCallback) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    const std::string words = WordsSheetFile(MainManager::GetInstance()->languageIndex);
-    if (!words.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(words);
+    LoadWordsSheets(MainManager::GetInstance()->languageIndex);
     engine::RefPtr<GdprPopup> popup(new GdprPopup());
     popup->OnSetNodes();
     popup->mode = type;

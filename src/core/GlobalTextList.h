@@ -41,4 +41,5 @@ enum GlobalTextList : int {
     TEXT_SHARE = 59,              // toast: the share text, where no clipboard takes it
     TEXT_NO_AD_READY = 60,        // toast: a rewarded advertisement asked for while none is loaded
     TEXT_NO_OPPONENT = 61,        // toast: a versus invitation with no opponent to play
+    TEXT_MORE_GAMES_TITLE = 62,   // the more-games screen's title
 };

@@ -116,8 +116,7 @@ const std::vector<std::string>& MainManager::GetSpriteSheetFiles() { return kSpr
 void MainManager::LoadSpriteSheets() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const std::string& sheet : kSpriteSheets) frames->addSpriteFramesWithFile(sheet);
-    const std::string words = WordsSheetFile(GetInstance()->languageIndex);
-    if (!words.empty()) frames->addSpriteFramesWithFile(words);
+    LoadWordsSheets(GetInstance()->languageIndex);
 }
 
 // ---- Save ----

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/LocalisedFrameName.h"
 #include "core/MetaInfo.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
@@ -92,7 +93,7 @@ engine::Label* AddItemLabel(engine::MenuItemSprite* button) {
 
 engine::SkeletonAnimation* AddHiddenAnimation(engine::Node* parent, const std::string& name,
                                               const engine::Vec2& position, int zOrder = 0) {
-    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", "spine/" + name + ".atlas");
+    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", AnimationAtlasFile(name));
     animation->setPosition(position);
     animation->setVisible(false);
     parent->addChild(animation.get(), zOrder);
@@ -133,8 +134,8 @@ void GameScene::BuildHudButtons() {
 
     // The drop and undo buttons belong to a running shot; the game starts between shots.
     hud_.dropButton = AddButton(menu, "bottom_bt_drop.webp", "bottom_bt_drop_off.webp", {360.f, 82.f});
-    AddSprite(hud_.dropButton, "bottom_bt_drop_free.webp", kDropBadgePosition)->setTag(kDropFreeTag);
-    AddSprite(hud_.dropButton, "bottom_bt_drop_ruby.webp", kDropBadgePosition)->setTag(kDropRubyTag);
+    AddSprite(hud_.dropButton, WordedFrameName("bottom_bt_drop_free"), kDropBadgePosition)->setTag(kDropFreeTag);
+    AddSprite(hud_.dropButton, WordedFrameName("bottom_bt_drop_ruby"), kDropBadgePosition)->setTag(kDropRubyTag);
     for (int tag : {kDropFreeTag, kDropRubyTag}) hud_.dropButton->getChildByTag(tag)->setVisible(false);
     hud_.dropButton->setVisible(false);
 
@@ -154,7 +155,7 @@ void GameScene::BuildHudButtons() {
 void GameScene::BuildStageTop() {
     StageTopNodes& top = hud_.stageTop;
     top.node = AddTopBar(layers_.hudLayer, "", {});
-    AddSprite(top.node, "top_text_line.webp", {144.f, 1045.f});  // the score's caption
+    AddSprite(top.node, WordedFrameName("top_text_line"), {144.f, 1045.f});  // the score's caption
     top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {180.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
     top.rowsLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {605.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     top.scoreGauge = AddGauge(top.node, "top_stage_gage00.webp", "top_stage_gage01.webp", {360.f, 1077.f});
@@ -173,7 +174,7 @@ void GameScene::BuildStageTop() {
 // The other modes' top bars start hidden; the HUD refresh shows the one of the game's mode.
 void GameScene::BuildClassicTop() {
     ClassicTopNodes& top = hud_.classicTop;
-    top.node = AddTopBar(layers_.hudLayer, "top_classic.webp", {360.f, 1073.f});
+    top.node = AddTopBar(layers_.hudLayer, WordedFrameName("top_classic"), {360.f, 1073.f});
     // The panel stands between the ball-skin and pause buttons; each number sits in its well.
     top.bestLabel = AddBitmapLabel(top.node, "fonts/num_ingame1.fnt", {262.f, 1061.f});
     top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_stageon.fnt", {560.f, 1066.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
@@ -182,14 +183,14 @@ void GameScene::BuildClassicTop() {
 
 void GameScene::BuildHundredTop() {
     HundredTopNodes& top = hud_.hundredTop;
-    top.node = AddTopBar(layers_.hudLayer, "top_100ball.webp", {360.f, 1077.f});
+    top.node = AddTopBar(layers_.hudLayer, WordedFrameName("top_100ball"), {360.f, 1077.f});
     top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_stageon.fnt", {360.f, 1066.f});
     top.node->setVisible(false);
 }
 
 void GameScene::BuildVersusTop() {
     VersusTopNodes& top = hud_.versusTop;
-    top.node = AddTopBar(layers_.hudLayer, "top_multi.webp", {360.f, 1048.f});
+    top.node = AddTopBar(layers_.hudLayer, WordedFrameName("top_multi"), {360.f, 1048.f});
     top.timeGauge = AddGauge(top.node, "top_multi_gage00.webp", "top_multi_gage01.webp", {380.f, 1096.f});
     AddSprite(top.timeGauge, "top_multi_time.webp", {-17.f, 14.f}, 1);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "common/LocalisedFrameName.h"
 #include "core/MetaInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -133,7 +134,7 @@ void GameScene::FireDamageLine(BlockStatus& status) {
 
 void GameScene::PlayEffectAnimation(const std::string& file, const std::string& animation,
                                     const engine::Vec2& position, int tag, std::function<void()> onEnd) {
-    auto effect = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", "spine/" + file + ".atlas");
+    auto effect = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", AnimationAtlasFile(file));
     effect->setPosition(position);
     effect->setAnimation(0, animation, false);
     effect->setEndListener([node = effect.get(), onEnd = std::move(onEnd)](const engine::TrackEntry&) {

@@ -1,5 +1,6 @@
 #include "menus/ListItemDelegate.h"
 
+#include "common/LocalisedFrameName.h"
 #include "core/MainManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
@@ -65,7 +66,8 @@ void ShowNewMarker(engine::MenuItem* item, bool show) {
         return;
     }
     if (item->getChildByTag(ListItemDelegate::kNewMarkerTag)) return;
-    auto marker = engine::SkeletonAnimation::createWithJsonFile("spine/new_stage.json", "spine/new_stage.atlas");
+    auto marker =
+        engine::SkeletonAnimation::createWithJsonFile("spine/new_stage.json", AnimationAtlasFile("new_stage"));
     marker->setAnimation(0, "new_stage", true);
     marker->setPosition(item->getAnchorPointInPoints());
     item->addChild(marker.get(), 100, ListItemDelegate::kNewMarkerTag);

@@ -125,11 +125,11 @@ void MainScene::AddTitle() {
 void MainScene::AddTopBar() {
     auto bar = FrameSprite("menu_common.webp", {360.f, 1071.f});
     const struct {
-        const char* frame;
+        std::string frame;
         engine::Vec2 position;
         ButtonKind kind;
     } buttons[] = {{"menu_google.webp", {40.f, 54.f}, BUTTON_GAME_SERVICE},
-                   {"ad_reward_main.webp", {274.5f, 53.f}, BUTTON_REWARD_AD},
+                   {WordedFrameName("ad_reward_main"), {274.5f, 53.f}, BUTTON_REWARD_AD},
                    {"menu_share.webp", {509.f, 54.f}, BUTTON_SHARE},
                    {"menu_more.webp", {591.f, 54.f}, BUTTON_MORE_GAME},
                    {"menu_option.webp", {673.f, 54.f}, BUTTON_OPTION}};
@@ -161,7 +161,7 @@ void MainScene::AddTreasureBox() {
     gift->setPosition(32.f, 27.f);
     box->addChild(gift.get());
     const engine::Vec2 getMarkLow(30.f, -10.f);
-    auto getMark = FrameSprite("main_playtime_get.webp", getMarkLow);
+    auto getMark = FrameSprite(WordedFrameName("main_playtime_get"), getMarkLow);
     getMark->runAction(Bobbing(getMarkLow).get());
     box->addChild(getMark.get());
     addChild(box.get(), kCounterZOrder);

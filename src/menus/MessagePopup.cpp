@@ -32,7 +32,7 @@ void MessagePopup::OnSetNodes() {
     BuildDialogLook();
     noButton = AddPanelButton(WordedFrameName("common_exit_bt_no2"), kNoButtonPosition, [this] { OnClick_No(); });
     yesButton = AddPanelButton(WordedFrameName("common_exit_bt_yes2"), kYesButtonPosition, [this] { OnClick_Yes(); });
-    okButton = AddPanelButton("everyday_bt_ok2.webp", kOkButtonPosition, [this] { OnClick_Yes(); });
+    okButton = AddPanelButton(WordedFrameName("everyday_bt_ok2"), kOkButtonPosition, [this] { OnClick_Yes(); });
     popup_parts::ListenForBackKey(this, [this] { OnBackKey(); });
 }
 

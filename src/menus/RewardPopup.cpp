@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "common/LocalisedFrameName.h"
 #include "common/MyUtil.h"
 #include "common/PopupParts.h"
 #include "engine/director/Director.h"
@@ -59,7 +60,7 @@ void RewardPopup::OnSetNodes() {
 }
 
 void RewardPopup::AddPictures(engine::Node* board) {
-    AddDraggablePicture(board, "reward02_text.webp", kTitlePosition);
+    AddDraggablePicture(board, WordedFrameName("reward02_text"), kTitlePosition);
     AddDraggablePicture(board, "item_ruby.webp", kRubyPosition);
     // The amount label reads "x 300" by itself; the times sign picture beside it would make
     // it read "×x 300", so the picture stays in its place but is not shown.
@@ -73,7 +74,7 @@ void RewardPopup::AddPictures(engine::Node* board) {
 }
 
 void RewardPopup::AddOkButton(engine::Node* board) {
-    auto ok = popup_parts::CreateFrameButton("everyday_bt_ok2.webp", [this] { OnClick_Ok(); });
+    auto ok = popup_parts::CreateFrameButton(WordedFrameName("everyday_bt_ok2"), [this] { OnClick_Ok(); });
     ok->setPosition(kOkButtonPosition);
     auto menu = engine::Menu::create({ok.get()});
     menu->setPosition(engine::Vec2::ZERO);

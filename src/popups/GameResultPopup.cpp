@@ -140,7 +140,7 @@ void GameResultPopup::HideModePieces() {
 void GameResultPopup::RefreshStage() {
     const bool cleared = results[kCleared] != 0;
     const bool last = results[kLastStage] != 0;
-    ShowBoard("stage_popup.webp");
+    ShowBoard(WordedFrameName("stage_popup"));
     for (engine::Node* piece : std::initializer_list<engine::Node*>{stageLabel, shareButton, starNode,
                                                                     resultTextHolder, rewardGauge})
         piece->setVisible(true);
@@ -156,7 +156,7 @@ void GameResultPopup::RefreshStage() {
 
 void GameResultPopup::RefreshHundredBall() {
     hundredScoreLabel->setVisible(true);
-    ShowBoard("100balls_popup.webp");
+    ShowBoard(WordedFrameName("100balls_popup"));
     shareButton->setVisible(true);
     retryButton->setVisible(true);
     rewardGauge->setVisible(true);
@@ -171,7 +171,7 @@ void GameResultPopup::RefreshClassic() {
     bestScoreLabel->setVisible(true);
     scoreLabel->setVisible(true);
     rewardGauge->setVisible(true);
-    ShowBoard("classic_popup.webp");
+    ShowBoard(WordedFrameName("classic_popup"));
     shareButton->setVisible(true);
     retryButton->setVisible(true);
     bestScoreLabel->setString(Number(MainManager::GetInstance()->GetScore(0)));
@@ -182,7 +182,7 @@ void GameResultPopup::RefreshClassic() {
 }
 
 void GameResultPopup::RefreshVersus() {
-    ShowBoard("multi_popup.webp");
+    ShowBoard(WordedFrameName("multi_popup"));
     versusGroup_->setVisible(true);
     retryButton->setVisible(true);
     rubyIcon_->setPosition(kVersusRubyIconPosition);
@@ -227,7 +227,8 @@ void GameResultPopup::ShowVersusOutcome(int outcome) {
 
 void GameResultPopup::ShowResultText(bool cleared) {
     if (resultTextHolder->getChildrenCount() > 0) return;
-    auto text = engine::SkeletonAnimation::createWithJsonFile("spine/result_text.json", "spine/result_text.atlas");
+    auto text =
+        engine::SkeletonAnimation::createWithJsonFile("spine/result_text.json", AnimationAtlasFile("result_text"));
     text->setAnimation(0, cleared ? "clear" : "fail", false);
     resultTextHolder->addChild(text.get());
 }

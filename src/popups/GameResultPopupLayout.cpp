@@ -103,7 +103,7 @@ engine::Label* AddCentredLabel(engine::Node* parent, const engine::Vec2& positio
 }
 
 void AddLoopingAnimation(engine::Node* parent, const std::string& file, const engine::Vec2& position) {
-    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", "spine/" + file + ".atlas");
+    auto animation = engine::SkeletonAnimation::createWithJsonFile("spine/" + file + ".json", AnimationAtlasFile(file));
     animation->setAnimation(0, "animation", true);
     animation->setPosition(position);
     parent->addChild(animation.get());
@@ -121,7 +121,7 @@ std::string RewardAdFrameName() {
 
 void GameResultPopup::OnSetNodes() {
     BuildRoot(kResultDimOpacity);
-    auto board = AddSprite(rootNode, "stage_popup.webp", kBoardPosition, -1);
+    auto board = AddSprite(rootNode, WordedFrameName("stage_popup"), kBoardPosition, -1);
     background = board.get();
     auto content = engine::Node::create();
     background->addChild(content.get());
@@ -138,7 +138,7 @@ void GameResultPopup::OnSetNodes() {
     AddRewardGauge(boardContent);
     AddVersusGroup(boardContent);
     AddButtons();
-    ShowBoard("stage_popup.webp");
+    ShowBoard(WordedFrameName("stage_popup"));
 }
 
 void GameResultPopup::ShowBoard(const std::string& frameName) {
@@ -159,7 +159,7 @@ void GameResultPopup::AddPresent(engine::Node* board) {
     auto present = popup_parts::CreateFrameButton("playtime_on.webp", [this] { OnClick_Present(); });
     present->setPosition(kPresentPosition);
     AddLoopingAnimation(present.get(), "gift_icon", kGiftAnimationPosition);
-    auto hint = AddSprite(present.get(), "playtime_get.webp", kPresentHintTop);
+    auto hint = AddSprite(present.get(), WordedFrameName("playtime_get"), kPresentHintTop);
     hint->runAction(popup_motion::Forever(
         engine::EaseInOut::create(engine::MoveTo::create(kPresentHintLegTime, kPresentHintBottom), kPresentHintEaseRate),
         engine::EaseInOut::create(engine::MoveTo::create(kPresentHintLegTime, kPresentHintTop), kPresentHintEaseRate))
@@ -204,7 +204,7 @@ void GameResultPopup::AddRewardGauge(engine::Node* board) {
     board->addChild(gauge.get());
     rewardGauge = gauge.get();
     AddSprite(rewardGauge, "reward_gage00.webp", rewardGauge->getAnchorPointInPoints(), -1);
-    AddSprite(rewardGauge, "reward_text.webp", kGaugeTextPosition, -1);
+    AddSprite(rewardGauge, WordedFrameName("reward_text"), kGaugeTextPosition, -1);
 
     nextPresentIcon = AddSprite(rewardGauge, "reward_item_ball.webp", kPresentIconTop, -1).get();
     const float bobTime = MetaInfo::GetInstance()->presentBobTime;

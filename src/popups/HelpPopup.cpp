@@ -98,7 +98,7 @@ void HelpPopup::BuildPageGroup(engine::Node* board) {
     pageGroup_->addChild(text.get());
     pageText = text.get();
 
-    auto picture = engine::Sprite::createWithSpriteFrameName("help01.webp");
+    auto picture = engine::Sprite::createWithSpriteFrameName(WordedFrameName("help01"));
     picture->setPosition(kPagePicturePosition);
     auto pointer = engine::Sprite::createWithSpriteFrameName("arrow.webp");
     pointer->setPosition(picture->getAnchorPointInPoints() + kPointerOffset);
@@ -163,7 +163,7 @@ void HelpPopup::ShowIllustratedPage() {
     pageGroup_->setVisible(true);
     blockGroup_->setVisible(false);
     popup_parts::SetFittedText(pageText, Text(TEXT_HELP_PAGE_FIRST + page), kTextFontSize, kTextArea.height);
-    pagePicture->setSpriteFrame("help0" + MyUtil::IntToString(page + 1) + ".webp");
+    pagePicture->setSpriteFrame(WordedFrameName("help0" + MyUtil::IntToString(page + 1)));
 }
 
 void HelpPopup::ShowBlockPage() {

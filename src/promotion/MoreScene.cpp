@@ -7,6 +7,7 @@
 #include "bridge/NetworkManager.h"
 #include "core/MainManager.h"
 #include "core/SceneRouter.h"
+#include "core/TextManager.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "promotion/MoreManager.h"
 
@@ -21,6 +23,15 @@ namespace {
 
 constexpr const char* kTag = "MoreScene";
 const engine::Color3B kPressedTint(125, 147, 185);
+// The title across the top of the background, in the background's pixels: within the middle 720
+// (all a portrait screen shows of the wide picture) and clear of the close button at the right.
+constexpr float kTitleFontSize = 46.f;
+const engine::Size kTitleBox(560.f, 110.f);
+constexpr float kTitleLeftOfCentre = 40.f;
+constexpr float kTitleCentreBelowTop = 70.f;
+const engine::Color4B kTitleColour(255, 236, 160, 255);
+const engine::Color4B kTitleOutline(40, 30, 90, 255);
+constexpr int kTitleOutlineSize = 3;
 
 engine::Director* Director() { return engine::Director::getInstance(); }
 
@@ -75,6 +86,20 @@ void MoreScene::AddBackground(const engine::Size& visible) {
     addChild(background);
     const engine::Size size = background->getContentSize();
     if (size.width > 0.f && size.height > 0.f) k_ = std::min(visible.width / size.width, visible.height / size.height);
+    AddTitle(background.get());
+}
+
+// The server's pictures are one set for every player and carry no words; the title is the game's,
+// in the player's language.
+void MoreScene::AddTitle(engine::Sprite* background) {
+    const engine::Size size = background->getContentSize();
+    auto title = engine::Label::createWithSystemFont(TextManager::GetInstance()->GetText(TEXT_MORE_GAMES_TITLE), "",
+                                                     kTitleFontSize, kTitleBox, engine::TextHAlignment::CENTER,
+                                                     engine::TextVAlignment::CENTER);
+    title->setTextColor(kTitleColour);
+    title->enableOutline(kTitleOutline, kTitleOutlineSize);
+    title->setPosition(size.width / 2.f - kTitleLeftOfCentre, size.height - kTitleCentreBelowTop);
+    background->addChild(title.get());
 }
 
 void MoreScene::AddIcon(int index, int row, int column, const engine::Size& visible) {

@@ -44,6 +44,7 @@ private:
     MoreScene() = default;
     void Build();
     void AddBackground(const engine::Size& visible);
+    void AddTitle(engine::Sprite* background);
     void AddIcon(int index, int row, int column, const engine::Size& visible);
     void AddCloseButton(const engine::Size& visible);
     void AddMoreButton(const engine::Size& visible);

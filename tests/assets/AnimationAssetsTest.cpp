@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "AssetFolder.h"
+#include "common/LocalisedFrameName.h"
+#include "core/MainManager.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/anim/AnimationCatalog.h"
+#include "tools/assetgen/anim/AnimationRegions.h"
 #include "tools/assetgen/anim/AnimationWriter.h"
 
 namespace {
+
+bool ShowsWords(const engine::SkeletonData& data) {
+    for (const engine::AtlasRegionDef& region : data.atlas.regions)
+        if (assetgen::animationRegionHasWords(region.name)) return true;
+    return false;
+}
 
 TEST(AnimationAssets, EveryPlayedAnimationLoadsWithItsPictures) {
     AssetFolder folder;
@@ -32,6 +42,36 @@ TEST(AnimationAssets, EveryPlayedAnimationLoadsWithItsPictures) {
             }
         }
     }
+}
+
+// The atlas the game picks in each language holds every picture the animation shows, and one
+// with words ("CLEAR!", "DANGER!" ...) has its own atlas in every language but English.
+TEST(AnimationAssets, EveryLanguageFindsItsAtlasOfEachAnimation) {
+    AssetFolder folder;
+    ASSERT_TRUE(assetgen::writeAnimations(folder.path()));
+    folder.useAsAssetFolder();
+    const int savedLanguage = MainManager::GetInstance()->languageIndex;
+    const std::vector<std::string> codes = assetgen::languageCodes();
+    int worded = 0;
+    for (const assetgen::PlayedAnimations& played : assetgen::playedAnimations()) {
+        const std::string english = "spine/" + played.file + ".atlas";
+        auto englishData = engine::SkeletonData::load("spine/" + played.file + ".json", english);
+        ASSERT_TRUE(englishData) << played.file;
+        const bool showsWords = ShowsWords(*englishData);
+        worded += showsWords;
+        for (int index = 0; index < static_cast<int>(codes.size()); ++index) {
+            MainManager::GetInstance()->languageIndex = index;
+            const std::string atlas = AnimationAtlasFile(played.file);
+            EXPECT_EQ(atlas != english, showsWords && codes[index] != assetgen::kEnglishCode)
+                << atlas << " " << codes[index];
+            auto data = engine::SkeletonData::load("spine/" + played.file + ".json", atlas);
+            ASSERT_TRUE(data) << atlas;
+            for (const engine::AtlasRegionDef& region : englishData->atlas.regions)
+                EXPECT_NE(data->atlas.find(region.name), nullptr) << atlas << " lacks " << region.name;
+        }
+    }
+    MainManager::GetInstance()->languageIndex = savedLanguage;
+    EXPECT_GE(worded, 5) << "the result words, the warnings, the bonuses and the new-stage tag";
 }
 
 TEST(AnimationAssets, EffectsLastAsLongAsTheGameExpects) {

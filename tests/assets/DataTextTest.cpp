@@ -12,7 +12,7 @@ namespace {
 
 const char* const kLanguageCodes[] = {"ko", "en", "ja", "zh-CN", "zh-TW", "de", "it", "es",
                                       "fr", "id", "pt", "vi",    "tr",    "th", "ru", "hi"};
-constexpr int kTextCount = 62;
+constexpr int kTextCount = 63;
 constexpr int kHelpFirst = 18;
 constexpr int kHelpLast = 34;  // nine help pages and eight special-block explanations
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/art/Captions.h"
@@ -58,6 +59,34 @@ TEST(AssetGenerator, PackedRectanglesStayInsideThePageAndNeverOverlap) {
 TEST(AssetGenerator, PackingRefusesWhatCannotFitOnePage) {
     EXPECT_FALSE(packRects({{3000, 10}}, 2048, 2).fits);
     EXPECT_FALSE(packRects(std::vector<PackSize>(20, {1000, 1000}), 2048, 2).fits);
+}
+
+// Twenty 1000 x 1000 pictures need several pages: a paged sheet spreads them over "big",
+// "big_2" ... each within the page limit and each picture on exactly one; a sheet that is not
+// paged refuses them.
+TEST(AssetGenerator, APagedSheetSpreadsOverPagesWhatOnePageCannotHold) {
+    SheetPlan plan{"big", {}, true};
+    for (int i = 0; i < 20; ++i)
+        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(1000, 1000); }});
+    std::vector<BuiltSheet> pages;
+    ASSERT_TRUE(buildSheetPages(plan, pages));
+    ASSERT_GE(pages.size(), 5u);  // four pictures at most on a 2048 page
+    std::set<std::string> placed;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_EQ(pages[page].name, page == 0 ? std::string("big") : "big_" + std::to_string(page + 1));
+        EXPECT_EQ(pages[page].definition.textureFile, pages[page].name + ".webp");
+        EXPECT_LE(pages[page].page.width(), kMaxPageSide);
+        EXPECT_LE(pages[page].page.height(), kMaxPageSide);
+        for (const engine::SheetFrameDef& frame : pages[page].definition.frames)
+            EXPECT_TRUE(placed.insert(frame.name).second) << frame.name;
+    }
+    EXPECT_EQ(placed.size(), plan.frames.size());
+
+    plan.paged = false;
+    BuiltSheet one;
+    EXPECT_FALSE(buildSheet(plan, one));
+    pages.clear();
+    EXPECT_FALSE(buildSheetPages(plan, pages));
 }
 
 TEST(AssetGenerator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {

@@ -10,7 +10,10 @@
 #include <set>
 
 #include "AssetFolder.h"
+#include "core/GlobalTextList.h"
 #include "engine/render/Image.h"
+#include "tools/assetgen/art/Text.h"
+#include "tools/assetgen/data/texts/TextTable.h"
 #include "tools/assetgen/promotion/PromotionSample.h"
 
 namespace {
@@ -49,6 +52,35 @@ TEST(PromotionSample, TheDocumentNamesFourteenGamesAndEveryPictureItNamesDecodes
         EXPECT_TRUE(PictureDecodes(folder, game["IMG_URL"].asString())) << game["AOS_PACKAGE"].asString();
     }
     EXPECT_EQ(packages.size(), 14u);
+}
+
+// The server's pictures are one set for every player, so the only words on them are the games'
+// names; the game writes the more-games title itself, and the maker's catalogue page has that
+// title in every language.
+TEST(PromotionSample, ThePicturesCarryOnlyTheGamesNamesAndTheCatalogueSpeaksEveryLanguage) {
+    AssetFolder out;
+    assetgen::DrawnTexts drawn;
+    ASSERT_TRUE(assetgen::writePromotionSample(out.path()));
+    Json::Value names;
+    std::string errors;
+    std::istringstream list(
+        ReadFile(out.file(assetgen::kPromotionSampleFolder) + "/" + assetgen::kPromotionSampleNames));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), list, &names, &errors)) << errors;
+    std::set<std::string> gameNames;
+    for (const Json::Value& game : names["games"]) gameNames.insert(game["name"].asString());
+    for (const std::string& text : drawn.texts()) {
+        if (text.empty()) continue;
+        EXPECT_TRUE(gameNames.count(text)) << "a server picture says \"" << text << "\"";
+    }
+
+    const std::string page = ReadFile(out.file(assetgen::kMakerGamesPage));
+    for (const assetgen::LanguageTexts& language : assetgen::languageTexts()) {
+        const std::string opening = std::string(language.code) == "en"
+                                        ? std::string("<h1 id=\"en\">")
+                                        : std::string(" lang=\"") + language.code + "\">";
+        const std::string heading = opening + (*language.texts)[TEXT_MORE_GAMES_TITLE] + "</h1>";
+        EXPECT_NE(page.find(heading), std::string::npos) << heading;
+    }
 }
 
 }  // namespace

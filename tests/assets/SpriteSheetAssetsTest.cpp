@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetFolder.h"
+#include "common/LocalisedFrameName.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/GraphicsAssets.h"
@@ -10,16 +11,20 @@
 
 namespace {
 
-// The sheets in the order the game's start-up loads them.
+// The sheets in the order the game's start-up loads them, before the words sheets.
 const char* const kGameSheets[] = {
     "pList/clipping.plist", "pList/block.plist", "pList/frame.plist", "pList/ball.plist", "pList/flag.plist",
     "pList/gdpr.plist", "pList/1_main.plist", "pList/2_slide_menu.plist", "pList/3_ingame.plist", "pList/4_shop.plist",
-    "pList/5_result.plist", "pList/6_help.plist", "pList/7_pop.plist",
-    // the pictures with words of each language but English, one loaded per game
-    "pList/words_ko.plist", "pList/words_ja.plist", "pList/words_zh-CN.plist", "pList/words_zh-TW.plist",
-    "pList/words_de.plist", "pList/words_it.plist", "pList/words_es.plist", "pList/words_fr.plist",
-    "pList/words_id.plist", "pList/words_pt.plist", "pList/words_vi.plist", "pList/words_tr.plist",
-    "pList/words_th.plist", "pList/words_ru.plist", "pList/words_hi.plist"};
+    "pList/5_result.plist", "pList/6_help.plist", "pList/7_pop.plist"};
+constexpr int kEnglishLanguageIndex = 1;
+
+// The pages of every language's words sheet as the game finds them in the asset folder.
+std::vector<std::string> WordsSheetPagesOfEveryLanguage() {
+    std::vector<std::string> pages;
+    for (int index = 0; index < static_cast<int>(assetgen::languageCodes().size()); ++index)
+        for (const std::string& page : WordsSheetFiles(index)) pages.push_back(page);
+    return pages;
+}
 
 struct ExpectedSize {
     const char* frame;
@@ -55,6 +60,14 @@ TEST(SpriteSheetAssets, EveryFrameTheGameCanNameLoadsThroughTheEngine) {
     folder.useAsAssetFolder();
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : kGameSheets) EXPECT_TRUE(cache->addSpriteFramesWithFile(sheet)) << sheet;
+    // The words sheets have outgrown one page; each language's pages are all found.
+    EXPECT_TRUE(WordsSheetFiles(kEnglishLanguageIndex).empty());
+    for (int index = 0; index < static_cast<int>(assetgen::languageCodes().size()); ++index)
+        if (index != kEnglishLanguageIndex) {
+            EXPECT_GE(WordsSheetFiles(index).size(), 2u) << index;
+        }
+    for (const std::string& page : WordsSheetPagesOfEveryLanguage())
+        EXPECT_TRUE(cache->addSpriteFramesWithFile(page)) << page;
 
     std::vector<std::string> names = assetgen::requestedFrameNames();
     EXPECT_GT(names.size(), 700u);
@@ -69,12 +82,19 @@ TEST(SpriteSheetAssets, EveryFrameTheGameCanNameLoadsThroughTheEngine) {
 }
 
 TEST(SpriteSheetAssets, TheGeneratorDrawsExactlyTheGameSheetsWithinOnePageEach) {
+    std::vector<std::string> expected(std::begin(kGameSheets), std::end(kGameSheets));
     std::vector<assetgen::BuiltSheet> sheets;
     ASSERT_TRUE(assetgen::buildSpriteSheets(sheets));
-    ASSERT_EQ(sheets.size(), std::size(kGameSheets));
+    // After the screens' sheets, each language's words pages, numbered from the first.
+    for (const std::string& code : assetgen::languageCodes())
+        for (int page = 1; code != assetgen::kEnglishCode && sheets.size() > expected.size() &&
+                           sheets[expected.size()].name == assetgen::sheetPageName(assetgen::wordsSheetName(code), page);
+             ++page)
+            expected.push_back(assetgen::sheetPlistPath(sheets[expected.size()].name));
+    ASSERT_EQ(sheets.size(), expected.size());
     std::set<std::string> frames;
     for (size_t i = 0; i < sheets.size(); ++i) {
-        EXPECT_EQ(assetgen::sheetPlistPath(sheets[i].name), kGameSheets[i]);
+        EXPECT_EQ(assetgen::sheetPlistPath(sheets[i].name), expected[i]);
         EXPECT_LE(sheets[i].page.width(), assetgen::kMaxPageSide);
         EXPECT_LE(sheets[i].page.height(), assetgen::kMaxPageSide);
         for (const engine::SheetFrameDef& frame : sheets[i].definition.frames)

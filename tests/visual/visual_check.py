@@ -1,8 +1,12 @@
 """The visual checks of the gallery's screens against the committed references.
 
+  visual_check.py --game G --screen pause --failures DIR
+      draws the screen in every checked language and compares each with its reference
+      (references/pause-<lang>.png); on a difference writes DIR/<name>.new.png and
+      DIR/<name>.diff.png, names them and exits 1. A screen placed after the game's end finds that
+      end once for all its languages.
   visual_check.py --game G --reference references/pause-en.png --failures DIR
-      draws the screen in that language, compares it; on a difference writes DIR/<name>.new.png
-      and DIR/<name>.diff.png, names them and exits 1
+      the same for one reference
   visual_check.py --game G --complete
       fails when a screen of the table lacks a reference in a checked language, or a reference
       belongs to no screen
@@ -30,22 +34,25 @@ from screens import CHECKED_LANGUAGES, screens_named  # noqa: E402
 REFERENCES = HERE / "references"
 
 
-def _draw_small(game, screen, language):
+def _draw_small(game, screen, language, known_end=None):
     with tempfile.TemporaryDirectory(prefix="visual-") as folder:
         picture = Path(folder) / "screen.png"
-        render.render(game, screen, language, picture)
+        render.render(game, screen, language, picture, known_end)
         with Image.open(picture) as full:
             return shrink(full)
 
 
 def _screen_and_language(reference):
-    name, language = Path(reference).stem.rsplit("-", 1)
-    return screens_named([name])[0], language
+    stem = Path(reference).stem
+    for language in CHECKED_LANGUAGES:
+        if stem.endswith("-" + language):
+            return screens_named([stem[:-len(language) - 1]])[0], language
+    raise ValueError(f"{reference}: no language of the game ends its name")
 
 
-def check(game, reference, failures):
+def check(game, reference, failures, known_end=None):
     screen, language = _screen_and_language(reference)
-    candidate = _draw_small(game, screen, language)
+    candidate = _draw_small(game, screen, language, known_end)
     with Image.open(reference) as stored:
         comparison = Comparison(stored.convert("RGB"), candidate)
     stem = Path(reference).stem
@@ -62,6 +69,20 @@ def check(game, reference, failures):
           f"  reference:  {reference}\n  new:        {new_picture}\n  difference: {difference}\n"
           f"  if the change is intended: scripts/update-references.sh --screens {screen.name}")
     return 1
+
+
+def check_screen(game, name, failures):
+    screen = screens_named([name])[0]
+    known_end = render.end_frame(game, screen)
+    failed = 0
+    for _, language in _checked([screen]):
+        reference = REFERENCES / f"{screen.name}-{language}.png"
+        if not reference.exists():
+            print(f"no reference {reference.name}: run scripts/update-references.sh --screens {screen.name}")
+            failed = 1
+            continue
+        failed |= check(game, reference, failures, known_end)
+    return failed
 
 
 def _expected_references():
@@ -85,12 +106,14 @@ def complete():
 def update(game, names, jobs):
     screens = screens_named(names)
     REFERENCES.mkdir(exist_ok=True)
-
-    def draw(job):
-        screen, language = job
-        _draw_small(game, screen, language).save(REFERENCES / f"{screen.name}-{language}.png", optimize=True)
-
     with ThreadPoolExecutor(max_workers=jobs) as pool:
+        ends = dict(zip([screen.name for screen in screens], pool.map(lambda s: render.end_frame(game, s), screens)))
+
+        def draw(job):
+            screen, language = job
+            picture = _draw_small(game, screen, language, ends[screen.name])
+            picture.save(REFERENCES / f"{screen.name}-{language}.png", optimize=True)
+
         list(pool.map(draw, _checked(screens)))
     for stale in set(path.name for path in REFERENCES.glob("*.png")) - _expected_references():
         (REFERENCES / stale).unlink()
@@ -102,6 +125,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", required=True)
     parser.add_argument("--reference")
+    parser.add_argument("--screen")
     parser.add_argument("--failures", default=str(HERE.parents[1] / "build" / "visual-failures"))
     parser.add_argument("--complete", action="store_true")
     parser.add_argument("--update", action="store_true")
@@ -113,12 +137,14 @@ def main():
             return update(options.game, [name for name in options.screens.split(",") if name], options.jobs)
         if options.complete:
             return complete()
+        if options.screen:
+            return check_screen(options.game, options.screen, options.failures)
         if options.reference:
             return check(options.game, options.reference, options.failures)
     except (render.NotReached, ValueError) as error:
         print(error)
         return 1
-    parser.error("one of --reference, --complete or --update")
+    parser.error("one of --screen, --reference, --complete or --update")
 
 
 if __name__ == "__main__":

@@ -154,6 +154,27 @@ const std::vector<std::string>& wordedFrameBases() {
         "multi_lose_text",
         "multi_draw_text",
         "common_cancel_bt",
+        "stage_popup",
+        "classic_popup",
+        "100balls_popup",
+        "multi_popup",
+        "reward_text",
+        "playtime_get",
+        "main_playtime_get",
+        "ad_reward_main",
+        "reward02_text",
+        "everyday_bt_ok2",
+        "top_text_line",
+        "top_classic",
+        "top_100ball",
+        "top_multi",
+        "bottom_bt_drop_free",
+        "bottom_bt_drop_ruby",
+        "help03",
+        "help05",
+        "help06",
+        "help07",
+        "help08",
     };
     return bases;
 }
@@ -179,7 +200,9 @@ std::string rewardAdResultFrameName(const std::string& languageCode) {
 
 std::string stageClearFrameName(int stars) { return numbered("stage_clear%d.webp", stars); }
 
-std::string helpPageFrameName(int page) { return numbered("help%02d.webp", page); }
+std::string helpPageBase(int page) { return numbered("help%02d", page); }
+
+std::string helpPageFrameName(int page) { return helpPageBase(page) + ".webp"; }
 
 std::string hardFrameName(int mask) { return numbered("frame%02d.webp", mask); }
 

@@ -72,6 +72,7 @@ constexpr int kStageClearFrames = 3;   // stage_clear0 .. 2
 constexpr int kHelpPages = 9;          // help01 .. help09
 constexpr int kHardFrameMasks = 15;    // frame01 .. frame15
 std::string stageClearFrameName(int stars);
+std::string helpPageBase(int page);  // "help03"
 std::string helpPageFrameName(int page);
 std::string hardFrameName(int mask);
 

@@ -12,11 +12,8 @@ namespace assetgen {
 
 bool buildSpriteSheets(std::vector<BuiltSheet>& out) {
     out.clear();
-    for (const SheetPlan& plan : spriteSheetPlans()) {
-        BuiltSheet sheet;
-        if (!buildSheet(plan, sheet)) return false;
-        out.push_back(std::move(sheet));
-    }
+    for (const SheetPlan& plan : spriteSheetPlans())
+        if (!buildSheetPages(plan, out)) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/Output.h"
 #include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/anim/AnimationRegions.h"
@@ -23,9 +24,25 @@ std::set<std::string> regionNames(const engine::AnimationFileDef& file) {
     return names;
 }
 
+bool hasWords(const AnimationFileSpec& spec) {
+    for (const std::string& name : regionNames(spec.file))
+        if (animationRegionHasWords(name)) return true;
+    return false;
+}
+
+bool writeAtlas(const AnimationFileSpec& spec, const std::string& languageCode, const std::string& outDir) {
+    engine::AtlasDef atlas;
+    Canvas page;
+    const std::string name = spec.name + languageSuffix(languageCode);
+    return buildAnimationAtlas(spec, atlas, page, languageCode) &&
+           writePicture(joinPath(outDir, "spine/" + atlas.pageFile), page) &&
+           writeTextFile(joinPath(outDir, "spine/" + name + ".atlas"), engine::writeAtlas(atlas));
+}
+
 }  // namespace
 
-bool buildAnimationAtlas(const AnimationFileSpec& spec, engine::AtlasDef& atlas, Canvas& page) {
+bool buildAnimationAtlas(const AnimationFileSpec& spec, engine::AtlasDef& atlas, Canvas& page,
+                         const std::string& languageCode) {
     std::vector<std::string> names;
     std::vector<Canvas> pictures;
     std::vector<PackSize> sizes;
@@ -35,7 +52,7 @@ bool buildAnimationAtlas(const AnimationFileSpec& spec, engine::AtlasDef& atlas,
             return false;
         }
         names.push_back(name);
-        pictures.push_back(paintAnimationRegion(name));
+        pictures.push_back(paintAnimationRegion(name, languageCode));
         sizes.push_back({pictures.back().width(), pictures.back().height()});
     }
     PackResult packed = packRects(sizes, kMaxAtlasPage, 2);
@@ -44,7 +61,7 @@ bool buildAnimationAtlas(const AnimationFileSpec& spec, engine::AtlasDef& atlas,
         return false;
     }
     atlas = {};
-    atlas.pageFile = spec.name + ".png";
+    atlas.pageFile = spec.name + languageSuffix(languageCode) + ".png";
     atlas.pageWidth = packed.pageWidth;
     atlas.pageHeight = packed.pageHeight;
     page = Canvas(packed.pageWidth, packed.pageHeight);
@@ -61,12 +78,14 @@ bool writeAnimations(const std::string& outDir) {
     std::atomic<bool> ok{true};
     parallelFor(specs.size(), [&](size_t i) {
         const AnimationFileSpec& spec = specs[i];
-        engine::AtlasDef atlas;
-        Canvas page;
-        std::string base = joinPath(outDir, "spine/" + spec.name);
-        bool written = buildAnimationAtlas(spec, atlas, page) && writePicture(joinPath(outDir, "spine/" + atlas.pageFile), page) &&
-                       writeTextFile(base + ".atlas", engine::writeAtlas(atlas)) &&
-                       writeTextFile(base + ".json", engine::writeAnimationJson(spec.file));
+        bool written =
+            writeAtlas(spec, kEnglishCode, outDir) &&
+            writeTextFile(joinPath(outDir, "spine/" + spec.name + ".json"), engine::writeAnimationJson(spec.file));
+        // An animation showing words gets an atlas per language beside the English one; its
+        // skeleton is the same for all.
+        if (hasWords(spec))
+            for (const std::string& code : languageCodes())
+                if (code != kEnglishCode) written = writeAtlas(spec, code, outDir) && written;
         if (!written) ok = false;
     });
     return ok;

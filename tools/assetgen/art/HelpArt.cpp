@@ -64,7 +64,7 @@ struct MiniBoard {
         for (int i = 1; i <= count; ++i) c.fill(circle(from + (to - from) * (i / float(count + 1)), 3.5f), rgb(255, 255, 255, 200));
     }
     void sign(const std::string& text, Vec2 centre, const Rgba& outline) {
-        drawText(c, text, Box::centred(centre, 240, 50), titleStyle(36.f, outline));
+        drawText(c, text, Box::centred(centre, 440, 60), titleStyle(36.f, outline));
     }
 };
 
@@ -87,13 +87,13 @@ Canvas hitPage() {
     return m.c;
 }
 
-Canvas descendPage() {
+Canvas descendPage(const std::string& code) {
     MiniBoard m;
     m.row(3, {2, 0, 3, 0, 0, 4, 0, 0, 2, 0, 5, 0});
     m.row(4, {0, 6, 0, 0, 7, 0, 0, 3, 0, 0, 0, 1});
     for (float x : {120.f, 260.f, 400.f}) icons::chevron(m.c, Box::centred({x, 300}, 40, 30), icons::Direction::DOWN, rgb(255, 220, 80));
     m.c.fill(roundRect(Box{20, 346, 500, 356}, 4.f), rgb(240, 60, 70, 200));
-    m.sign("DANGER", {260, 60}, rgb(160, 30, 50));
+    m.sign(pictureWord("DANGER", code), {260, 60}, rgb(160, 30, 50));
     return m.c;
 }
 
@@ -114,26 +114,27 @@ Canvas thunderPage() {
     return c;
 }
 
-Canvas extraBallsPage() {
-    Canvas c = itemPage([](Canvas& c, const Box& b) { icons::extraBalls(c, b); }, Tone::TEAL, "+ BALLS");
+Canvas extraBallsPage(const std::string& code) {
+    Canvas c =
+        itemPage([](Canvas& c, const Box& b) { icons::extraBalls(c, b); }, Tone::TEAL, pictureWord("+ BALLS", code));
     for (int i = 0; i < 9; ++i) icons::ball(c, Box::centred({230.f + (i % 3) * 40, 150.f + (i / 3) * 30}, 18, 18), palette::kWhite);
     return c;
 }
 
-Canvas undoPage() {
-    return itemPage([](Canvas& c, const Box& b) { icons::undoArrow(c, b); }, Tone::PURPLE, "UNDO");
+Canvas undoPage(const std::string& code) {
+    return itemPage([](Canvas& c, const Box& b) { icons::undoArrow(c, b); }, Tone::PURPLE, pictureWord("UNDO", code));
 }
 
-Canvas dropPage() {
+Canvas dropPage(const std::string& code) {
     MiniBoard m;
     m.row(0, {4, 0, 6, 0, 3, 0, 0, 5, 0, 2, 0, 7});
     for (int i = 0; i < 6; ++i) m.ball({100.f + i * 60, 120.f + (i % 2) * 60}, 16.f);
     for (float x : {160.f, 280.f, 400.f}) icons::chevron(m.c, Box::centred({x, 260}, 36, 26), icons::Direction::DOWN, palette::kWhite);
-    m.sign("END SHOT", {260, 320}, rgb(150, 70, 10));
+    m.sign(pictureWord("END SHOT", code), {260, 320}, rgb(150, 70, 10));
     return m.c;
 }
 
-Canvas starsPage() {
+Canvas starsPage(const std::string& code) {
     MiniBoard m;
     Canvas track(420, 30), fill(300, 30);
     drawGaugeTrack(track, track.box());
@@ -145,7 +146,7 @@ Canvas starsPage() {
         if (i < 2) icons::star(m.c, star);
         else icons::emptyStar(m.c, star);
     }
-    m.sign("SCORE", {260, 90}, rgb(150, 90, 10));
+    m.sign(pictureWord("SCORE", code), {260, 90}, rgb(150, 90, 10));
     return m.c;
 }
 
@@ -162,7 +163,11 @@ Canvas shopPage() {
 
 }  // namespace
 
-WordedArtList helpWordedArt() { return {{"help_pop", helpBoard}}; }
+// The page pictures with words; the others (aiming, hits, thunder, the shop) carry numbers only.
+WordedArtList helpWordedArt() {
+    return {{"help_pop", helpBoard},     {helpPageBase(3), descendPage}, {helpPageBase(5), extraBallsPage},
+            {helpPageBase(6), undoPage}, {helpPageBase(7), dropPage},    {helpPageBase(8), starsPage}};
+}
 
 FrameArtList helpSheetArt() {
     FrameArtList frames = {
@@ -181,9 +186,9 @@ FrameArtList helpSheetArt() {
                                 [](Canvas& c, const Box& b) { icons::chevron(c, b, icons::Direction::RIGHT); });
          }},
     };
-    const std::function<Canvas()> pages[kHelpPages] = {aimPage,  hitPage,  descendPage, thunderPage, extraBallsPage,
-                                                       undoPage, dropPage, starsPage,   shopPage};
-    for (int page = 1; page <= kHelpPages; ++page) frames.push_back({helpPageFrameName(page), pages[page - 1]});
+    const std::pair<int, std::function<Canvas()>> numberedPages[] = {
+        {1, aimPage}, {2, hitPage}, {4, thunderPage}, {9, shopPage}};
+    for (const auto& [page, paint] : numberedPages) frames.push_back({helpPageFrameName(page), paint});
     for (FrameArt& frame : inLanguage(helpWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     return frames;
 }

@@ -2,9 +2,11 @@
 // item buttons, the aiming bar, the guide dot and the tutorial hand.
 #include <cmath>
 
+#include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/SheetArt.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/words/PictureWords.h"
 
 namespace assetgen {
 namespace {
@@ -29,9 +31,9 @@ Canvas topPanel() {
 }
 
 // 66 wide: centred at x 144 it ends at 177, clear of the score's digits that start at 180.
-Canvas scoreCaption() {
+Canvas scoreCaption(const std::string& code) {
     Canvas c(66, 28);
-    drawPill(c, c.box().grown(-1), rgb(255, 196, 40), "SCORE", rgb(70, 40, 10));
+    drawPill(c, c.box().grown(-1), rgb(255, 196, 40), pictureWord("SCORE", code), rgb(70, 40, 10));
     return c;
 }
 
@@ -52,32 +54,34 @@ Canvas starMark() {
 void captionedWell(Canvas& c, const Box& well, const std::string& caption) {
     c.fill(roundRect(well, 14.f), rgb(24, 22, 56, 220));
     c.stroke(roundRect(well, 14.f), 2.f, rgb(255, 255, 255, 40));
-    drawText(c, caption, Box{well.x0 + 12, well.y0 + 4, well.x1 - 12, well.y0 + 24}, smallCaption(18.f, rgb(255, 214, 90)));
+    // 28 high: room for the marks above and below the line of Thai, Devanagari and Vietnamese.
+    drawText(c, caption, Box{well.x0 + 12, well.y0 + 2, well.x1 - 12, well.y0 + 30},
+             smallCaption(18.f, rgb(255, 214, 90)));
 }
 
 // 440 wide, so it stands clear of the ball-skin and pause buttons at the top corners.
-Canvas classicTop() {
+Canvas classicTop(const std::string& code) {
     Canvas c(440, 92);
-    captionedWell(c, Box{4, 4, 216, 88}, "BEST");
-    captionedWell(c, Box{224, 4, 436, 88}, "SCORE");
+    captionedWell(c, Box{4, 4, 216, 88}, pictureWord("BEST", code));
+    captionedWell(c, Box{224, 4, 436, 88}, pictureWord("SCORE", code));
     icons::trophy(c, Box::centred({34, 60}, 30, 30));
     return c;
 }
 
-Canvas hundredTop() {
+Canvas hundredTop(const std::string& code) {
     Canvas c(420, 92);
-    captionedWell(c, Box{6, 4, 414, 88}, "100 BALLS");
+    captionedWell(c, Box{6, 4, 414, 88}, pictureWord("100 BALLS", code));
     return c;
 }
 
 // Versus: two team plates joined by a VS badge; flags, names, counts and balls sit on them.
-Canvas versusTop() {
+Canvas versusTop(const std::string& code) {
     Canvas c(720, 120);
     c.fill(roundRect(Box{4, 30, 352, 116}, 18.f), rgb(40, 90, 200, 230));
     c.fill(roundRect(Box{368, 30, 716, 116}, 18.f), rgb(200, 50, 70, 230));
     c.fill(circle({360, 73}, 30.f), rgb(20, 18, 50));
     c.fill(circle({360, 73}, 26.f), Paint::vertical(47, rgb(255, 220, 90), 99, rgb(255, 150, 40)));
-    drawText(c, "VS", Box::centred({360, 73}, 40, 30), titleStyle(26.f, rgb(120, 50, 10)));
+    drawText(c, pictureWord("VS", code), Box::centred({360, 73}, 50, 36), titleStyle(26.f, rgb(120, 50, 10)));
     return c;
 }
 
@@ -195,16 +199,25 @@ Canvas ballChangeButton() {
 
 }  // namespace
 
-FrameArtList ingameSheetArt() {
+WordedArtList ingameWordedArt() {
     return {
+        {"top_text_line", scoreCaption},
+        {"top_classic", classicTop},
+        {"top_100ball", hundredTop},
+        {"top_multi", versusTop},
+        {"bottom_bt_drop_free",
+         [](const std::string& code) { return tag(pictureWord("FREE", code), rgb(76, 190, 84), false); }},
+        {"bottom_bt_drop_ruby",
+         [](const std::string& code) { return tag(pictureWord("USE", code), rgb(236, 78, 120), true); }},
+    };
+}
+
+FrameArtList ingameSheetArt() {
+    FrameArtList frames = {
         {"top.webp", topPanel},
-        {"top_text_line.webp", scoreCaption},
         {"top_stage_gage00.webp", [] { return gauge(420, 28, false, Tone::YELLOW); }},
         {"top_stage_gage01.webp", [] { return gauge(420, 28, true, Tone::YELLOW); }},
         {"top_stage_gage_star00.webp", starMark},
-        {"top_classic.webp", classicTop},
-        {"top_100ball.webp", hundredTop},
-        {"top_multi.webp", versusTop},
         {"top_multi_gage00.webp", [] { return gauge(300, 22, false, Tone::TEAL); }},
         {"top_multi_gage01.webp", [] { return gauge(300, 22, true, Tone::TEAL); }},
         {"top_multi_time.webp", timeIcon},
@@ -222,14 +235,14 @@ FrameArtList ingameSheetArt() {
         {"game_btn_item2_off.webp", [] { return disabledCopy(itemButton(Tone::TEAL, [](Canvas& c, const Box& b) { icons::extraBalls(c, b); })); }},
         {"bottom_bt_drop.webp", dropButton},
         {"bottom_bt_drop_off.webp", [] { return disabledCopy(dropButton()); }},
-        {"bottom_bt_drop_free.webp", [] { return tag("FREE", rgb(76, 190, 84), false); }},
-        {"bottom_bt_drop_ruby.webp", [] { return tag("USE", rgb(236, 78, 120), true); }},
         {"bottom_bt_ruby.webp", undoButton},
         {"bottom_bt_ruby_off.webp", [] { return disabledCopy(undoButton()); }},
         {"ruby.webp", rubyBadge},
         {"guideline.webp", guideDot},
         {"finger.webp", finger},
     };
+    for (FrameArt& frame : inLanguage(ingameWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
+    return frames;
 }
 
 }  // namespace assetgen

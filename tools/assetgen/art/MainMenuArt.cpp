@@ -66,12 +66,6 @@ Canvas treasureButton(bool ready) {
     return c;
 }
 
-Canvas getTag() {
-    Canvas c(76, 32);
-    drawPill(c, c.box().grown(-2), rgb(240, 60, 80), "GET!", palette::kWhite);
-    return c;
-}
-
 Canvas connector(icons::Direction direction) {
     bool vertical = direction == icons::Direction::UP;
     Canvas c(vertical ? 30 : 46, vertical ? 46 : 30);
@@ -103,14 +97,14 @@ Canvas stageSlot(int stars) {
     return c;
 }
 
-Canvas adRewardMain() {
+Canvas adRewardMain(const std::string& code) {
     Canvas c(300, 80);
     Box face = buttonFace(c.box());
     drawButtonBody(c, c.box(), Tone::GREEN, 24.f);
     icons::film(c, Box::centred({48, face.centre().y}, 54, 54));
     TextStyle style = captionStyle(face.height(), Tone::GREEN);
     style.size = 40.f;
-    drawText(c, "FREE +30", Box{84, face.y0 + 6, 252, face.y1 - 6}, style);
+    drawText(c, pictureWord("FREE +30", code), Box{84, face.y0 + 6, 252, face.y1 - 6}, style);
     icons::ruby(c, Box::centred({272, face.centre().y}, 36, 36));
     return c;
 }
@@ -146,6 +140,8 @@ WordedArtList mainMenuWordedArt() {
         {"bottom_bt_classic", tile(Tone::BLUE, "CLASSIC", blocksIcon())},
         {"bottom_bt_multi", tile(Tone::RED, "VERSUS", [](Canvas& c, const Box& b) { icons::people(c, b); })},
         {"bottom_bt_100balls", tile(Tone::GREEN, "BALLS", textIcon("100"))},
+        {"ad_reward_main", adRewardMain},
+        {"main_playtime_get", [](const std::string& code) { return readyTag(pictureWord("GET!", code)); }},
     };
 }
 
@@ -162,14 +158,12 @@ FrameArtList mainMenuSheetArt() {
          [] { return roundButton(74, Tone::PURPLE, [](Canvas& c, const Box& b) { icons::dots(c, b); }); }},
         {"menu_option.webp",
          [] { return roundButton(74, Tone::GREY, [](Canvas& c, const Box& b) { icons::gear(c, b); }); }},
-        {"ad_reward_main.webp", adRewardMain},
         {"resources_ruby.webp", [] { return counter(230, [](Canvas& c, const Box& b) { icons::ruby(c, b); }); }},
         {"resources_star.webp", [] { return counter(222, [](Canvas& c, const Box& b) { icons::star(c, b); }); }},
         {"ruby_plus.webp",
          [] { return roundButton(40, Tone::GREEN, [](Canvas& c, const Box& b) { icons::plus(c, b); }); }},
         {"playtime_on.webp", [] { return treasureButton(true); }},
         {"playtime_off.webp", [] { return treasureButton(false); }},
-        {"main_playtime_get.webp", getTag},
         {"arrow_up.webp", [] { return connector(icons::Direction::UP); }},
         {"arrow_left.webp", [] { return connector(icons::Direction::LEFT); }},
         {"arrow_right.webp", [] { return connector(icons::Direction::RIGHT); }},

@@ -21,9 +21,9 @@ Canvas board(int width, int height, Tone tone, const std::string& title, const B
 
 Canvas rewardBoard() { return board(672, 440, Tone::YELLOW, "", {}); }
 
-Canvas rewardTitle() {
+Canvas rewardTitle(const std::string& code) {
     Canvas c(330, 72);
-    drawRibbon(c, Box{2, 2, 328, 66}, Tone::ORANGE, "REWARD!");
+    drawRibbon(c, Box{2, 2, 328, 66}, Tone::ORANGE, pictureWord("REWARD!", code));
     return c;
 }
 
@@ -103,12 +103,8 @@ Canvas matchBoard(const std::string& code) {
     for (float x : {200.f, 520.f}) drawWell(c, Box::centred({x, 120}, 200, 50), 20.f);
     c.fill(circle({360, 120}, 34.f), rgb(120, 30, 50));
     c.fill(circle({360, 120}, 30.f), Paint::vertical(90, rgb(255, 220, 90), 150, rgb(255, 150, 40)));
-    drawText(c, "VS", Box::centred({360, 120}, 44, 34), titleStyle(30.f, rgb(120, 50, 10)));
+    drawText(c, pictureWord("VS", code), Box::centred({360, 120}, 50, 34), titleStyle(30.f, rgb(120, 50, 10)));
     return c;
-}
-
-Canvas plainButton(int width, int height, Tone tone, const std::string& caption) {
-    return captionButton(width, height, tone, caption);
 }
 
 // A button whose words follow the language.
@@ -137,8 +133,10 @@ WordedArtList popupWordedArt() {
         {"common_exit_bt_no2", wordedButton(280, 90, Tone::RED, "No")},
         {"common_exit_bt_yes2", wordedButton(280, 90, Tone::GREEN, "Yes")},
         {"playtime_rewards_bt", wordedButton(280, 90, Tone::GREEN, "Take")},
+        {"everyday_bt_ok2", wordedButton(280, 90, Tone::GREEN, "OK")},
         {"common_cancel_bt", wordedButton(280, 90, Tone::RED, "Cancel")},
         {"ingame_option_popup", pauseBoard},
+        {"reward02_text", rewardTitle},
         {"bt_continue",
          [](const std::string& code) {
              return captionButton(340, 110, Tone::GREEN, pictureWord("Continue", code),
@@ -151,14 +149,12 @@ FrameArtList popupSheetArt() {
     FrameArtList frames = {
         {"common_popup.webp", rewardBoard},
         {"common_exit_popup.webp", [] { return board(673, 414, Tone::BLUE, "", {}); }},
-        {"reward02_text.webp", rewardTitle},
         {"item_ruby.webp", bigRuby},
         {"x_text.webp", timesSign},
         {"continue_popup.webp", continueBoard},
         {"continu_gage00.webp", [] { return gaugePart(false); }},
         {"continu_gage01.webp", [] { return gaugePart(true); }},
         {"bt_x.webp", [] { return roundButton(72, Tone::RED, [](Canvas& c, const Box& b) { icons::cross(c, b); }); }},
-        {"everyday_bt_ok2.webp", [] { return plainButton(280, 90, Tone::GREEN, "OK"); }},
     };
     for (FrameArt& frame : inLanguage(popupWordedArt(), kEnglishCode)) frames.push_back(std::move(frame));
     for (const WordedArt& button : pauseVariantArt())

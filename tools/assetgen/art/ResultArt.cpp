@@ -37,9 +37,9 @@ Canvas resultBoard(Tone tone, const std::string& title) {
     return c;
 }
 
-Canvas stageBoard() {
+Canvas stageBoard(const std::string& code) {
     Canvas c = resultBoard(Tone::BLUE, "");
-    drawText(c, "STAGE", Box{120, 106, 316, 158}, titleStyle(40.f, toneColours(Tone::BLUE).dark));
+    drawText(c, pictureWord("STAGE", code), Box{120, 106, 316, 158}, titleStyle(40.f, toneColours(Tone::BLUE).dark));
     for (int i = 0; i < 3; ++i) {
         Vec2 centre{146.f + 156 * i, 280.f};
         c.fill(circle(centre, 54.f), rgb(232, 222, 240));
@@ -48,33 +48,33 @@ Canvas stageBoard() {
     return c;
 }
 
-Canvas classicBoard() {
-    Canvas c = resultBoard(Tone::PURPLE, "CLASSIC");
+Canvas classicBoard(const std::string& code) {
+    Canvas c = resultBoard(Tone::PURPLE, pictureWord("CLASSIC", code));
     drawWell(c, Box{160, 184, 460, 262}, 18.f);
-    drawText(c, "BEST", Box{160, 186, 460, 206}, inkCaption(18.f));
-    drawText(c, "SCORE", Box{160, 280, 460, 310}, inkCaption(26.f));
+    drawText(c, pictureWord("BEST", code), Box{160, 184, 460, 210}, inkCaption(18.f));
+    drawText(c, pictureWord("SCORE", code), Box{160, 280, 460, 310}, inkCaption(26.f));
     return c;
 }
 
-Canvas hundredBoard() {
-    Canvas c = resultBoard(Tone::GREEN, "100 BALLS");
-    drawText(c, "SCORE", Box{160, 250, 460, 282}, inkCaption(28.f));
+Canvas hundredBoard(const std::string& code) {
+    Canvas c = resultBoard(Tone::GREEN, pictureWord("100 BALLS", code));
+    drawText(c, pictureWord("SCORE", code), Box{160, 250, 460, 282}, inkCaption(28.f));
     icons::ball(c, Box::centred({120, 330}, 40, 40), rgb(120, 200, 255));
     icons::ball(c, Box::centred({500, 330}, 40, 40), rgb(255, 170, 80));
     return c;
 }
 
 // No ribbon: the WIN / LOSE / DRAW words stand where a title would.
-Canvas versusBoard() {
+Canvas versusBoard(const std::string& code) {
     Canvas c = plainResultBoard();
     for (float x : {157.f, 438.f}) drawWell(c, Box::centred({x, 350}, 190, 150), 20.f);
-    drawText(c, "VS", Box::centred({300, 320}, 70, 50), titleStyle(40.f, rgb(120, 40, 40)));
+    drawText(c, pictureWord("VS", code), Box::centred({300, 320}, 70, 50), titleStyle(40.f, rgb(120, 40, 40)));
     return c;
 }
 
-Canvas rewardCaption() {
+Canvas rewardCaption(const std::string& code) {
     Canvas c(130, 34);
-    drawPill(c, c.box().grown(-2), rgb(255, 170, 40), "REWARD", palette::kWhite);
+    drawPill(c, c.box().grown(-2), rgb(255, 170, 40), pictureWord("REWARD", code), palette::kWhite);
     return c;
 }
 
@@ -167,6 +167,12 @@ WordedArtList resultWordedArt() {
         return [=](const std::string& code) { return resultButton(english, code, toneFor(base), iconFor(base)); };
     };
     return {
+        {"stage_popup", stageBoard},
+        {"classic_popup", classicBoard},
+        {"100balls_popup", hundredBoard},
+        {"multi_popup", versusBoard},
+        {"reward_text", rewardCaption},
+        {"playtime_get", [](const std::string& code) { return readyTag(pictureWord("GET!", code)); }},
         {"bt_retry", button("bt_retry", "Retry")},
         {"bt_next", button("bt_next", "Next")},
         {"multi_win_text", outcome("WIN", rgb(255, 190, 30), rgb(130, 60, 0))},
@@ -177,11 +183,6 @@ WordedArtList resultWordedArt() {
 
 FrameArtList resultSheetArt() {
     FrameArtList frames = {
-        {"stage_popup.webp", stageBoard},
-        {"classic_popup.webp", classicBoard},
-        {"100balls_popup.webp", hundredBoard},
-        {"multi_popup.webp", versusBoard},
-        {"reward_text.webp", rewardCaption},
         {"reward_gage00.webp", [] { return gaugePart(false); }},
         {"reward_gage01.webp", [] { return gaugePart(true); }},
         {"reward_item_ruby.webp", [] { return presentIcon(0, false); }},
@@ -190,12 +191,6 @@ FrameArtList resultSheetArt() {
         {"reward_item_ruby_on.webp", [] { return presentIcon(0, true); }},
         {"reward_item_boom_on.webp", [] { return presentIcon(1, true); }},
         {"reward_item_ball_on.webp", [] { return presentIcon(2, true); }},
-        {"playtime_get.webp",
-         [] {
-             Canvas c(76, 32);
-             drawPill(c, c.box().grown(-2), rgb(240, 60, 80), "GET!", palette::kWhite);
-             return c;
-         }},
         {"multi_win_box.webp", winBox},
         {"share_bt.webp",
          [] { return roundButton(76, Tone::BLUE, [](Canvas& c, const Box& b) { icons::share(c, b); }); }},

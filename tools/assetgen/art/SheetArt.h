@@ -17,13 +17,14 @@ struct WordedArt {
 using WordedArtList = std::vector<WordedArt>;
 // The pictures of the list in one language, named base + its suffix.
 FrameArtList inLanguage(const WordedArtList& pictures, const std::string& languageCode);
-WordedArtList popupWordedArt();      // dialog buttons, the treasure box and matchmaking boards
+WordedArtList popupWordedArt();      // dialog buttons, the reward title, the treasure box and matchmaking boards
 WordedArtList slideMenuWordedArt();  // the options menu's connect and privacy buttons
-WordedArtList resultWordedArt();     // retry, next, continue and the versus outcome words
+WordedArtList resultWordedArt();     // the boards, retry, next, the reward and present tags, the versus words
+WordedArtList ingameWordedArt();     // the HUD's captions, its versus sign and the drop button's tags
 WordedArtList shopWordedArt();       // the shop's title (its Korean and Japanese in the shop's sheet)
 WordedArtList shopMarkWordedArt();   // the shop's in-use and owned marks
-WordedArtList mainMenuWordedArt();   // the main menu's mode buttons
-WordedArtList helpWordedArt();       // the help board
+WordedArtList mainMenuWordedArt();   // the main menu's mode buttons, free-rubies button and present tag
+WordedArtList helpWordedArt();       // the help board and the page pictures with words
 // The pause and options buttons whose Korean and Japanese variants sit in their screens' sheets
 // (FrameNames.h localisedFrameBases); the other languages' in the words sheets.
 WordedArtList pauseVariantArt();

@@ -86,7 +86,30 @@ std::vector<Piece> pieces(const std::string& utf8) {
 
 }  // namespace
 
+namespace {
+
+thread_local DrawnTexts* recorder = nullptr;
+thread_local int drawingDepth = 0;
+
+// Marks one call of a drawing function; only the outermost one's text is collected.
+class DrawingCall {
+public:
+    explicit DrawingCall(const std::string& text) {
+        if (drawingDepth++ == 0 && recorder) recorder->add(text);
+    }
+    ~DrawingCall() { --drawingDepth; }
+    DrawingCall(const DrawingCall&) = delete;
+    DrawingCall& operator=(const DrawingCall&) = delete;
+};
+
+}  // namespace
+
+DrawnTexts::DrawnTexts() : outer_(recorder) { recorder = this; }
+
+DrawnTexts::~DrawnTexts() { recorder = outer_; }
+
 void drawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style) {
+    DrawingCall call(text);
     TextMask line = fittedLine(text, box, style);
     if (line.mask.empty()) return;
     float y = box.centre().y - line.mask.height() / 2.f;
@@ -118,6 +141,7 @@ std::vector<std::string> wrappedLines(const std::string& text, float width, floa
 
 float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
                     float lineSpacing) {
+    DrawingCall call(text);
     Fonts& fonts = Fonts::shared();
     const float lineHeight = style.size * lineSpacing;
     float top = box.y0;
@@ -132,6 +156,7 @@ float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, con
 }
 
 void drawCaption(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style) {
+    DrawingCall call(text);
     float oneLineSize = 0.f;
     fittedLine(text, box, style, &oneLineSize);
     const std::vector<Piece> parts = pieces(text);

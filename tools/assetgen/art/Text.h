@@ -3,6 +3,7 @@
 // and drop shadow, and left-aligned wrapped paragraphs.
 
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/raster/Canvas.h"
 
@@ -34,5 +35,22 @@ float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, con
 // paragraph fits the box's height (minSize when none does).
 float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
                          float lineSpacing = 1.3f);
+
+// While one is alive, every text handed to the drawing functions above on its thread is collected
+// as it was given (a caption that wraps counts once): the words checks read what a picture says.
+class DrawnTexts {
+public:
+    DrawnTexts();
+    ~DrawnTexts();
+    DrawnTexts(const DrawnTexts&) = delete;
+    DrawnTexts& operator=(const DrawnTexts&) = delete;
+
+    const std::vector<std::string>& texts() const { return texts_; }
+    void add(const std::string& text) { texts_.push_back(text); }
+
+private:
+    std::vector<std::string> texts_;
+    DrawnTexts* outer_;
+};
 
 }  // namespace assetgen

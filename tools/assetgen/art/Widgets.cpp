@@ -147,4 +147,10 @@ void drawPill(Canvas& canvas, const Box& box, const Rgba& fill, const std::strin
     drawText(canvas, text, box.grown(-box.height() * 0.15f), style);
 }
 
+Canvas readyTag(const std::string& text) {
+    Canvas c(76, 32);
+    drawPill(c, c.box().grown(-2), rgb(240, 60, 80), text, palette::kWhite);
+    return c;
+}
+
 }  // namespace assetgen

@@ -37,6 +37,8 @@ void drawGaugeTrack(Canvas& canvas, const Box& box);
 void drawGaugeFill(Canvas& canvas, const Box& box, Tone tone);
 // A small rounded label pill.
 void drawPill(Canvas& canvas, const Box& box, const Rgba& fill, const std::string& text, const Rgba& textColour);
+// The red tag over a present that is ready to take ("GET!" in the player's language).
+Canvas readyTag(const std::string& text);
 
 // Button caption style for a face of that height.
 TextStyle captionStyle(float faceHeight, Tone tone);

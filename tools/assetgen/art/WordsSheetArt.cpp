@@ -1,5 +1,6 @@
 // A words sheet: every picture with words of one language other than English, which the game
-// loads beside the sheets of its screens for that language only.
+// loads beside the sheets of its screens for that language only. It spreads over as many pages
+// as its pictures need.
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/art/SheetArt.h"
 
@@ -15,7 +16,7 @@ FrameArtList inLanguage(const WordedArtList& pictures, const std::string& langua
 
 FrameArtList wordsSheetArt(const std::string& languageCode) {
     FrameArtList frames = consentWordsArt(languageCode);
-    std::vector<WordedArtList> lists = {popupWordedArt(),    slideMenuWordedArt(), resultWordedArt(),
+    std::vector<WordedArtList> lists = {popupWordedArt(),    slideMenuWordedArt(), resultWordedArt(), ingameWordedArt(),
                                         shopMarkWordedArt(), mainMenuWordedArt(),  helpWordedArt()};
     // Korean and Japanese variants of these sit in the sheets of their screens.
     if (languageCode != "ko" && languageCode != "ja")

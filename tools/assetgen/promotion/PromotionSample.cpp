@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "core/GlobalTextList.h"
 #include "tools/assetgen/Output.h"
 #include "tools/assetgen/art/Icons.h"
-#include "tools/assetgen/promotion/GameIconArt.h"
 #include "tools/assetgen/art/Palette.h"
 #include "tools/assetgen/art/Widgets.h"
+#include "tools/assetgen/data/texts/TextTable.h"
+#include "tools/assetgen/promotion/GameIconArt.h"
 
 namespace assetgen {
 namespace {
@@ -59,14 +61,10 @@ Canvas GameIcon(const SampleGame& game) {
     return c;
 }
 
+// No words: the game writes its title over it in the player's language.
 Canvas Background(int width, int height) {
     Canvas c(width, height);
     c.fill(roundRect(c.box(), 0.f), Paint::vertical(0, rgb(36, 40, 96), static_cast<float>(height), rgb(70, 46, 140)));
-    // Within the middle 720 pixels (all a portrait screen shows of the wide picture), clear of the
-    // close button in the top-right corner.
-    const float middle = width / 2.f;
-    drawText(c, "More games from Vantorel", Box{middle - 320.f, 24, middle + 240.f, 100},
-             titleStyle(52.f, palette::kPanelBorder));
     return c;
 }
 
@@ -77,9 +75,11 @@ Canvas IconFrame() {
     return c;
 }
 
+// An installed game's badge: a check mark, understood in every language.
 Canvas InstalledBadge() {
     Canvas c(150, 44);
-    drawPill(c, c.box().grown(-2), rgb(40, 170, 70), "INSTALLED", palette::kWhite);
+    drawPill(c, c.box().grown(-2), rgb(40, 170, 70), "", palette::kWhite);
+    icons::check(c, Box::centred(c.centre(), 34, 34), palette::kWhite);
     return c;
 }
 
@@ -113,6 +113,17 @@ std::string GameNames() {
     return text + "]}\n";
 }
 
+// The catalogue's title in every language: a heading per language, English unless the address
+// names another ("more-games.html#de"), as on the consent information page.
+std::string CatalogueHeadings() {
+    std::string headings;
+    for (const LanguageTexts& language : languageTexts())
+        if (std::string(language.code) != "en")
+            headings += std::string("<h1 class=\"language\" id=\"") + language.code + "\" lang=\"" + language.code +
+                        "\">" + (*language.texts)[TEXT_MORE_GAMES_TITLE] + "</h1>\n";
+    return headings + "<h1 id=\"en\">" + englishTexts[TEXT_MORE_GAMES_TITLE] + "</h1>\n";
+}
+
 // The maker's catalogue shipped with the game, which the desktop host opens when no
 // cross-promotion is configured: every game with its icon and store page.
 std::string MakerGamesPage() {
@@ -121,11 +132,14 @@ std::string MakerGamesPage() {
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>More games from Vantorel</title>
+<title>Vantorel</title>
 <style>
   body { font-family: sans-serif; margin: 0 auto; padding: 1.5em; max-width: 56em; color: #f4f0ff;
          background: linear-gradient(#242860, #462e8c); min-height: 100vh; }
   h1 { text-align: center; }
+  .language { display: none; }
+  .language:target { display: block; }
+  .language:target ~ #en { display: none; }
   ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 1.2em; justify-content: center; }
   li { width: 10em; text-align: center; }
   a { color: inherit; text-decoration: none; }
@@ -133,9 +147,8 @@ std::string MakerGamesPage() {
 </style>
 </head>
 <body>
-<h1>More games from Vantorel</h1>
-<ul>
 )";
+    page += CatalogueHeadings() + "<ul>\n";
     for (const SampleGame& game : SampleGames())
         page += std::string("<li><a href=\"https://play.google.com/store/apps/details?id=") + game.package +
                 "\"><img src=\"../" + kPromotionSampleFolder + "/icon_" + game.package + ".webp\" alt=\"\">" +

@@ -1,5 +1,6 @@
 #include "tools/assetgen/sheets/SpriteSheetBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -23,33 +24,90 @@ bool namesAreUnique(const SheetPlan& plan) {
     return true;
 }
 
+// A run of a sheet's pictures, [first, last), packed onto one page.
+struct PageRun {
+    size_t first = 0;
+    size_t last = 0;
+    PackResult packed;
+};
+
+std::vector<PackSize> sizesOf(const std::vector<Canvas>& pictures, size_t first, size_t last) {
+    std::vector<PackSize> sizes;
+    for (size_t i = first; i < last; ++i) sizes.push_back({pictures[i].width(), pictures[i].height()});
+    return sizes;
+}
+
+// The index that splits [first, last) into two runs of about equal area, each at least one picture.
+size_t areaMiddle(const std::vector<Canvas>& pictures, size_t first, size_t last) {
+    long total = 0;
+    for (size_t i = first; i < last; ++i) total += static_cast<long>(pictures[i].width()) * pictures[i].height();
+    long running = 0;
+    size_t middle = first;
+    while (middle < last - 1 && running * 2 < total) {
+        running += static_cast<long>(pictures[middle].width()) * pictures[middle].height();
+        ++middle;
+    }
+    return std::max(middle, first + 1);
+}
+
+// Packs [first, last) onto one page, else (when allowed) each half by area onto pages of its own.
+bool packRuns(const std::vector<Canvas>& pictures, size_t first, size_t last, bool paged, std::vector<PageRun>& runs) {
+    PackResult packed = packRects(sizesOf(pictures, first, last), kMaxPageSide, kPadding);
+    if (packed.fits) {
+        runs.push_back({first, last, std::move(packed)});
+        return true;
+    }
+    if (!paged || last - first < 2) return false;
+    const size_t middle = areaMiddle(pictures, first, last);
+    return packRuns(pictures, first, middle, paged, runs) && packRuns(pictures, middle, last, paged, runs);
+}
+
+BuiltSheet drawPage(const std::string& name, const SheetPlan& plan, const std::vector<Canvas>& pictures,
+                    const PageRun& run) {
+    BuiltSheet out;
+    out.name = name;
+    out.page = Canvas(run.packed.pageWidth, run.packed.pageHeight);
+    out.definition.textureFile = name + ".webp";
+    out.definition.textureWidth = run.packed.pageWidth;
+    out.definition.textureHeight = run.packed.pageHeight;
+    for (size_t i = run.first; i < run.last; ++i) {
+        const PackPlacement& at = run.packed.placements[i - run.first];
+        out.page.draw(pictures[i], at.x, at.y);
+        out.definition.frames.push_back({plan.frames[i].name, at.x, at.y, pictures[i].width(), pictures[i].height()});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string sheetPlistPath(const std::string& sheetName) { return "pList/" + sheetName + ".plist"; }
 
-bool buildSheet(const SheetPlan& plan, BuiltSheet& out) {
+std::string sheetPageName(const std::string& sheetName, int page) {
+    return page <= 1 ? sheetName : sheetName + "_" + std::to_string(page);
+}
+
+bool buildSheetPages(const SheetPlan& plan, std::vector<BuiltSheet>& out) {
     if (!namesAreUnique(plan)) return false;
     std::vector<Canvas> pictures(plan.frames.size());
     parallelFor(plan.frames.size(), [&](size_t i) { pictures[i] = plan.frames[i].paint(); });
 
-    std::vector<PackSize> sizes;
-    for (const Canvas& picture : pictures) sizes.push_back({picture.width(), picture.height()});
-    PackResult packed = packRects(sizes, kMaxPageSide, kPadding);
-    if (!packed.fits) {
-        engine::Log::debug(kTag, "sheet %s: %zu frames do not fit one %d page", plan.name.c_str(), pictures.size(), kMaxPageSide);
+    std::vector<PageRun> runs;
+    if (!packRuns(pictures, 0, pictures.size(), plan.paged, runs)) {
+        engine::Log::debug(kTag, "sheet %s: %zu frames do not fit %s %d page", plan.name.c_str(), pictures.size(),
+                           plan.paged ? "any" : "one", kMaxPageSide);
         return false;
     }
-    out.name = plan.name;
-    out.page = Canvas(packed.pageWidth, packed.pageHeight);
-    out.definition = {};
-    out.definition.textureFile = plan.name + ".webp";
-    out.definition.textureWidth = packed.pageWidth;
-    out.definition.textureHeight = packed.pageHeight;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const PackPlacement& at = packed.placements[i];
-        out.page.draw(pictures[i], at.x, at.y);
-        out.definition.frames.push_back({plan.frames[i].name, at.x, at.y, pictures[i].width(), pictures[i].height()});
-    }
+    for (size_t page = 0; page < runs.size(); ++page)
+        out.push_back(drawPage(sheetPageName(plan.name, static_cast<int>(page) + 1), plan, pictures, runs[page]));
+    return true;
+}
+
+bool buildSheet(const SheetPlan& plan, BuiltSheet& out) {
+    SheetPlan onePage = plan;
+    onePage.paged = false;
+    std::vector<BuiltSheet> pages;
+    if (!buildSheetPages(onePage, pages)) return false;
+    out = std::move(pages.front());
     return true;
 }
 

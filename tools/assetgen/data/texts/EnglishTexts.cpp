@@ -70,6 +70,8 @@ const TextList englishTexts = {
     "No advertisement is ready yet. Please try again in a moment.",
     // The desktop host: a versus invitation with no opponent to play.
     "Versus: no opponent found",
+    // The more-games screen's title.
+    "More games from Vantorel",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList frenchTexts = {
     "Aucune publicité n'est encore prête. Réessayez dans un instant.",
     // The desktop host: a versus invitation with no opponent to play.
     "Duel : aucun adversaire trouvé",
+    // The more-games screen's title.
+    "Plus de jeux de Vantorel",
 };
 
 }  // namespace assetgen

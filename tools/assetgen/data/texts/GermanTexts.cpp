@@ -68,6 +68,8 @@ const TextList germanTexts = {
     "Noch keine Werbung bereit. Bitte versuche es gleich noch einmal.",
     // The desktop host: a versus invitation with no opponent to play.
     "Duell: kein Gegner gefunden",
+    // The more-games screen's title.
+    "Weitere Spiele von Vantorel",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList hindiTexts = {
     "अभी कोई विज्ञापन तैयार नहीं है। कृपया थोड़ी देर बाद फिर से कोशिश करें।",
     // The desktop host: a versus invitation with no opponent to play.
     "मुकाबला: कोई प्रतिद्वंद्वी नहीं मिला",
+    // The more-games screen's title.
+    "Vantorel के और गेम",
 };
 
 }  // namespace assetgen

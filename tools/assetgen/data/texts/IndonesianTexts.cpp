@@ -68,6 +68,8 @@ const TextList indonesianTexts = {
     "Belum ada iklan yang siap. Silakan coba lagi sebentar lagi.",
     // The desktop host: a versus invitation with no opponent to play.
     "Tanding: lawan tidak ditemukan",
+    // The more-games screen's title.
+    "Game lain dari Vantorel",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList italianTexts = {
     "Nessuna pubblicità ancora pronta. Riprova tra un momento.",
     // The desktop host: a versus invitation with no opponent to play.
     "Sfida: nessun avversario trovato",
+    // The more-games screen's title.
+    "Altri giochi di Vantorel",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList japaneseTexts = {
     "まだ広告の準備ができていません。しばらくしてからもう一度お試しください。",
     // The desktop host: a versus invitation with no opponent to play.
     "対戦：相手が見つかりません",
+    // The more-games screen's title.
+    "Vantorelのほかのゲーム",
 };
 
 }  // namespace assetgen

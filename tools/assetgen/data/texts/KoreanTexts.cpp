@@ -68,6 +68,8 @@ const TextList koreanTexts = {
     "아직 준비된 광고가 없습니다. 잠시 후 다시 시도해 주세요.",
     // The desktop host: a versus invitation with no opponent to play.
     "대전: 상대를 찾지 못했어요",
+    // The more-games screen's title.
+    "반토렐 게임 더 보기",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList portugueseTexts = {
     "Nenhum anúncio está pronto ainda. Tente novamente em instantes.",
     // The desktop host: a versus invitation with no opponent to play.
     "Duelo: nenhum adversário encontrado",
+    // The more-games screen's title.
+    "Mais jogos da Vantorel",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList russianTexts = {
     "Реклама ещё не готова. Попробуйте ещё раз чуть позже.",
     // The desktop host: a versus invitation with no opponent to play.
     "Дуэль: соперник не найден",
+    // The more-games screen's title.
+    "Другие игры Vantorel",
 };
 
 }  // namespace assetgen

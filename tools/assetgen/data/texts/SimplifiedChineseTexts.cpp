@@ -68,6 +68,8 @@ const TextList simplifiedChineseTexts = {
     "广告尚未准备好，请稍后再试。",
     // The desktop host: a versus invitation with no opponent to play.
     "对战：未找到对手",
+    // The more-games screen's title.
+    "Vantorel 的更多游戏",
 };
 
 }  // namespace assetgen

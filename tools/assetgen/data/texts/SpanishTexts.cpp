@@ -68,6 +68,8 @@ const TextList spanishTexts = {
     "Todavía no hay ningún anuncio listo. Vuelve a intentarlo en un momento.",
     // The desktop host: a versus invitation with no opponent to play.
     "Duelo: no se encontró rival",
+    // The more-games screen's title.
+    "Más juegos de Vantorel",
 };
 
 }  // namespace assetgen

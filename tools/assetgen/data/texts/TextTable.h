@@ -13,7 +13,7 @@
 // share message and its toasts, the captions of the pages it opens, the records panel's titles
 // and lines ("{n}" stands for a number), the rewarded advertisement's countdown, the house
 // advertisements' caption, the notice that no advertisement is ready and, 61, that a versus
-// invitation has no opponent. The other ids hold
+// invitation has no opponent; 62 the more-games screen's title. The other ids hold
 // short general texts.
 //
 // Lines break only at ordinary spaces: a no-break space (\u00A0) keeps a sign with its number
@@ -24,7 +24,7 @@
 
 namespace assetgen {
 
-constexpr int kTextIdCount = 62;
+constexpr int kTextIdCount = 63;
 using TextList = std::array<const char*, kTextIdCount>;
 
 struct LanguageTexts {

@@ -68,6 +68,8 @@ const TextList thaiTexts = {
     "ยังไม่มีโฆษณาที่พร้อม โปรดลองอีกครั้งในอีกสักครู่",
     // The desktop host: a versus invitation with no opponent to play.
     "ดวล: ไม่พบคู่แข่ง",
+    // The more-games screen's title.
+    "เกมอื่นจาก Vantorel",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList traditionalChineseTexts = {
     "廣告尚未準備好，請稍後再試。",
     // The desktop host: a versus invitation with no opponent to play.
     "對戰：找不到對手",
+    // The more-games screen's title.
+    "Vantorel 的更多遊戲",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList turkishTexts = {
     "Henüz hazır bir reklam yok. Lütfen birazdan tekrar deneyin.",
     // The desktop host: a versus invitation with no opponent to play.
     "Düello: rakip bulunamadı",
+    // The more-games screen's title.
+    "Vantorel'in diğer oyunları",
 };
 
 }  // namespace assetgen

@@ -68,6 +68,8 @@ const TextList vietnameseTexts = {
     "Chưa có quảng cáo nào sẵn sàng. Vui lòng thử lại sau giây lát.",
     // The desktop host: a versus invitation with no opponent to play.
     "Đối kháng: không tìm thấy đối thủ",
+    // The more-games screen's title.
+    "Thêm trò chơi của Vantorel",
 };
 
 }  // namespace assetgen
