@@ -71,18 +71,25 @@ def check(game, reference, failures, known_end=None):
     return 1
 
 
+# Languages of one screen drawn at once: several of the screens wait on real time (downloads, a relay
+# that does not answer), and the rest keep a loaded machine's queue full anyway.
+LANGUAGES_AT_ONCE = 4
+
+
 def check_screen(game, name, failures):
     screen = screens_named([name])[0]
     known_end = render.end_frame(game, screen)
-    failed = 0
-    for _, language in _checked([screen]):
+
+    def check_language(language):
         reference = REFERENCES / f"{screen.name}-{language}.png"
         if not reference.exists():
             print(f"no reference {reference.name}: run scripts/update-references.sh --screens {screen.name}")
-            failed = 1
-            continue
-        failed |= check(game, reference, failures, known_end)
-    return failed
+            return 1
+        return check(game, reference, failures, known_end)
+
+    with ThreadPoolExecutor(max_workers=LANGUAGES_AT_ONCE) as pool:
+        results = list(pool.map(check_language, [language for _, language in _checked([screen])]))
+    return int(any(results))
 
 
 def _expected_references():
