@@ -42,7 +42,7 @@ void describeResult(const GameScene& scene, StateDump& dump) {
     }
     StateDump result;
     result.set("outcome", int64_t(score.GameOutcome()));
-    if (scene.GetStageState().mode == GameMode::Stage) result.set("stars", int64_t(score.EarnedStars()));
+    if (scene.GetStageState().Mode() == GameMode::Stage) result.set("stars", int64_t(score.EarnedStars()));
     result.set("numbers", scene.GetScoreState().ResultNumbers());
     dump.set("result", result);
 }
@@ -55,7 +55,7 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
     const int gameOutcome = scene.GetScoreState().GameOutcome();
     StateDump match;
     match.set("blocks", int64_t(versus.versusBlockTotal));
-    match.set("ownRemaining", int64_t(scene.GetStageState().remainingBlockCount));
+    match.set("ownRemaining", int64_t(scene.GetStageState().RemainingBlockCount()));
     match.set("opponentRemaining", int64_t(versus.opponentRemainingBlockCount));
     match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
     match.set("opponent", std::string(versus.liveOpponent ? "live" : "recorded"));
@@ -80,8 +80,8 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
 void setLiveMatchRelaySource(std::string (*source)()) { liveMatchRelaySource = source; }
 
 void describePlayScene(const GameScene& scene, StateDump& dump) {
-    dump.set("mode", modeName(scene.GetStageState().mode));
-    dump.set("stage", int64_t(scene.GetStageState().stageNumber));
+    dump.set("mode", modeName(scene.GetStageState().Mode()));
+    dump.set("stage", int64_t(scene.GetStageState().StageNumber()));
     dump.set("score", int64_t(scene.GetScoreState().Score()));
     dump.set("ballCount", int64_t(scene.GetShotState().BallCount()));
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
@@ -91,7 +91,7 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("gridCorner",
              std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
     describeResult(scene, dump);
-    if (scene.GetStageState().mode == GameMode::Multi) describeVersus(scene, dump);
+    if (scene.GetStageState().Mode() == GameMode::Multi) describeVersus(scene, dump);
 }
 
 }  // namespace tandrelle

@@ -239,13 +239,13 @@ private:
     void PlaceLauncher();
     void ResetGameState();
     void CountAdvertisementPoints();
-    void PrepareClassicRows();
+    void PrepareClassicRows(ColumnQueues& queues);
     void StoreMatch(const std::string& text, int ballIndex);
-    void PrepareMapRows();
+    void PrepareMapRows(ColumnQueues& queues);
     void PlaceHardBlocks(const BlockHardFileData& hardBlocks, int layoutIndex);
-    void DealMapCodes(const std::vector<int32_t>& codes);
-    void ClaimCells();
-    void PlaceBottomRows();
+    void DealMapCodes(const std::vector<int32_t>& codes, ColumnQueues& queues);
+    void ClaimCells(ColumnQueues& queues);
+    void PlaceBottomRows(ColumnQueues& queues);
 
     // Balls and launcher
     b2Body* CreateBallBody();

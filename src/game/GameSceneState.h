@@ -1,8 +1,8 @@
 #pragma once
 // The play scene's state, grouped by concern, each group with the operations that keep it
-// consistent. The shot and the score (GameShotState.h, GameScoreState.h) keep their fields
-// private: their named changes are their only writers. The other groups note the
-// GameScene_<Concern>.cpp files that change them.
+// consistent. The stage, the shot and the score (GameStageState.h, GameShotState.h,
+// GameScoreState.h) keep their fields private: their named changes are their only writers. The
+// other groups note the GameScene_<Concern>.cpp files that change them.
 // Construction gives the initial values below; GameScene::SetStage resets them for the game it
 // prepares.
 
@@ -21,21 +21,8 @@
 #include "game/Board.h"
 #include "game/GameScoreState.h"
 #include "game/GameShotState.h"
+#include "game/GameStageState.h"
 #include "game/VersusRules.h"
-
-// The game being played and its board: the mode, the stage (or map) number, the codes still to
-// enter each column and the bookkeeping of the blocks on the board.
-// Changed by GameScene_Setup (the set-up), _TurnAdvance (rows entering, classic rows), _BlockHits
-// (blocks left, pending damage) and _Board, _Contacts and _Items (pending damage).
-struct GameStageState {
-    GameMode mode = GameMode::Stage;
-    int stageNumber = 0;
-    ColumnQueues columnQueues;
-    int remainingBlockCount = 0;
-    int maxNormalHp = 0;
-    std::vector<board::Cell> damagedCells;   // cells whose blocks carry pending damage or need a refresh
-    bool mapUnplayable = false;              // the stage's map is missing or damaged
-};
 
 // What the items and the continue offer have used and left.
 // Changed by GameScene_Items, _Aiming (the undo snapshot), _Actions (turn end) and _Popups (continue).

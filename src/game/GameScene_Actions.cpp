@@ -124,11 +124,11 @@ void GameScene::LeaveGame(GameAction action, int way) {
     score_.EndPlay();
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->setTimeScale(1.f);
-    const bool versus = stage_.mode == GameMode::Multi;
+    const bool versus = stage_.Mode() == GameMode::Multi;
     if (action == GameAction::Retry) {
         if (versus) return;
         if (way == kRetryAtOnce) {
-            director->replaceScene(createScene(stage_.mode, stage_.stageNumber, "", -1).get(),
+            director->replaceScene(createScene(stage_.Mode(), stage_.StageNumber(), "", -1).get(),
                                    SceneRouter::kSceneFadeSeconds);
             return;
         }

@@ -161,7 +161,7 @@ void GameScene::ListenForKeys() {
 // menu item activates only then). "1" stops the first ball, a developer's aid. Versus games
 // cannot be paused.
 void GameScene::OnKeyReleased(engine::KeyCode key) {
-    if (stage_.mode == GameMode::Multi) return;
+    if (stage_.Mode() == GameMode::Multi) return;
     if (key == engine::KeyCode::BACK) {
         hud_.pauseButton->activate();
     } else if (key == engine::KeyCode::DIGIT_1) {

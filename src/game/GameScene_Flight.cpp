@@ -45,7 +45,7 @@ engine::Vec2 ScreenCentre() {
 }  // namespace
 
 void GameScene::update(float dt) {
-    bool changed = !shot_.WarpList().empty() || !stage_.damagedCells.empty();
+    bool changed = !shot_.WarpList().empty() || !stage_.DamagedCells().empty();
     Refresh_BlockList();
     if (!shot_.PlayActive()) Refresh_BallList();
     if (shot_.PlayActive())
@@ -166,7 +166,7 @@ bool GameScene::UpdateReadyFlag() {
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
     if (phase_.started || !phase_.ready || score_.HasEnded()) return;
-    if (stage_.mapUnplayable) {
+    if (stage_.MapUnplayable()) {
         TellStageUnplayable();
         return;
     }
@@ -176,7 +176,7 @@ void GameScene::StartCountdownOnce() {
     engine::SkeletonAnimation* node = countdown.get();
     countdown->setEndListener([this, node](const engine::TrackEntry&) {
         phase_.started = true;
-        phase_.hint = stage_.stageNumber == kFirstStage && stage_.mode == GameMode::Stage;
+        phase_.hint = stage_.StageNumber() == kFirstStage && stage_.Mode() == GameMode::Stage;
         node->removeFromParent();
     });
     countdown->runAction(engine::Sequence::create({

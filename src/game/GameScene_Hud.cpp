@@ -132,7 +132,7 @@ void GameScene::RefreshDuringShot() {
     hud_.controlBar->setVisible(false);
     hud_.extraBallsButton->setVisible(false);
     hud_.dropButton->setVisible(true);
-    hud_.undoButton->setVisible(stage_.mode != GameMode::Multi);
+    hud_.undoButton->setVisible(stage_.Mode() != GameMode::Multi);
     RefreshDropButton();
 
     SetEnabledIfChanged(hud_.undoButton, main_->CanBuyItem(kUndoItem));
@@ -156,7 +156,7 @@ void GameScene::RefreshDropButton() {
 }
 
 void GameScene::RefreshItemButtons() {
-    const bool versus = stage_.mode == GameMode::Multi;
+    const bool versus = stage_.Mode() == GameMode::Multi;
     auto payable = [this](int item) { return main_->GetItem(item) > 0 || main_->CanBuyItem(item); };
     if (!phase_.ready) {
         SetEnabledIfChanged(hud_.ballSkinButton, false);
@@ -181,7 +181,7 @@ void GameScene::RefreshItemButtons() {
 void GameScene::RefreshTopBar() {
     for (engine::Node* top : {hud_.stageTop.node, hud_.classicTop.node, hud_.hundredTop.node, hud_.versusTop.node})
         top->setVisible(false);
-    switch (stage_.mode) {
+    switch (stage_.Mode()) {
         case GameMode::Stage: RefreshStageTop(); break;
         case GameMode::HundredBall:
             hud_.hundredTop.node->setVisible(true);
@@ -199,7 +199,7 @@ void GameScene::RefreshStageTop() {
     top.node->setVisible(true);
     top.scoreLabel->setString(std::to_string(score_.Score()));
     // Rows still to enter; a bare "0" on a stage that fits the board would only puzzle.
-    const size_t rowsToCome = stage_.columnQueues[0].size();
+    const size_t rowsToCome = stage_.Queues()[0].size();
     top.rowsLabel->setString(std::to_string(rowsToCome));
     top.rowsLabel->setVisible(rowsToCome > 0);
 
@@ -245,7 +245,7 @@ void GameScene::RefreshVersusTop() {
     top.names[0]->setString(TextAt(texts, 1));
     top.names[1]->setString(TextAt(texts, 3));
     const int total = versus_.versusBlockTotal;
-    top.counts[0]->setString(std::to_string(total - stage_.remainingBlockCount));
+    top.counts[0]->setString(std::to_string(total - stage_.RemainingBlockCount()));
     top.counts[1]->setString(std::to_string(total - versus_.opponentRemainingBlockCount));
     top.balls[0]->setSpriteFrame(main_->GetBallImage(main_->GetUser()->ballIndex, 1));
     top.balls[1]->setSpriteFrame(main_->GetBallImage(versus_.opponentBallSkin, 1));
@@ -293,7 +293,7 @@ void GameScene::OnClick_BallSelect(engine::Ref* /*sender*/) {
         self->OnResume();
         self->SetBallData(-1, -1.f);
         self->Refresh();
-        if (self->stage_.mode != GameMode::Multi) NetworkManager::GetInstance()->SendShowBarAd();
+        if (self->stage_.Mode() != GameMode::Multi) NetworkManager::GetInstance()->SendShowBarAd();
     });
     getParent()->addChild(shop.get());
 }

@@ -78,7 +78,7 @@ void GameScene::UseGameItem(GameItem item) {
 bool GameScene::PayForItem(GameItem item) {
     if (main_->UseItem(item)) return true;
     if (main_->BuyItem(item) && main_->UseItem(item)) return true;
-    if (stage_.mode != GameMode::Multi) {
+    if (stage_.Mode() != GameMode::Multi) {
         OpenShopForRubies([this] {
             Refresh();
             NetworkManager::GetInstance()->SendShowBarAd();
@@ -106,7 +106,7 @@ void GameScene::UseThunder() {
 void GameScene::StrikeThunder() {
     for (BlockStatus* block : GetBlockStatusList()) {
         block->hp = ScaledHp(block->hp, meta_->thunderHpScale);
-        stage_.damagedCells.push_back(block->cell);
+        stage_.MarkDamaged(block->cell);
     }
 }
 
@@ -222,7 +222,7 @@ void GameScene::GatherBlockPieces(board::Cell cell) {
 // ones are bought.
 void GameScene::UseDrop() {
     if (!shot_.PlayActive()) return;
-    if (stage_.mode == GameMode::Multi) {
+    if (stage_.Mode() == GameMode::Multi) {
         if (items_.freeDropsLeft > 0)
             items_.freeDropsLeft -= 1;
         else if (!main_->BuyItem(kDropItem) || !main_->UseItem(kDropItem))

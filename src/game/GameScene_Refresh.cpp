@@ -41,7 +41,7 @@ int ShownNumber(const engine::Label& label) {
 
 void GameScene::Refresh_BlockAppearance(engine::PhysicsSprite* block, const BlockStatus& status, float appearTime) {
     const bool placed = block->getPosition() != engine::Vec2::ZERO;
-    block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, stage_.maxNormalHp,
+    block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, stage_.MaxNormalHp(),
                                          meta_->lowHpColorLimit, meta_->BlockColorType));
     block->setLocalZOrder(kBlockZOrder);
     if (!placed) {

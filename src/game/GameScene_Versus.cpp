@@ -39,7 +39,7 @@ bool GameScene::IsVersusMapPlayable(int mapNumber) {
 // dt comes scaled by the speed-up of a long shot: divided by the time scale it is real time, so
 // the match lasts versusTime seconds whatever the balls do.
 bool GameScene::RunVersusStep(float dt) {
-    if (stage_.mode != GameMode::Multi) return false;
+    if (stage_.Mode() != GameMode::Multi) return false;
     RecordOwnGhost();
     const float seconds = VersusStepSeconds(dt);
     if (versus_.awaitingVerdict) WaitForVerdict(seconds);
@@ -78,7 +78,7 @@ void GameScene::RecordOwnGhost() {
     std::vector<int>& record = versus_.ownGhostRecord;
     const size_t seconds = static_cast<size_t>(phase_.playTime);
     if (seconds > record.size() && record.size() <= static_cast<size_t>(meta_->versusTime))
-        record.push_back(stage_.remainingBlockCount);
+        record.push_back(stage_.RemainingBlockCount());
 }
 
 void GameScene::ReportToOpponent() {
@@ -93,7 +93,7 @@ void GameScene::MoveSimulatedOpponent() {
         recorded.erase(recorded.begin());
         return;
     }
-    const int limit = versus::PaceRuleLimit(stage_.remainingBlockCount, versus_.opponentRemainingBlockCount,
+    const int limit = versus::PaceRuleLimit(stage_.RemainingBlockCount(), versus_.opponentRemainingBlockCount,
                                             meta_->fakeLeadDivisor, meta_->fakeCountDivisor);
     versus_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
 }
@@ -103,11 +103,11 @@ void GameScene::MoveSimulatedOpponent() {
 // within the same second would both win: the host (the relay) hears both final statuses in one
 // order and hands both sides the same verdict.
 void GameScene::EndMatchIfDecided() {
-    int& own = stage_.remainingBlockCount;
+    const int own = stage_.RemainingBlockCount();
     int& opponent = versus_.opponentRemainingBlockCount;
     const bool countRanOut = own <= 0 || opponent <= 0;
     if (countRanOut) {
-        own = std::max(own, 0);
+        stage_.SetRemainingBlockCount(std::max(own, 0));
         opponent = std::max(opponent, 0);
     }
     // A clock that lands on exactly 0 has run out too: the step stops counting there.
@@ -126,7 +126,7 @@ void GameScene::WaitForVerdict(float seconds) {
 }
 
 void GameScene::EndMatchOnCounts() {
-    const int own = stage_.remainingBlockCount, opponent = versus_.opponentRemainingBlockCount;
+    const int own = stage_.RemainingBlockCount(), opponent = versus_.opponentRemainingBlockCount;
     versus_.ended = versus::EndOfCounts(own, opponent);
     RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
 }
@@ -134,7 +134,7 @@ void GameScene::EndMatchOnCounts() {
 // The host's verdict stands over this side's view: its counts are the ones both sides show.
 void GameScene::AcceptVerdict(int ownRemaining, int opponentRemaining) {
     if (score_.HasEnded()) return;
-    stage_.remainingBlockCount = std::max(ownRemaining, 0);
+    stage_.SetRemainingBlockCount(std::max(ownRemaining, 0));
     versus_.opponentRemainingBlockCount = std::max(opponentRemaining, 0);
     EndMatchOnCounts();
 }

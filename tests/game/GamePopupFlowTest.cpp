@@ -158,7 +158,7 @@ TEST_F(GamePopupFlowTest, TheResultPopupLeadsToTheNextStageTheSameStageOrHome) {
         } else {
             GameScene* next = GameAfterLeaving();
             ASSERT_NE(next, nullptr);
-            EXPECT_EQ(next->GetStageState().stageNumber, c.stageAfter);
+            EXPECT_EQ(next->GetStageState().StageNumber(), c.stageAfter);
         }
         EXPECT_EQ(Host().Count(kRequestFullAd), 0);
     }
@@ -186,7 +186,7 @@ TEST_F(GamePopupFlowTest, TheReviewQuestionComesFirstOnceAndEitherAnswerLeaves) 
 
         GameScene* next = GameAfterLeaving();
         ASSERT_NE(next, nullptr);
-        EXPECT_EQ(next->GetStageState().stageNumber, 1);
+        EXPECT_EQ(next->GetStageState().StageNumber(), 1);
         EXPECT_EQ(Host().Count(kRequestFullAd), 0) << "no advertisement after the question";
     }
 }
@@ -261,7 +261,7 @@ TEST_F(GamePopupFlowTest, ThePausePopupsRetryRestartsAtOnceOnceConfirmed) {
     RunFor(0.3f);
     GameScene* next = RunningGame();
     ASSERT_NE(next, scene_.get());
-    EXPECT_EQ(next->GetStageState().stageNumber, 1);
+    EXPECT_EQ(next->GetStageState().StageNumber(), 1);
 }
 
 TEST_F(GamePopupFlowTest, ThePausePopupsCloseResumesPlay) {

@@ -21,7 +21,7 @@ protected:
         WriteStageMap(number, ballCount, codes, hardBlockIndex);
         return RunScene(GameMode::Stage, number);
     }
-    const ColumnQueues& Queues() { return Scene().GetStageState().columnQueues; }
+    const ColumnQueues& Queues() { return Scene().GetStageState().Queues(); }
     int BlockCount() { return static_cast<int>(Scene().GetBlockList({}).size()); }
     int HpAt(int x, int y) { return StatusAt(x, y) ? StatusAt(x, y)->hp : -1; }
 };
@@ -142,12 +142,12 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
                                                {1, 5, BlockCode(BlockKind::HardNormal, 0)}});
     GameScene& scene = SetUpStage(13, 42, codes);
     EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 4);
-    EXPECT_EQ(scene.GetStageState().remainingBlockCount, 4);
+    EXPECT_EQ(scene.GetStageState().RemainingBlockCount(), 4);
     EXPECT_EQ(scene.GetVersusState().opponentRemainingBlockCount, 4);
     EXPECT_EQ(scene.GetShotState().BallCount(), 42);
     EXPECT_EQ(scene.GetScoreState().Score(), 0);
     EXPECT_EQ(scene.GetItemState().freeDropsLeft, 1);
-    EXPECT_EQ(scene.GetStageState().maxNormalHp, 2);  // the 1 x 2 block's 8 hit points stand for 2
+    EXPECT_EQ(scene.GetStageState().MaxNormalHp(), 2);  // the 1 x 2 block's 8 hit points stand for 2
     EXPECT_EQ(scene.GetShotState().TimeScale(), 1.f);
     EXPECT_EQ(scene.GetVersusState().remainingVersusTime, 150.f);
     EXPECT_EQ(scene.GetVersusState().versusReportTick, 1.f);
@@ -158,8 +158,8 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
     EXPECT_EQ(scene.GetAimState().launchPoint, engine::Vec2(360.f, 181.f + r + 1));
     EXPECT_EQ(scene.GetAimState().nextLaunchPoint, scene.GetAimState().launchPoint);
 
-    EXPECT_EQ(scene.GetStageState().mode, GameMode::Stage);
-    EXPECT_EQ(scene.GetStageState().stageNumber, 13);
+    EXPECT_EQ(scene.GetStageState().Mode(), GameMode::Stage);
+    EXPECT_EQ(scene.GetStageState().StageNumber(), 13);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), 1);
     EXPECT_EQ(MainManager::GetInstance()->GetUser()->stageAccessCount, 5);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[0]);
@@ -179,7 +179,7 @@ TEST_F(SetupStageTest, TheStarBaseScoreIsMeasuredOnTheSetUpBoard) {
 TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndMarksTheStageUnplayable) {
     RunScene(GameMode::Stage, 99);
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_TRUE(Scene().GetStageState().mapUnplayable);
+    EXPECT_TRUE(Scene().GetStageState().MapUnplayable());
     EXPECT_TRUE(engine::Log::contains("SetStage: no playable map for mode 0 stage 99"));
 }
 
@@ -188,7 +188,7 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
     const int adsBefore = MainManager::GetInstance()->GetAdsCounter();
     GameScene& scene = RunScene(GameMode::HundredBall, 0);
 
-    const int stage = scene.GetStageState().stageNumber;
+    const int stage = scene.GetStageState().StageNumber();
     EXPECT_GE(stage, 1);
     EXPECT_LE(stage, 20);
     EXPECT_EQ(scene.GetShotState().BallCount(), 100 + stage);
@@ -215,7 +215,7 @@ TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
         }
     }
     EXPECT_EQ(addBalls, 1);
-    for (const auto& queue : scene.GetStageState().columnQueues) EXPECT_TRUE(queue.empty());
+    for (const auto& queue : scene.GetStageState().Queues()) EXPECT_TRUE(queue.empty());
     EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 0);
     EXPECT_EQ(scene.GetShotState().BallCount(), 1);
 }

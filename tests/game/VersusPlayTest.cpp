@@ -71,7 +71,7 @@ protected:
         }
     }
 
-    int Own() { return Scene().GetStageState().remainingBlockCount; }
+    int Own() { return Scene().GetStageState().RemainingBlockCount(); }
     int Opponent() { return Scene().GetVersusState().opponentRemainingBlockCount; }
     int Outcome() { return Scene().GetScoreState().GameOutcome(); }
     bool GhostFileExists() { return DataExists("mapData_G" + std::to_string(kMap) + ".txt"); }
@@ -262,8 +262,8 @@ TEST_F(VersusPlayTest, ARematchStartsANewMatchOnlyOnceTheMatchIsOver) {
     auto* next = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()->getChildren().front().get());
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, &Scene());
-    EXPECT_EQ(next->GetStageState().mode, GameMode::Multi);
-    EXPECT_EQ(next->GetStageState().stageNumber, 61);
+    EXPECT_EQ(next->GetStageState().Mode(), GameMode::Multi);
+    EXPECT_EQ(next->GetStageState().StageNumber(), 61);
     EXPECT_EQ(next->GetVersusState().matchText, "kr|Me|us|Other");
     EXPECT_GE(next->GetVersusState().opponentBallSkin, 0);
     EXPECT_LE(next->GetVersusState().opponentBallSkin, 24);

@@ -79,7 +79,7 @@ TEST_F(WholeGameAutoplayTest, ChoosingAnAngleTracesThePathWithoutTouchingTheGame
     EXPECT_GT(AutoplayAim::ScoreAngle(Scene(), angle), 0.f);
 
     EXPECT_EQ(Scene().GetBall(0, false)->getPosition(), previewBall);
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
     EXPECT_EQ(StatusAt(6, 6)->pendingDamage, 0);
     EXPECT_EQ(StatusAt(6, 6)->triggerValue, 0);
     EXPECT_FALSE(Scene().GetAimState().aiming);
