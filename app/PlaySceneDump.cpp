@@ -54,13 +54,14 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
     const GameVersusState& versus = scene.GetVersusState();
     const int gameOutcome = scene.GetScoreState().GameOutcome();
     StateDump match;
-    match.set("blocks", int64_t(versus.versusBlockTotal));
+    match.set("blocks", int64_t(versus.VersusBlockTotal()));
     match.set("ownRemaining", int64_t(scene.GetStageState().RemainingBlockCount()));
-    match.set("opponentRemaining", int64_t(versus.opponentRemainingBlockCount));
-    match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
-    match.set("opponent", std::string(versus.liveOpponent ? "live" : "recorded"));
+    match.set("opponentRemaining", int64_t(versus.OpponentRemainingBlockCount()));
+    match.set("remainingTime", double(scene.GetVersusState().RemainingVersusTime()));
+    match.set("opponent", std::string(versus.LiveOpponent() ? "live" : "recorded"));
     // Which relay of a fleet held the match, so scripted runs can check the assignment.
-    if (const std::string relay = liveMatchRelaySource ? liveMatchRelaySource() : ""; versus.liveOpponent && !relay.empty())
+    if (const std::string relay = liveMatchRelaySource ? liveMatchRelaySource() : "";
+        versus.LiveOpponent() && !relay.empty())
         match.set("relay", relay);
     else
         match.setNull("relay");
@@ -68,7 +69,7 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
         match.setNull("outcome");
     else
         match.set("outcome", int64_t(gameOutcome));
-    if (const char* ended = MatchEndName(versus.ended))
+    if (const char* ended = MatchEndName(versus.Ended()))
         match.set("ended", std::string(ended));
     else
         match.setNull("ended");

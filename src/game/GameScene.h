@@ -445,7 +445,6 @@ private:
     void WaitForVerdict(float seconds);
     void EndMatchOnCounts();
     void ReceiveVersusMessage(signed char* message);
-    void StoreOpponentStatus(int32_t status);
     void AcceptVerdict(int ownRemaining, int opponentRemaining);
     // The opponent's side ended the match: no final report, no ghost file.
     void EndMatchByOpponent(GameResult result, MatchEnd how);

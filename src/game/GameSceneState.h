@@ -1,8 +1,9 @@
 #pragma once
 // The play scene's state, grouped by concern, each group with the operations that keep it
-// consistent. The stage, the shot and the score (GameStageState.h, GameShotState.h,
-// GameScoreState.h) keep their fields private: their named changes are their only writers. The
-// other groups note the GameScene_<Concern>.cpp files that change them.
+// consistent. The stage, the shot, the score and the versus match (GameStageState.h,
+// GameShotState.h, GameScoreState.h, GameVersusState.h) keep their fields private: their named
+// changes are their only writers. The other groups note the GameScene_<Concern>.cpp files that
+// change them.
 // Construction gives the initial values below; GameScene::SetStage resets them for the game it
 // prepares.
 
@@ -22,6 +23,7 @@
 #include "game/GameScoreState.h"
 #include "game/GameShotState.h"
 #include "game/GameStageState.h"
+#include "game/GameVersusState.h"
 #include "game/VersusRules.h"
 
 // What the items and the continue offer have used and left.
@@ -31,26 +33,6 @@ struct GameItemState {
     BoardCodes undoSnapshot{};  // the board at the start of the running shot
     int continuesUsed = 0;
     int freeDropsLeft = 1;  // versus
-};
-
-// A versus match: the opponent, both block counts, the match clock and the ghost records.
-// Changed by GameScene_Setup (the match text, map and ghost) and _Versus (the match's run).
-struct GameVersusState {
-    std::string matchText;
-    std::vector<std::string> versusTexts;  // the match text split at "|"
-    int opponentBallSkin = -1;
-    int versusBlockTotal = 0;  // ordinary blocks in the map
-    int opponentRemainingBlockCount = 0;
-    float remainingVersusTime = 150.f;
-    float versusReportTick = 1.f;  // match time after which the next versus report is due
-    bool opponentEnded = false;    // the versus opponent's message ended the match
-    bool liveOpponent = false;     // a live opponent at the start, not a recorded one
-    MatchEnd ended = MatchEnd::Running;
-    bool awaitingVerdict = false;  // a live match ended here; the host's verdict decides it
-    float verdictWaited = 0.f;     // seconds since this side finished
-    std::optional<double> lastSteadySeconds;  // the steady clock at the last step of a live match
-    std::vector<int> opponentGhostList;  // recorded opponent counts still to replay
-    std::vector<int> ownGhostRecord;     // own remaining-block count once per second
 };
 
 // Aiming: the angle, where the volley leaves from and where its first ball landed.

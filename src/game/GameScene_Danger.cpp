@@ -14,7 +14,7 @@ constexpr int kDangerRowLimit = 1;  // blocks in rows 0 and 1 are about to reach
 }  // namespace
 
 bool GameScene::IsInDanger() const {
-    if (stage_.Mode() == GameMode::Multi) return versus_.remainingVersusTime < meta_->versusWarningTime;
+    if (stage_.Mode() == GameMode::Multi) return versus_.RemainingVersusTime() < meta_->versusWarningTime;
     return GetBoard().HasBlockUpToRow(kDangerRowLimit);
 }
 

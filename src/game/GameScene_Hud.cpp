@@ -239,18 +239,18 @@ void GameScene::RefreshVersusTop() {
     hud_.ballSkinButton->setVisible(false);
     hud_.pauseButton->setVisible(false);
 
-    const std::vector<std::string>& texts = versus_.versusTexts;
+    const std::vector<std::string>& texts = versus_.VersusTexts();
     ShowFlag(top.flags[0], TextAt(texts, 0));
     ShowFlag(top.flags[1], TextAt(texts, 2));
     top.names[0]->setString(TextAt(texts, 1));
     top.names[1]->setString(TextAt(texts, 3));
-    const int total = versus_.versusBlockTotal;
+    const int total = versus_.VersusBlockTotal();
     top.counts[0]->setString(std::to_string(total - stage_.RemainingBlockCount()));
-    top.counts[1]->setString(std::to_string(total - versus_.opponentRemainingBlockCount));
+    top.counts[1]->setString(std::to_string(total - versus_.OpponentRemainingBlockCount()));
     top.balls[0]->setSpriteFrame(main_->GetBallImage(main_->GetUser()->ballIndex, 1));
-    top.balls[1]->setSpriteFrame(main_->GetBallImage(versus_.opponentBallSkin, 1));
+    top.balls[1]->setSpriteFrame(main_->GetBallImage(versus_.OpponentBallSkin(), 1));
     const float versusTime = meta_->versusTime > 0.f ? meta_->versusTime : 1.f;
-    top.timeGauge->setPercentage(std::max(0.f, versus_.remainingVersusTime) * kFullPercentage / versusTime);
+    top.timeGauge->setPercentage(std::max(0.f, versus_.RemainingVersusTime()) * kFullPercentage / versusTime);
 }
 
 void GameScene::Refresh_Tutorial() {

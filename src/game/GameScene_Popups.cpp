@@ -157,9 +157,9 @@ void GameScene::OpenResultPopup(const std::vector<int>& results) {
         while (parent->getChildByTag(kInGamePopupTag)) parent->removeChildByTag(kInGamePopupTag);
     }
     auto popup = GameResultPopup::CreateLayer(
-        stage_.Mode(), results, versus_.versusTexts, [this] { RunGameAction(GameAction::Retry, {1}); },
+        stage_.Mode(), results, versus_.VersusTexts(), [this] { RunGameAction(GameAction::Retry, {1}); },
         [this] { RunGameAction(GameAction::NextStage, {}); }, [this] { RunGameAction(GameAction::Home, {}); });
-    if (stage_.Mode() == GameMode::Multi) popup->ShowMatchEnd(versus_.ended);
+    if (stage_.Mode() == GameMode::Multi) popup->ShowMatchEnd(versus_.Ended());
     AddPopup(this, popup.get());
 }
 

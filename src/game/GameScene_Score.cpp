@@ -57,7 +57,7 @@ void GameScene::EndGame(GameResult result) {
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
 
     NetworkManager* host = NetworkManager::GetInstance();
-    if (stage_.Mode() == GameMode::Multi && !versus_.opponentEnded) host->SendGameRemainBlock(GetVersusStatus());
+    if (stage_.Mode() == GameMode::Multi && !versus_.OpponentEnded()) host->SendGameRemainBlock(GetVersusStatus());
     audio_->stopBackgroundMusic();
     host->SendHideBarAd();
 
@@ -99,14 +99,12 @@ int GameScene::StoreStageStars() {
     return points + score_.EarnedStars() * RewardRule(*meta_, kPointsPerStar);
 }
 
-// A game the opponent's message ended keeps the old ghost file: its record stops short. A won
-// record ends with the 0 blocks that won it, unless it is already full.
+// A game the opponent's message ended keeps the old ghost file: its record stops short.
 void GameScene::StoreVersusRecords(GameResult result) {
     if (result == kWon) main_->AddScore(kVersusWinsSlot, 1);
-    if (versus_.opponentEnded) return;
-    std::vector<int>& record = versus_.ownGhostRecord;
-    if (result == kWon && record.size() <= static_cast<size_t>(meta_->versusTime)) record.push_back(0);
-    FileManager::GetInstance()->WriteGhostFile(stage_.StageNumber(), record);
+    if (versus_.OpponentEnded()) return;
+    versus_.FinishOwnRecord(result == kWon, meta_->versusTime);
+    FileManager::GetInstance()->WriteGhostFile(stage_.StageNumber(), versus_.OwnGhostRecord());
 }
 
 std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, int newPoints) const {
@@ -116,8 +114,8 @@ std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, i
             return {result, lastStage, stage_.StageNumber(), score_.EarnedStars(), oldPoints, newPoints};
         }
         case GameMode::Multi: {
-            const int total = versus_.versusBlockTotal;
-            return {result, total - stage_.RemainingBlockCount(), total - versus_.opponentRemainingBlockCount, total};
+            const int total = versus_.VersusBlockTotal();
+            return {result, total - stage_.RemainingBlockCount(), total - versus_.OpponentRemainingBlockCount(), total};
         }
         case GameMode::Classic:
         case GameMode::HundredBall: return {score_.Score(), oldPoints, newPoints};

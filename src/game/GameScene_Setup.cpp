@@ -90,7 +90,7 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
     CountAdvertisementPoints();
     if (mode == GameMode::HundredBall) stage_.DrawMap(engine::Random::intInRange(1, meta_->randomMapCount));
     if (mode == GameMode::Multi)
-        versus_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.StageNumber());
+        versus_.LoadOpponentGhost(FileManager::GetInstance()->ReadGhostFile(stage_.StageNumber()));
 
     ColumnQueues queues;
     if (mode == GameMode::Classic) {
@@ -119,9 +119,7 @@ void GameScene::ResetGameState() {
     shot_.StartGame();
     score_ = GameScoreState{};
     items_ = GameItemState{};
-    versus_ = GameVersusState{};
-    versus_.remainingVersusTime = meta_->versusTime;
-    versus_.liveOpponent = !NetworkManager::GetInstance()->Versus().IsDisconnected();
+    versus_.StartMatch(meta_->versusTime, !NetworkManager::GetInstance()->Versus().IsDisconnected());
     phase_ = GamePhaseState{};
 }
 
@@ -148,9 +146,8 @@ void GameScene::PrepareClassicRows(ColumnQueues& queues) {
 }
 
 void GameScene::StoreMatch(const std::string& text, int ballIndex) {
-    versus_.matchText = text;
-    versus_.versusTexts = MyUtil::SplitText(text, kVersusTextSeparator);
-    versus_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
+    versus_.StoreMatch(text, MyUtil::SplitText(text, kVersusTextSeparator),
+                       ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex);
 }
 
 // A missing or damaged map leaves the board empty; the stage is not played (see
@@ -167,10 +164,10 @@ void GameScene::PrepareMapRows(ColumnQueues& queues) {
     }
     shot_.SetBallCount(map->ballCount);
 
-    versus_.versusBlockTotal = static_cast<int>(std::count_if(
+    const int ordinaryBlocks = static_cast<int>(std::count_if(
         map->blockCodes.begin(), map->blockCodes.end(), [](int32_t code) { return IsOrdinaryKind(KindOfCode(code)); }));
-    stage_.SetRemainingBlockCount(versus_.versusBlockTotal);
-    versus_.opponentRemainingBlockCount = versus_.versusBlockTotal;
+    stage_.SetRemainingBlockCount(ordinaryBlocks);
+    versus_.SetBlockTotal(ordinaryBlocks);
 
     PlaceHardBlocks(*hardBlocks, map->hardBlockIndex);
     DealMapCodes(map->blockCodes, queues);

@@ -138,7 +138,7 @@ TEST_F(MultiMatchPopupTest, AHostMatchDuringTheWaitShowsTheOpponentAndStartsOnIt
     GameScene* game = RunningGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetStageState().StageNumber(), 77);
-    EXPECT_EQ(game->GetVersusState().matchText, "kr|Minji|jp|Haru");
+    EXPECT_EQ(game->GetVersusState().MatchText(), "kr|Minji|jp|Haru");
     EXPECT_FALSE(NetworkManager::GetInstance()->Versus().IsDisconnected());
     EXPECT_EQ(Host().Count(kRequestGameExit), 0);
 }

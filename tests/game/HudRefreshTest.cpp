@@ -188,7 +188,7 @@ TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
     const engine::Size flag = top.flags[0]->getContentSize();
     EXPECT_FLOAT_EQ(flag.width * top.flags[0]->getScaleX(), 34.f);
     EXPECT_FLOAT_EQ(flag.height * top.flags[0]->getScaleY(), 24.f);
-    EXPECT_NEAR(top.timeGauge->getPercentage(), Scene().GetVersusState().remainingVersusTime * 100.f / 150.f, 0.01f);
+    EXPECT_NEAR(top.timeGauge->getPercentage(), Scene().GetVersusState().RemainingVersusTime() * 100.f / 150.f, 0.01f);
 }
 
 TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {

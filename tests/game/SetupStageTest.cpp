@@ -141,16 +141,16 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
                                                {1, 1, kNormal1},  // dropped, but still counted
                                                {1, 5, BlockCode(BlockKind::HardNormal, 0)}});
     GameScene& scene = SetUpStage(13, 42, codes);
-    EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 4);
+    EXPECT_EQ(scene.GetVersusState().VersusBlockTotal(), 4);
     EXPECT_EQ(scene.GetStageState().RemainingBlockCount(), 4);
-    EXPECT_EQ(scene.GetVersusState().opponentRemainingBlockCount, 4);
+    EXPECT_EQ(scene.GetVersusState().OpponentRemainingBlockCount(), 4);
     EXPECT_EQ(scene.GetShotState().BallCount(), 42);
     EXPECT_EQ(scene.GetScoreState().Score(), 0);
     EXPECT_EQ(scene.GetItemState().freeDropsLeft, 1);
     EXPECT_EQ(scene.GetStageState().MaxNormalHp(), 2);  // the 1 x 2 block's 8 hit points stand for 2
     EXPECT_EQ(scene.GetShotState().TimeScale(), 1.f);
-    EXPECT_EQ(scene.GetVersusState().remainingVersusTime, 150.f);
-    EXPECT_EQ(scene.GetVersusState().versusReportTick, 1.f);
+    EXPECT_EQ(scene.GetVersusState().RemainingVersusTime(), 150.f);
+    EXPECT_EQ(scene.GetVersusState().VersusReportTick(), 1.f);
     EXPECT_FALSE(scene.GetPhaseState().started);
     EXPECT_FALSE(scene.GetPhaseState().ready);
 
@@ -216,7 +216,7 @@ TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
     }
     EXPECT_EQ(addBalls, 1);
     for (const auto& queue : scene.GetStageState().Queues()) EXPECT_TRUE(queue.empty());
-    EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 0);
+    EXPECT_EQ(scene.GetVersusState().VersusBlockTotal(), 0);
     EXPECT_EQ(scene.GetShotState().BallCount(), 1);
 }
 
@@ -226,10 +226,10 @@ TEST_F(SetupStageTest, VersusSplitsTheMatchTextReadsTheGhostAndShowsNoBanner) {
     const int adsBefore = MainManager::GetInstance()->GetAdsCounter();
     GameScene& scene = RunScene(GameMode::Multi, 57, "kr|Alice|jp|Bob", 7);
 
-    EXPECT_EQ(scene.GetVersusState().matchText, "kr|Alice|jp|Bob");
-    EXPECT_EQ(scene.GetVersusState().versusTexts, (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
-    EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 7);
-    EXPECT_EQ(scene.GetVersusState().opponentGhostList, (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(scene.GetVersusState().MatchText(), "kr|Alice|jp|Bob");
+    EXPECT_EQ(scene.GetVersusState().VersusTexts(), (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
+    EXPECT_EQ(scene.GetVersusState().OpponentBallSkin(), 7);
+    EXPECT_EQ(scene.GetVersusState().OpponentGhostList(), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(scene.GetShotState().BallCount(), 30);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), 0);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[2]);
@@ -244,8 +244,8 @@ TEST_F(SetupStageTest, EmptyTextPiecesAreKeptAndAMissingOpponentSkinIsThePlayers
     } cases[] = {{"a||b", {"a", "", "b"}}, {"", {""}}, {"solo", {"solo"}}, {"|", {"", ""}}};
     for (const auto& c : cases) {
         GameScene& scene = RunScene(GameMode::Multi, 58, c.text, -1);
-        EXPECT_EQ(scene.GetVersusState().versusTexts, c.pieces) << c.text;
-        EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 3);
+        EXPECT_EQ(scene.GetVersusState().VersusTexts(), c.pieces) << c.text;
+        EXPECT_EQ(scene.GetVersusState().OpponentBallSkin(), 3);
     }
 }
 
