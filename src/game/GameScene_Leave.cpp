@@ -40,7 +40,8 @@ engine::RefPtr<engine::Scene> GameScene::CreateLeaveDestination(GameAction actio
     switch (action) {
         case GameAction::Retry: return createScene(stage_.Mode(), stage_.StageNumber(), "", -1);
         case GameAction::NextStage:
-            if (stage_.StageNumber() < main_->GetStageSize()) return createScene(stage_.Mode(), stage_.StageNumber() + 1, "", -1);
+            if (stage_.StageNumber() < main_->GetStageSize())
+                return createScene(stage_.Mode(), stage_.StageNumber() + 1, "", -1);
             engine::Log::debug(kLogTag, "NextStage: stage %d is the last one, going home", stage_.StageNumber());
             return CreateLeaveDestination(GameAction::Home);
         case GameAction::Home: return SceneRouter::CreateMainMenuScene();

@@ -108,8 +108,9 @@ void GameScene::SetStage(GameMode mode, int number, const std::string& text, int
 
 // Hundred-balls games start from a random point, the others from the middle.
 void GameScene::PlaceLauncher() {
-    const float x = stage_.Mode() == GameMode::HundredBall ? engine::Random::floatInRange(GetLaunchMinX(), GetLaunchMaxX())
-                                                         : kScreenCentreX;
+    const float x = stage_.Mode() == GameMode::HundredBall
+                        ? engine::Random::floatInRange(GetLaunchMinX(), GetLaunchMaxX())
+                        : kScreenCentreX;
     SetBallData(kStartBallCount, x);
 }
 
