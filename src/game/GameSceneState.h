@@ -1,8 +1,8 @@
 #pragma once
 // The play scene's state, grouped by concern, each group with the operations that keep it
-// consistent. The stage, the shot, the score and the versus match (GameStageState.h,
-// GameShotState.h, GameScoreState.h, GameVersusState.h) keep their fields private: their named
-// changes are their only writers. The other groups note the GameScene_<Concern>.cpp files that
+// consistent. The stage, the shot, the score, the versus match and the aim (GameStageState.h,
+// GameShotState.h, GameScoreState.h, GameVersusState.h, GameAimState.h) keep their fields
+// private: their named changes are their only writers. The other groups note the GameScene_<Concern>.cpp files that
 // change them.
 // Construction gives the initial values below; GameScene::SetStage resets them for the game it
 // prepares.
@@ -20,6 +20,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/Board.h"
+#include "game/GameAimState.h"
 #include "game/GameScoreState.h"
 #include "game/GameShotState.h"
 #include "game/GameStageState.h"
@@ -33,15 +34,6 @@ struct GameItemState {
     BoardCodes undoSnapshot{};  // the board at the start of the running shot
     int continuesUsed = 0;
     int freeDropsLeft = 1;  // versus
-};
-
-// Aiming: the angle, where the volley leaves from and where its first ball landed.
-// Changed by GameScene_Aiming, _GuideLine, _Refresh (landing), _Items (undo) and _Setup.
-struct GameAimState {
-    float aimAngle = 0.f;  // radians; 0 points right, pi/2 up
-    engine::Vec2 launchPoint;
-    engine::Vec2 nextLaunchPoint;  // where the first ball of the running shot landed
-    bool aiming = false;           // a finger aims; the guide line is traced
 };
 
 // Where the game stands between the start countdown and the end.

@@ -71,7 +71,7 @@ void GameScene::ReturnBall() {
     if (shot_.PlayActive()) {
         ClearBallList();
         shot_.End();
-        SetBallData(shot_.BallCount(), aim_.nextLaunchPoint.x);
+        SetBallData(shot_.BallCount(), aim_.NextLaunchPoint().x);
         DownBlock();
     }
     Refresh();
@@ -111,7 +111,7 @@ bool GameScene::SendEffectBallsHome() {
         if (!stoppedFalling && tag != kLandedBallTag) continue;
         effect->stopAllActions();
         effect->runAction(engine::Sequence::create({
-            engine::EaseOut::create(engine::MoveTo::create(meta_->itemFlyTime, aim_.nextLaunchPoint), kBallFlyRate),
+            engine::EaseOut::create(engine::MoveTo::create(meta_->itemFlyTime, aim_.NextLaunchPoint()), kBallFlyRate),
             engine::RemoveSelf::create(),
         }));
     }

@@ -50,7 +50,7 @@ void GameScene::update(float dt) {
     if (!shot_.PlayActive()) Refresh_BallList();
     if (shot_.PlayActive())
         HideGuideLine();
-    else if (aim_.aiming)
+    else if (aim_.Aiming())
         ShowGuideLine();
 
     // dt comes scaled by the speed-up; divided by it, it is real time.
@@ -122,7 +122,7 @@ int GameScene::LaunchNextBall() {
     TANDRELLE_ASSERT(status && "a volley ball is created outside the world step");
     if (!status) return -1;
     status->groupSize = groupSize;
-    ball->setPosition(aim_.launchPoint);
+    ball->setPosition(aim_.LaunchPoint());
     ball->setRotation(0.f);
     shot_.QueueWarp(id);  // its picture is set by the next processing of the list
     return id;
@@ -149,7 +149,7 @@ float GameScene::FastestBodySpeed() const {
 // Switching fixed rotation on and off clears any spin the body had.
 void GameScene::LaunchAlongAim(b2Body* ball) {
     const float speed = meta_->ballSpeed;
-    ball->SetLinearVelocity(b2Vec2(std::cos(aim_.aimAngle) * speed, std::sin(aim_.aimAngle) * speed));
+    ball->SetLinearVelocity(b2Vec2(std::cos(aim_.AimAngle()) * speed, std::sin(aim_.AimAngle()) * speed));
     ball->SetFixedRotation(true);
     ball->SetFixedRotation(false);
 }

@@ -95,14 +95,14 @@ void GameScene::Refresh() {
         RefreshBetweenShots();
     RefreshItemButtons();
     if (phase_.hint) Refresh_Tutorial();
-    hud_.launcherBall->setPosition(aim_.launchPoint);
+    hud_.launcherBall->setPosition(aim_.LaunchPoint());
     RefreshTopBar();
 }
 
 void GameScene::RefreshBetweenShots() {
     hud_.ballCounter->setString(std::to_string(GetBallTotal()));
-    const engine::Vec2& offset = aim_.launchPoint.x >= kCounterFlipX ? kCounterLeftOffset : kCounterRightOffset;
-    hud_.ballCounter->setPosition(aim_.launchPoint + hud_.launcherBall->getAnchorPointInPoints() + offset);
+    const engine::Vec2& offset = aim_.LaunchPoint().x >= kCounterFlipX ? kCounterLeftOffset : kCounterRightOffset;
+    hud_.ballCounter->setPosition(aim_.LaunchPoint() + hud_.launcherBall->getAnchorPointInPoints() + offset);
 
     hud_.launcherBall->setVisible(true);
     hud_.nextLaunchMarker->setVisible(false);
@@ -126,7 +126,7 @@ void GameScene::RefreshDuringShot() {
     const bool noneBack = static_cast<int>(layers_.ballLayer->getChildrenCount()) >= volley;
     hud_.launcherBall->setVisible(noneBack);
     hud_.nextLaunchMarker->setVisible(!noneBack);
-    if (!noneBack) hud_.nextLaunchMarker->setPosition(aim_.nextLaunchPoint);
+    if (!noneBack) hud_.nextLaunchMarker->setPosition(aim_.NextLaunchPoint());
 
     hud_.thunderButton->setVisible(false);
     hud_.controlBar->setVisible(false);

@@ -133,8 +133,8 @@ void GameScene::UseUndo() {
     layers_.effectLayer->removeAllChildren();
     layers_.floatLayer->removeAllChildren();
     ClearBallList();
-    SetBallData(-1, aim_.launchPoint.x);
-    aim_.nextLaunchPoint = aim_.launchPoint;
+    SetBallData(-1, aim_.LaunchPoint().x);
+    aim_.ForgetLanding();
 
     Refresh();
     audio_->playEffect("13");

@@ -164,7 +164,7 @@ void GameScene::WarpBall(engine::PhysicsSprite* ball) {
 
 // The first ball to land in a shot fixes where the next shot starts.
 void GameScene::LandBall(int id, const engine::PhysicsSprite* ball) {
-    if (aim_.nextLaunchPoint == aim_.launchPoint) aim_.nextLaunchPoint.x = ball->getPositionX();
+    aim_.LandBall(ball->getPositionX());
     DeleteBall(id);
     RunGameAction(GameAction::BallReturn, {});
 }

@@ -115,8 +115,7 @@ void GameScene::PlaceLauncher() {
 }
 
 void GameScene::ResetGameState() {
-    aim_.nextLaunchPoint = aim_.launchPoint;
-    aim_.aiming = false;
+    aim_.StartGame();
     shot_.StartGame();
     score_ = GameScoreState{};
     items_ = GameItemState{};

@@ -173,7 +173,7 @@ TEST_F(BlockHitResolutionTest, ACollectedAddBallBlockSoundsTheHitThenGivesItsBal
     for (engine::Node* ball : falling) EXPECT_EQ(ball->getPosition(), CellCentre(5, 7));
 
     // They drop to the launch height within half a cell of the block, then count as landed.
-    const float floorY = Scene().GetAimState().launchPoint.y;
+    const float floorY = Scene().GetAimState().LaunchPoint().y;
     RunFrames(static_cast<int>((CellCentre(5, 7).y - floorY) / 800.f * 60.f) + 2);
     ASSERT_EQ(EffectsTagged(12).size(), 3u);
     for (engine::Node* ball : EffectsTagged(12)) {

@@ -64,10 +64,10 @@ TEST_F(FlightUpdateTest, TheFirstStageShowsTheFingerHintWhenTheCountdownEnds) {
 // step, and moves one step's length a frame from then on.
 TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
     StartEmptyStage(3);
-    const engine::Vec2 launch = Scene().GetAimState().launchPoint;
+    const engine::Vec2 launch = Scene().GetAimState().LaunchPoint();
     Fire({500.f, 600.f});
     ASSERT_TRUE(Scene().GetShotState().PlayActive());
-    const float angle = Scene().GetAimState().aimAngle;
+    const float angle = Scene().GetAimState().AimAngle();
     Frames(1);
     EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 1);
     EXPECT_TRUE(Ball(1)->getPosition().fuzzyEquals(launch, 0.01f));
@@ -196,7 +196,7 @@ TEST_F(FlightUpdateTest, ASingleBallShotEndsWhenItLandsAndTheNextShotStartsWhere
     Fire({500.f, 600.f});
     ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 600));
     EXPECT_TRUE(Scene().GetBallList().empty());
-    EXPECT_EQ(Scene().GetAimState().launchPoint, Scene().GetAimState().nextLaunchPoint);
+    EXPECT_EQ(Scene().GetAimState().LaunchPoint(), Scene().GetAimState().NextLaunchPoint());
     EXPECT_FALSE(Scene().GetPhaseState().ready);
 }
 

@@ -47,11 +47,12 @@ TEST_F(HudRefreshTest, TheBallCounterStandsRightOfTheLauncherExceptNearTheRightW
     for (float x : {300.f, 650.f}) {
         Scene().SetBallData(-1, x);
         Scene().Refresh();
-        const engine::Vec2 launcher = Scene().GetAimState().launchPoint + Hud().launcherBall->getAnchorPointInPoints();
+        const engine::Vec2 launcher =
+            Scene().GetAimState().LaunchPoint() + Hud().launcherBall->getAnchorPointInPoints();
         const float offset = x >= 600.f ? -50.f : 20.f;
         EXPECT_EQ(Hud().ballCounter->getPosition(), launcher + engine::Vec2(offset, 0.f)) << "x " << x;
         EXPECT_EQ(Hud().ballCounter->getString(), "30");
-        EXPECT_EQ(Hud().launcherBall->getPosition(), Scene().GetAimState().launchPoint);
+        EXPECT_EQ(Hud().launcherBall->getPosition(), Scene().GetAimState().LaunchPoint());
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(HudRefreshTest, OnceABallIsBackTheMarkerShowsTheNextLaunchPoint) {
     Scene().Refresh();
     EXPECT_FALSE(Hud().launcherBall->isVisible());
     EXPECT_TRUE(Hud().nextLaunchMarker->isVisible());
-    EXPECT_EQ(Hud().nextLaunchMarker->getPosition(), Scene().GetAimState().nextLaunchPoint);
+    EXPECT_EQ(Hud().nextLaunchMarker->getPosition(), Scene().GetAimState().NextLaunchPoint());
 }
 
 TEST_F(HudRefreshTest, TheDropIsFreeOutsideVersusAndTheUndoNeedsTheRubiesForIt) {

@@ -155,8 +155,8 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
     EXPECT_FALSE(scene.GetPhaseState().ready);
 
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
-    EXPECT_EQ(scene.GetAimState().launchPoint, engine::Vec2(360.f, 181.f + r + 1));
-    EXPECT_EQ(scene.GetAimState().nextLaunchPoint, scene.GetAimState().launchPoint);
+    EXPECT_EQ(scene.GetAimState().LaunchPoint(), engine::Vec2(360.f, 181.f + r + 1));
+    EXPECT_EQ(scene.GetAimState().NextLaunchPoint(), scene.GetAimState().LaunchPoint());
 
     EXPECT_EQ(scene.GetStageState().Mode(), GameMode::Stage);
     EXPECT_EQ(scene.GetStageState().StageNumber(), 13);
@@ -193,7 +193,7 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
     EXPECT_LE(stage, 20);
     EXPECT_EQ(scene.GetShotState().BallCount(), 100 + stage);
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
-    const float x = scene.GetAimState().launchPoint.x;
+    const float x = scene.GetAimState().LaunchPoint().x;
     EXPECT_GE(x, 9.f + r + 1);
     EXPECT_LE(x, 711.f - r - 1);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[2]);

@@ -33,7 +33,7 @@ protected:
         Frames(2);
         finger.drag(target, 5);
         Frames(2);
-        EXPECT_TRUE(Scene().GetAimState().aiming) << "the guide line shows while the finger is down";
+        EXPECT_TRUE(Scene().GetAimState().Aiming()) << "the guide line shows while the finger is down";
         finger.release(target);
         Frames(1);
         ASSERT_TRUE(Scene().GetShotState().PlayActive()) << "the lifted finger fires";
