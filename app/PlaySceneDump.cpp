@@ -86,7 +86,7 @@ void describePlayScene(const GameScene& scene, StateDump& dump) {
     dump.set("score", int64_t(scene.GetScoreState().Score()));
     dump.set("ballCount", int64_t(scene.GetShotState().BallCount()));
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
-    dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
+    dump.set("continues", int64_t(scene.GetItemState().ContinuesUsed()));
     dump.set("board", boardCodes(scene));
     const engine::Vec2 corner = GameScene::GetBlockPos({0, 0});
     dump.set("gridCorner",

@@ -1,11 +1,10 @@
 #pragma once
 // The play scene's state, grouped by concern, each group with the operations that keep it
-// consistent. The stage, the shot, the score, the versus match and the aim (GameStageState.h,
-// GameShotState.h, GameScoreState.h, GameVersusState.h, GameAimState.h) keep their fields
-// private: their named changes are their only writers. The other groups note the GameScene_<Concern>.cpp files that
-// change them.
-// Construction gives the initial values below; GameScene::SetStage resets them for the game it
-// prepares.
+// consistent. The stage, the shot, the score, the versus match, the aim and the items
+// (GameStageState.h, GameShotState.h, GameScoreState.h, GameVersusState.h, GameAimState.h,
+// GameItemState.h) keep their fields private: their named changes are their only writers. The other groups note the
+// GameScene_<Concern>.cpp files that change them. Construction gives the initial values below; GameScene::SetStage
+// resets them for the game it prepares.
 
 #include <array>
 #include <cstdint>
@@ -21,20 +20,12 @@
 #include "engine/scene/Node.h"
 #include "game/Board.h"
 #include "game/GameAimState.h"
+#include "game/GameItemState.h"
 #include "game/GameScoreState.h"
 #include "game/GameShotState.h"
 #include "game/GameStageState.h"
 #include "game/GameVersusState.h"
 #include "game/VersusRules.h"
-
-// What the items and the continue offer have used and left.
-// Changed by GameScene_Items, _Aiming (the undo snapshot), _Actions (turn end) and _Popups (continue).
-struct GameItemState {
-    int itemBalls = 0;          // added for the coming shot by the extra-balls item
-    BoardCodes undoSnapshot{};  // the board at the start of the running shot
-    int continuesUsed = 0;
-    int freeDropsLeft = 1;  // versus
-};
 
 // Where the game stands between the start countdown and the end.
 // Changed by GameScene_Flight (start, ready, play time), _Aiming (the hint) and _Setup.

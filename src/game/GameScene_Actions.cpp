@@ -83,7 +83,7 @@ void GameScene::ReturnBall() {
 void GameScene::EndTurn() {
     if (shot_.ExtraBallCount() > 0) ShowExtraBallLabel();
     shot_.EndTurn(SendEffectBallsHome());
-    items_.itemBalls = 0;
+    items_.EndTurn();
     shot_.StopLaunching(GetBallTotal());
     score_.EndTurn();
     Refresh();

@@ -175,7 +175,7 @@ void GameScene::ShotBall() {
 
 // The undo item rebuilds the board from this: every block's code in its origin cell, with
 // hit points that have gone below zero stored as 0.
-void GameScene::TakeUndoSnapshot() { items_.undoSnapshot = GetBoard().Codes(); }
+void GameScene::TakeUndoSnapshot() { items_.TakeUndoSnapshot(GetBoard().Codes()); }
 
 // The volley's bodies are made before launching; the per-frame update sends them off one by one.
 void GameScene::CreateVolleyBalls() {

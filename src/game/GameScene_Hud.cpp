@@ -86,7 +86,7 @@ void ShowFlag(engine::Sprite* flag, const std::string& nation) {
 
 }  // namespace
 
-int GameScene::GetBallTotal() const { return shot_.BallCount() + items_.itemBalls + shot_.BonusBalls(); }
+int GameScene::GetBallTotal() const { return shot_.BallCount() + items_.ItemBalls() + shot_.BonusBalls(); }
 
 void GameScene::Refresh() {
     if (shot_.PlayActive())
@@ -144,7 +144,7 @@ void GameScene::RefreshDuringShot() {
 void GameScene::RefreshDropButton() {
     engine::Node* freeBadge = hud_.dropButton->getChildByTag(kDropFreeTag);
     engine::Node* rubyBadge = hud_.dropButton->getChildByTag(kDropRubyTag);
-    const bool free = items_.freeDropsLeft > 0;
+    const bool free = items_.FreeDropsLeft() > 0;
     engine::Node* shown = free ? freeBadge : rubyBadge;
     engine::Node* hidden = free ? rubyBadge : freeBadge;
     SetEnabledIfChanged(hud_.dropButton, free || main_->CanBuyItem(kDropItem));
@@ -163,7 +163,7 @@ void GameScene::RefreshItemButtons() {
         SetEnabledIfChanged(hud_.thunderButton, false);
         SetEnabledIfChanged(hud_.extraBallsButton, false);
     } else {
-        const bool extraBallsFree = items_.itemBalls == 0;
+        const bool extraBallsFree = items_.ItemBalls() == 0;
         SetEnabledIfChanged(hud_.ballSkinButton, true);
         SetEnabledIfChanged(hud_.thunderButton, !versus || payable(kThunderItem));
         SetEnabledIfChanged(hud_.extraBallsButton, extraBallsFree && (!versus || payable(kExtraBallsItem)));

@@ -111,7 +111,7 @@ void GameScene::OpenContinuePopup() {
         RunGameAction(GameAction::GameEnd, {kLost});
         return;
     }
-    const int price = prices[std::min<size_t>(items_.continuesUsed, prices.size() - 1)];
+    const int price = prices[std::min<size_t>(items_.ContinuesUsed(), prices.size() - 1)];
     Network()->SendHideBarAd();
     OnPause();
     auto popup = ContinuePopup::CreateLayer(
@@ -134,7 +134,7 @@ void GameScene::BuyContinue(int price) {
         return;
     }
     const int lastPriceIndex = static_cast<int>(meta_->continuePrices.size()) - 1;
-    items_.continuesUsed = std::min(items_.continuesUsed + 1, lastPriceIndex);
+    items_.CountContinue(lastPriceIndex);
     if (stage_.Mode() != GameMode::Multi) Network()->SendShowBarAd();
     audio_->playEffect("snd14");
     ClearBottomRows();

@@ -97,7 +97,7 @@ TEST_F(AimShotTest, TheShotResetsTheTurnCountersAndTakesTheUndoSnapshot) {
     MutableStatusAt(2, 3)->hp = -3;  // overkill is stored as 0 hit points
 
     Scene().ShotBall();
-    const BoardCodes& snapshot = Scene().GetItemState().undoSnapshot;
+    const BoardCodes& snapshot = Scene().GetItemState().UndoSnapshot();
     EXPECT_EQ(snapshot[2][3], 10000);
     EXPECT_EQ(snapshot[4][5], 80012);
     EXPECT_EQ(snapshot[5][5], 0);

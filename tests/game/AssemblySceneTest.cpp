@@ -194,7 +194,7 @@ TEST_F(AssemblySceneTest, ThePreviewBallWaitsInTheBallLayerAndTheBoardStartsEmpt
     EXPECT_EQ(GameScene::GetBallStatus(preview)->id, 0);
     EXPECT_EQ(scene.GetLayers().blockLayer->getChildrenCount(), 0u);
     for (const auto& queue : scene.GetStageState().Queues()) EXPECT_TRUE(queue.empty());
-    for (const auto& column : scene.GetItemState().undoSnapshot)
+    for (const auto& column : scene.GetItemState().UndoSnapshot())
         for (int code : column) EXPECT_EQ(code, 0);
 }
 

@@ -90,7 +90,7 @@ TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
     EXPECT_EQ(CodeAt(12, 3), 10005);
     EXPECT_EQ(CodeAt(3, 6), 10100);
     EXPECT_EQ(Main()->GetGold(), 50);
-    EXPECT_EQ(Scene().GetItemState().continuesUsed, 1);
+    EXPECT_EQ(Scene().GetItemState().ContinuesUsed(), 1);
     EXPECT_FALSE(Scene().GetScoreState().HasEnded());
     EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f)) << "the game takes shots again";
 }

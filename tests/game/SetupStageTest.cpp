@@ -146,7 +146,7 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
     EXPECT_EQ(scene.GetVersusState().OpponentRemainingBlockCount(), 4);
     EXPECT_EQ(scene.GetShotState().BallCount(), 42);
     EXPECT_EQ(scene.GetScoreState().Score(), 0);
-    EXPECT_EQ(scene.GetItemState().freeDropsLeft, 1);
+    EXPECT_EQ(scene.GetItemState().FreeDropsLeft(), 1);
     EXPECT_EQ(scene.GetStageState().MaxNormalHp(), 2);  // the 1 x 2 block's 8 hit points stand for 2
     EXPECT_EQ(scene.GetShotState().TimeScale(), 1.f);
     EXPECT_EQ(scene.GetVersusState().RemainingVersusTime(), 150.f);
