@@ -55,7 +55,7 @@ public:
           game_(&PlaySceneSetup::Game()) {}
 
     bool Started() const {
-        return game_ && game_->GetPhaseState().started && game_->GetBlockList({}).size() == 13u * kFullRows;
+        return game_ && game_->GetPhaseState().Started() && game_->GetBlockList({}).size() == 13u * kFullRows;
     }
     static void Frame() { bench_play::Frame(); }
 

@@ -67,7 +67,7 @@ void AutoplayBot::Update() {
 bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
     const GamePhaseState& phase = scene.GetPhaseState();
     const GamePauseState& pause = scene.GetPauseState();
-    return phase.started && phase.ready && !scene.GetShotState().PlayActive() && !scene.GetAimState().Aiming() &&
+    return phase.Started() && phase.Ready() && !scene.GetShotState().PlayActive() && !scene.GetAimState().Aiming() &&
            !scene.GetScoreState().HasEnded() && !pause.Holds();
 }
 

@@ -23,7 +23,8 @@
 //   Hud                    the top bar, the bottom buttons and counters
 //   Actions                RunGameAction: the ball return, turn end and the other game actions
 //   Versus, HostMessages   the match clock, reports and opponent; the host-message listener
-// The state each part changes is grouped by concern in GameSceneState.h.
+// The state each part changes is grouped by concern, one class and header each (Game<Group>State.h:
+// Stage, Shot, Score, Versus, Aim, Item, Phase, Pause); their named changes are their only writers.
 
 #include <box2d/box2d.h>
 
@@ -45,9 +46,16 @@
 #include "game/BoardAdvance.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
+#include "game/GameAimState.h"
+#include "game/GameItemState.h"
+#include "game/GamePauseState.h"
+#include "game/GamePhaseState.h"
 #include "game/GameSceneNodes.h"
 #include "game/GameSceneNumbers.h"
-#include "game/GameSceneState.h"
+#include "game/GameScoreState.h"
+#include "game/GameShotState.h"
+#include "game/GameStageState.h"
+#include "game/GameVersusState.h"
 
 class AudioManager;
 class MainManager;

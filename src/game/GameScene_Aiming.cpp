@@ -67,14 +67,12 @@ bool GameScene::IsInsideBoardArea(const engine::Vec2& location) const {
 }
 
 void GameScene::DismissHint() {
-    if (!phase_.hint) return;
-    phase_.hint = false;
-    Refresh_Tutorial();
+    if (phase_.DismissHint()) Refresh_Tutorial();
 }
 
 // A touch is refused (and then gets no further events) unless the scene is ready for a shot.
 bool GameScene::OnBoardTouchBegan(const engine::Vec2& location) {
-    if (!phase_.ready) return false;
+    if (!phase_.Ready()) return false;
     DismissHint();
     if (!IsInsideBoardArea(location) || shot_.PlayActive()) return false;
     ClearBallList();
@@ -109,7 +107,7 @@ engine::Vec2 GameScene::ToControlBar(const engine::Vec2& location) const {
 }
 
 bool GameScene::OnControlBarTouchBegan(const engine::Vec2& location) {
-    if (!phase_.ready) return false;
+    if (!phase_.Ready()) return false;
     DismissHint();
     const engine::Vec2 point = ToControlBar(location);
     if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.PlayActive()) return false;

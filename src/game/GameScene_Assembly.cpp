@@ -183,11 +183,11 @@ void GameScene::OnPause() {
     Director()->getEventDispatcher()->pauseEventListenersForTarget(this, true);
     for (auto& target : Director()->getActionManager()->pauseAllRunningActions()) {
         if (IsSelfOrAncestor(target.get()))
-            pause_.pausedOwnActionTargets.push_back(target.get());
+            pause_.HoldOwnActions(target.get());
         else
-            pause_.pausedActionTargets.push_back(target);
+            pause_.HoldActions(target);
     }
-    pause_.pausedSchedulerTargets.merge(
+    pause_.HoldSchedulerTargets(
         Director()->getScheduler()->pauseAllTargetsWithMinPriority(engine::Scheduler::PRIORITY_NON_SYSTEM_MIN));
 }
 
@@ -199,12 +199,10 @@ bool GameScene::IsSelfOrAncestor(const engine::Node* node) const {
 
 void GameScene::OnResume() {
     Director()->getEventDispatcher()->resumeEventListenersForTarget(this, true);
-    Director()->getActionManager()->resumeTargets(pause_.pausedActionTargets);
-    for (engine::Node* target : pause_.pausedOwnActionTargets) Director()->getActionManager()->resumeTarget(target);
-    Director()->getScheduler()->resumeTargets(pause_.pausedSchedulerTargets);
-    pause_.pausedActionTargets.clear();
-    pause_.pausedOwnActionTargets.clear();
-    pause_.pausedSchedulerTargets.clear();
+    Director()->getActionManager()->resumeTargets(pause_.PausedActionTargets());
+    for (engine::Node* target : pause_.PausedOwnActionTargets()) Director()->getActionManager()->resumeTarget(target);
+    Director()->getScheduler()->resumeTargets(pause_.PausedSchedulerTargets());
+    pause_.Release();
 }
 
 void GameScene::UnbindPhysicsSprites() {

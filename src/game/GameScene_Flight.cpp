@@ -54,8 +54,8 @@ void GameScene::update(float dt) {
         ShowGuideLine();
 
     // dt comes scaled by the speed-up; divided by it, it is real time.
-    if (phase_.started) {
-        phase_.playTime += dt / shot_.TimeScale();
+    if (phase_.Started()) {
+        phase_.AddPlayTime(dt / shot_.TimeScale());
         if (RunVersusStep(dt)) changed = true;
     }
 
@@ -157,15 +157,13 @@ void GameScene::LaunchAlongAim(b2Body* ball) {
 // Ready for a shot: none runs and no effect is playing.
 bool GameScene::UpdateReadyFlag() {
     const bool ready = !shot_.PlayActive() && layers_.effectLayer->getChildrenCount() == 0;
-    if (ready == phase_.ready) return false;
-    phase_.ready = ready;
-    return true;
+    return phase_.SetReady(ready);
 }
 
 // The first time the scene is ready the countdown plays; the game starts when it ends. While it
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
-    if (phase_.started || !phase_.ready || score_.HasEnded()) return;
+    if (phase_.Started() || !phase_.Ready() || score_.HasEnded()) return;
     if (stage_.MapUnplayable()) {
         TellStageUnplayable();
         return;
@@ -175,8 +173,7 @@ void GameScene::StartCountdownOnce() {
     countdown->setPosition(ScreenCentre());
     engine::SkeletonAnimation* node = countdown.get();
     countdown->setEndListener([this, node](const engine::TrackEntry&) {
-        phase_.started = true;
-        phase_.hint = stage_.StageNumber() == kFirstStage && stage_.Mode() == GameMode::Stage;
+        phase_.Start(stage_.StageNumber() == kFirstStage && stage_.Mode() == GameMode::Stage);
         node->removeFromParent();
     });
     countdown->runAction(engine::Sequence::create({

@@ -94,7 +94,7 @@ void GameScene::Refresh() {
     else
         RefreshBetweenShots();
     RefreshItemButtons();
-    if (phase_.hint) Refresh_Tutorial();
+    if (phase_.Hint()) Refresh_Tutorial();
     hud_.launcherBall->setPosition(aim_.LaunchPoint());
     RefreshTopBar();
 }
@@ -158,7 +158,7 @@ void GameScene::RefreshDropButton() {
 void GameScene::RefreshItemButtons() {
     const bool versus = stage_.Mode() == GameMode::Multi;
     auto payable = [this](int item) { return main_->GetItem(item) > 0 || main_->CanBuyItem(item); };
-    if (!phase_.ready) {
+    if (!phase_.Ready()) {
         SetEnabledIfChanged(hud_.ballSkinButton, false);
         SetEnabledIfChanged(hud_.thunderButton, false);
         SetEnabledIfChanged(hud_.extraBallsButton, false);
@@ -255,7 +255,7 @@ void GameScene::RefreshVersusTop() {
 
 void GameScene::Refresh_Tutorial() {
     engine::Node* layer = layers_.tutorialLayer;
-    if (!phase_.hint) {
+    if (!phase_.Hint()) {
         layer->removeAllChildren();
         return;
     }
@@ -277,7 +277,7 @@ void GameScene::OnClick_Pause(engine::Ref* /*sender*/) {
         engine::Log::debug(kLogTag, "PAUSE : alreadyResultPopup");
         return;
     }
-    if (!phase_.started) {
+    if (!phase_.Started()) {
         engine::Log::debug(kLogTag, "PAUSE : isStart false");
         return;
     }

@@ -60,7 +60,7 @@ float GameScene::VersusStepSeconds(float dt) {
 }
 
 void GameScene::RecordOwnGhost() {
-    versus_.RecordOwnCount(phase_.playTime, stage_.RemainingBlockCount(), meta_->versusTime);
+    versus_.RecordOwnCount(phase_.PlayTime(), stage_.RemainingBlockCount(), meta_->versusTime);
 }
 
 void GameScene::ReportToOpponent() {

@@ -77,7 +77,7 @@ TEST_F(AimInputTest, TouchesAreRefusedUntilTheCountdownHasEnded) {
     WriteStageMap(kStage, 10, MapRows(13, {}));
     RunScene(GameMode::Stage, kStage);
     Frames(2);  // the countdown is on the effect layer
-    ASSERT_FALSE(Scene().GetPhaseState().ready);
+    ASSERT_FALSE(Scene().GetPhaseState().Ready());
 
     finger_.press(300.f, 600.f);
     finger_.release();

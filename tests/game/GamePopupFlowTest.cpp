@@ -92,7 +92,7 @@ TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
     EXPECT_EQ(Main()->GetGold(), 50);
     EXPECT_EQ(Scene().GetItemState().ContinuesUsed(), 1);
     EXPECT_FALSE(Scene().GetScoreState().HasEnded());
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f)) << "the game takes shots again";
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 2.f)) << "the game takes shots again";
 }
 
 TEST_F(GamePopupFlowTest, AContinueWithTooFewRubiesOpensTheShopAndThenTheSameOfferAgain) {
@@ -223,7 +223,7 @@ TEST_F(GamePopupFlowTest, AStageWhoseMapIsMissingOrDamagedIsNotPlayedAndCountsFo
         ASSERT_TRUE(RunUntil([] { return FindPopup<MessagePopup>() != nullptr; }, 3.f)) << "the player is not told";
         MessagePopup* message = FindPopup<MessagePopup>();
         EXPECT_TRUE(ShowsText(message, TextManager::GetInstance()->GetText(TEXT_STAGE_UNPLAYABLE)));
-        EXPECT_FALSE(Scene().GetPhaseState().started) << "no countdown, no play";
+        EXPECT_FALSE(Scene().GetPhaseState().Started()) << "no countdown, no play";
         RunFor(2.f);
         EXPECT_EQ(FindPopup<GameResultPopup>(), nullptr);
 

@@ -125,7 +125,7 @@ TEST_F(HudRefreshTest, WhileAnEffectPlaysTheScenesButtonsAreDisabled) {
     auto explosion = engine::Node::create();
     Scene().GetLayers().effectLayer->addChild(explosion.get());
     Frames(1);
-    EXPECT_FALSE(Scene().GetPhaseState().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().Ready());
     EXPECT_FALSE(Hud().ballSkinButton->isEnabled());
     EXPECT_FALSE(Hud().thunderButton->isEnabled());
     EXPECT_FALSE(Hud().extraBallsButton->isEnabled());
@@ -175,7 +175,7 @@ TEST_F(HudRefreshTest, TheClassicTopShowsTheBetterOfTheBestAndTheScore) {
 TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
     RegisterFrame("kr.webp");
     RunScene(GameMode::Multi, 60, "kr|Minji|jp|Haru", 4);
-    RunUntil([this] { return Scene().GetPhaseState().started; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().Started(); }, 5.f);
     BreakBlocks(3);
     Scene().Refresh();
     const VersusTopNodes& top = Hud().versusTop;
@@ -194,7 +194,7 @@ TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
 
 TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {
     StartGame(GameMode::Stage, 1);
-    ASSERT_TRUE(Scene().GetPhaseState().hint);
+    ASSERT_TRUE(Scene().GetPhaseState().Hint());
     Scene().Refresh();
     engine::Node* layer = Scene().GetLayers().tutorialLayer;
     ASSERT_EQ(layer->getChildrenCount(), 1u);
@@ -205,7 +205,7 @@ TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {
 
     engine::TouchInjector finger;
     finger.press(360.f, 900.f);
-    EXPECT_FALSE(Scene().GetPhaseState().hint);
+    EXPECT_FALSE(Scene().GetPhaseState().Hint());
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     finger.cancel();
 }
@@ -216,7 +216,7 @@ TEST_F(HudRefreshTest, ThePauseButtonOpensThePopupOnlyOverARunningGame) {
     EXPECT_TRUE(engine::Log::contains("PAUSE : isStart false"));
     EXPECT_EQ(FindPopup<GamePausePopup>(), nullptr);
 
-    RunUntil([this] { return Scene().GetPhaseState().started; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().Started(); }, 5.f);
     Scene().OnClick_Pause(nullptr);
     EXPECT_NE(FindPopup<GamePausePopup>(), nullptr);
     EXPECT_TRUE(IsPaused());

@@ -176,7 +176,7 @@ TEST_F(ItemEffectTest, ExtraBallsJoinTheComingShotAndEndWithIt) {
     StartGame(GameMode::Stage, 1);
     PressExtraBalls();
     ASSERT_EQ(Scene().GetItemState().ItemBalls(), 15);
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 2.f));
 
     Shoot(kUpLeft);
     PressExtraBalls();  // ignored while the shot runs
@@ -205,13 +205,13 @@ TEST_F(ItemEffectTest, UndoTakesBackTheShotAndRebuildsTheBoardFromItsSnapshot) {
     EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);
     EXPECT_EQ(Main()->GetGold(), 0);
     EXPECT_EQ(Main()->GetItem(2), 0);
-    EXPECT_FALSE(Scene().GetPhaseState().ready) << "no shot before the board is whole";
+    EXPECT_FALSE(Scene().GetPhaseState().Ready()) << "no shot before the board is whole";
 
     RunFor(0.1f);
     EXPECT_NE(Scene().GetLayers().floatLayer->getChildByTag(kGatheringPieceTag), nullptr);
     RunFor(0.9f);
     EXPECT_EQ(BoardNow(), before);
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 1.f));
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 1.f));
     EXPECT_EQ(Scene().GetShotState().BallCount(), 30);
 }
 
@@ -271,7 +271,7 @@ TEST_F(ItemEffectTest, VersusDropIsFreeOnceThenBought) {
     StartGame(GameMode::Multi, 1);
 
     auto shootAndDrop = [this] {
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 3.f));
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 3.f));
         Shoot(kUpLeft);
         Frames(6);
         PressDrop();

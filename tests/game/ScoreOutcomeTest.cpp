@@ -198,7 +198,7 @@ TEST_F(ScoreOutcomeTest, TheGameEndRestoresTheSpeedHidesTheBannerAndFreezesTheGa
     EXPECT_EQ(Host().Count(kRequestHideBarAd), 1);
     EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "only versus games report to an opponent";
     EXPECT_TRUE(scene.GetScoreState().HasEnded());
-    EXPECT_FALSE(scene.GetPauseState().pausedSchedulerTargets.empty());
+    EXPECT_FALSE(scene.GetPauseState().PausedSchedulerTargets().empty());
 }
 
 TEST_F(ScoreOutcomeTest, AWonVersusGameCountsTheWinReportsAndEndsTheGhostWithZero) {

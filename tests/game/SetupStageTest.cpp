@@ -151,8 +151,8 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
     EXPECT_EQ(scene.GetShotState().TimeScale(), 1.f);
     EXPECT_EQ(scene.GetVersusState().RemainingVersusTime(), 150.f);
     EXPECT_EQ(scene.GetVersusState().VersusReportTick(), 1.f);
-    EXPECT_FALSE(scene.GetPhaseState().started);
-    EXPECT_FALSE(scene.GetPhaseState().ready);
+    EXPECT_FALSE(scene.GetPhaseState().Started());
+    EXPECT_FALSE(scene.GetPhaseState().Ready());
 
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
     EXPECT_EQ(scene.GetAimState().LaunchPoint(), engine::Vec2(360.f, 181.f + r + 1));

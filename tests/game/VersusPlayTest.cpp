@@ -53,7 +53,7 @@ protected:
         WriteStageMap(map, kBallsPerShot, MapRows(13, cells));
         NetworkManager::GetInstance()->Versus().StartMatch(!liveOpponent);
         RunScene(GameMode::Multi, map, kMatchText, -1);
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 300)) << "the match did not start";
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Started(); }, 300)) << "the match did not start";
         Host().Clear();
         return Scene();
     }

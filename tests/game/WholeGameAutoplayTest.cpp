@@ -56,7 +56,7 @@ TEST_F(WholeGameAutoplayTest, TheBotTouchesWhereTheSceneAimsAtItsAngle) {
 TEST_F(WholeGameAutoplayTest, TheBotWaitsForAReadySceneWithoutPopups) {
     RunScene(GameMode::Stage, 2);
     EXPECT_FALSE(AutoplayBot::IsWaitingForShot(Scene())) << "the countdown still runs";
-    RunUntil([this] { return Scene().GetPhaseState().started && Scene().GetPhaseState().ready; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().Started() && Scene().GetPhaseState().Ready(); }, 5.f);
     EXPECT_TRUE(AutoplayBot::IsWaitingForShot(Scene()));
 
     Scene().OnClick_Pause(nullptr);
