@@ -395,8 +395,8 @@ private:
     void AskBeforeLeaving(GameAction action, const std::vector<int>& parameters);
     // The stage's map is missing or damaged: the player is told and sent home; nothing counts.
     void TellStageUnplayable();
-    // The continue offer of GameAction::GameOver at continuesUsed's price; nothing once the
-    // game has ended.
+    // The continue offer of GameAction::GameOver at the price of the continues bought; nothing
+    // once the game has ended.
     void OpenContinuePopup();
     void BuyContinue(int price);
     // The continue's clearing of the three bottom rows.
