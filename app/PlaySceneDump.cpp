@@ -42,7 +42,7 @@ void describeResult(const GameScene& scene, StateDump& dump) {
     }
     StateDump result;
     result.set("outcome", int64_t(score.GameOutcome()));
-    if (scene.GetStageState().mode == GameMode::Stage) result.set("stars", int64_t(score.EarnedStars()));
+    if (scene.GetStageState().Mode() == GameMode::Stage) result.set("stars", int64_t(score.EarnedStars()));
     result.set("numbers", scene.GetScoreState().ResultNumbers());
     dump.set("result", result);
 }
@@ -54,13 +54,14 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
     const GameVersusState& versus = scene.GetVersusState();
     const int gameOutcome = scene.GetScoreState().GameOutcome();
     StateDump match;
-    match.set("blocks", int64_t(versus.versusBlockTotal));
-    match.set("ownRemaining", int64_t(scene.GetStageState().remainingBlockCount));
-    match.set("opponentRemaining", int64_t(versus.opponentRemainingBlockCount));
-    match.set("remainingTime", double(scene.GetVersusState().remainingVersusTime));
-    match.set("opponent", std::string(versus.liveOpponent ? "live" : "recorded"));
+    match.set("blocks", int64_t(versus.VersusBlockTotal()));
+    match.set("ownRemaining", int64_t(scene.GetStageState().RemainingBlockCount()));
+    match.set("opponentRemaining", int64_t(versus.OpponentRemainingBlockCount()));
+    match.set("remainingTime", double(scene.GetVersusState().RemainingVersusTime()));
+    match.set("opponent", std::string(versus.LiveOpponent() ? "live" : "recorded"));
     // Which relay of a fleet held the match, so scripted runs can check the assignment.
-    if (const std::string relay = liveMatchRelaySource ? liveMatchRelaySource() : ""; versus.liveOpponent && !relay.empty())
+    if (const std::string relay = liveMatchRelaySource ? liveMatchRelaySource() : "";
+        versus.LiveOpponent() && !relay.empty())
         match.set("relay", relay);
     else
         match.setNull("relay");
@@ -68,7 +69,7 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
         match.setNull("outcome");
     else
         match.set("outcome", int64_t(gameOutcome));
-    if (const char* ended = MatchEndName(versus.ended))
+    if (const char* ended = MatchEndName(versus.Ended()))
         match.set("ended", std::string(ended));
     else
         match.setNull("ended");
@@ -80,18 +81,18 @@ void describeVersus(const GameScene& scene, StateDump& dump) {
 void setLiveMatchRelaySource(std::string (*source)()) { liveMatchRelaySource = source; }
 
 void describePlayScene(const GameScene& scene, StateDump& dump) {
-    dump.set("mode", modeName(scene.GetStageState().mode));
-    dump.set("stage", int64_t(scene.GetStageState().stageNumber));
+    dump.set("mode", modeName(scene.GetStageState().Mode()));
+    dump.set("stage", int64_t(scene.GetStageState().StageNumber()));
     dump.set("score", int64_t(scene.GetScoreState().Score()));
     dump.set("ballCount", int64_t(scene.GetShotState().BallCount()));
     dump.set("gold", int64_t(MainManager::GetInstance()->GetGold()));
-    dump.set("continues", int64_t(scene.GetItemState().continuesUsed));
+    dump.set("continues", int64_t(scene.GetItemState().ContinuesUsed()));
     dump.set("board", boardCodes(scene));
     const engine::Vec2 corner = GameScene::GetBlockPos({0, 0});
     dump.set("gridCorner",
              std::vector<int>{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
     describeResult(scene, dump);
-    if (scene.GetStageState().mode == GameMode::Multi) describeVersus(scene, dump);
+    if (scene.GetStageState().Mode() == GameMode::Multi) describeVersus(scene, dump);
 }
 
 }  // namespace tandrelle

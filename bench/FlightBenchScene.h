@@ -55,7 +55,7 @@ public:
           game_(&PlaySceneSetup::Game()) {}
 
     bool Started() const {
-        return game_ && game_->GetPhaseState().started && game_->GetBlockList({}).size() == 13u * kFullRows;
+        return game_ && game_->GetPhaseState().Started() && game_->GetBlockList({}).size() == 13u * kFullRows;
     }
     static void Frame() { bench_play::Frame(); }
 
@@ -76,7 +76,7 @@ public:
     // The guide-line setting off and a finger held straight above the launcher.
     void HoldAim() {
         MainManager::GetInstance()->SetGuideLine(0);
-        const engine::Vec2 launch = game_->GetAimState().launchPoint;
+        const engine::Vec2 launch = game_->GetAimState().LaunchPoint();
         finger_.press(launch.x + 1.f, 900.f);
     }
 
@@ -92,8 +92,8 @@ public:
     void ThrowPreviewBall() {
         engine::PhysicsSprite* preview = game_->GetBall(0, true);
         *GameScene::GetBallStatus(preview) = BallStatus{};
-        preview->setPosition(game_->GetAimState().launchPoint);
-        const float angle = game_->GetAimState().aimAngle;
+        preview->setPosition(game_->GetAimState().LaunchPoint());
+        const float angle = game_->GetAimState().AimAngle();
         preview->getB2Body()->SetLinearVelocity(kBallSpeed * b2Vec2(std::cos(angle), std::sin(angle)));
     }
 

@@ -53,7 +53,8 @@ public:
         auto scene = GameScene::createScene(GameMode::Stage, stage, "", -1);
         engine::Director::getInstance()->runWithScene(scene.get());
         game_ = dynamic_cast<GameScene*>(scene->getChildren().front().get());
-        for (int frame = 0; frame < 600 && !(game_->GetPhaseState().started && game_->GetPhaseState().ready); ++frame)
+        for (int frame = 0; frame < 600 && !(game_->GetPhaseState().Started() && game_->GetPhaseState().Ready());
+             ++frame)
             Frame();
     }
 

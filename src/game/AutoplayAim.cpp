@@ -76,7 +76,7 @@ float HitValue(const BlockStatus& block) {
 float AutoplayAim::ScoreAngle(const GameScene& scene, float angle) {
     const b2World* world = scene.GetWorld();
     const float radius = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2.f / engine::PTM_RATIO;
-    b2Vec2 position = ToMetres(scene.GetAimState().launchPoint);
+    b2Vec2 position = ToMetres(scene.GetAimState().LaunchPoint());
     b2Vec2 direction(std::cos(angle), std::sin(angle));
     float score = 0.f;
     for (int bounce = 0; bounce < kMaxBounces; ++bounce) {

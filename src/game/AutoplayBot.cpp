@@ -67,13 +67,13 @@ void AutoplayBot::Update() {
 bool AutoplayBot::IsWaitingForShot(const GameScene& scene) {
     const GamePhaseState& phase = scene.GetPhaseState();
     const GamePauseState& pause = scene.GetPauseState();
-    return phase.started && phase.ready && !scene.GetShotState().PlayActive() && !scene.GetAimState().aiming &&
+    return phase.Started() && phase.Ready() && !scene.GetShotState().PlayActive() && !scene.GetAimState().Aiming() &&
            !scene.GetScoreState().HasEnded() && !pause.Holds();
 }
 
 // The scene aims from the launcher towards the finger in world coordinates.
 engine::Vec2 AutoplayBot::TouchPointFor(const GameScene& scene, float angle) {
-    const engine::Vec2 launcher = scene.convertToWorldSpace(scene.GetAimState().launchPoint);
+    const engine::Vec2 launcher = scene.convertToWorldSpace(scene.GetAimState().LaunchPoint());
     const engine::Vec2 direction(std::cos(angle), std::sin(angle));
     const float reach = DistanceToEdge(WorldRect(*scene.GetHud().boardTouchArea), launcher, direction);
     return launcher + direction * std::min(kTouchDistance, reach * kEdgeShare);

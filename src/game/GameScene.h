@@ -23,7 +23,8 @@
 //   Hud                    the top bar, the bottom buttons and counters
 //   Actions                RunGameAction: the ball return, turn end and the other game actions
 //   Versus, HostMessages   the match clock, reports and opponent; the host-message listener
-// The state each part changes is grouped by concern in GameSceneState.h.
+// The state each part changes is grouped by concern, one class and header each (Game<Group>State.h:
+// Stage, Shot, Score, Versus, Aim, Item, Phase, Pause); their named changes are their only writers.
 
 #include <box2d/box2d.h>
 
@@ -45,9 +46,16 @@
 #include "game/BoardAdvance.h"
 #include "game/ClassicStatus.h"
 #include "game/GameAction.h"
+#include "game/GameAimState.h"
+#include "game/GameItemState.h"
+#include "game/GamePauseState.h"
+#include "game/GamePhaseState.h"
 #include "game/GameSceneNodes.h"
 #include "game/GameSceneNumbers.h"
-#include "game/GameSceneState.h"
+#include "game/GameScoreState.h"
+#include "game/GameShotState.h"
+#include "game/GameStageState.h"
+#include "game/GameVersusState.h"
 
 class AudioManager;
 class MainManager;
@@ -239,13 +247,13 @@ private:
     void PlaceLauncher();
     void ResetGameState();
     void CountAdvertisementPoints();
-    void PrepareClassicRows();
+    void PrepareClassicRows(ColumnQueues& queues);
     void StoreMatch(const std::string& text, int ballIndex);
-    void PrepareMapRows();
+    void PrepareMapRows(ColumnQueues& queues);
     void PlaceHardBlocks(const BlockHardFileData& hardBlocks, int layoutIndex);
-    void DealMapCodes(const std::vector<int32_t>& codes);
-    void ClaimCells();
-    void PlaceBottomRows();
+    void DealMapCodes(const std::vector<int32_t>& codes, ColumnQueues& queues);
+    void ClaimCells(ColumnQueues& queues);
+    void PlaceBottomRows(ColumnQueues& queues);
 
     // Balls and launcher
     b2Body* CreateBallBody();
@@ -387,8 +395,8 @@ private:
     void AskBeforeLeaving(GameAction action, const std::vector<int>& parameters);
     // The stage's map is missing or damaged: the player is told and sent home; nothing counts.
     void TellStageUnplayable();
-    // The continue offer of GameAction::GameOver at continuesUsed's price; nothing once the
-    // game has ended.
+    // The continue offer of GameAction::GameOver at the price of the continues bought; nothing
+    // once the game has ended.
     void OpenContinuePopup();
     void BuyContinue(int price);
     // The continue's clearing of the three bottom rows.
@@ -445,7 +453,6 @@ private:
     void WaitForVerdict(float seconds);
     void EndMatchOnCounts();
     void ReceiveVersusMessage(signed char* message);
-    void StoreOpponentStatus(int32_t status);
     void AcceptVerdict(int ownRemaining, int opponentRemaining);
     // The opponent's side ended the match: no final report, no ghost file.
     void EndMatchByOpponent(GameResult result, MatchEnd how);

@@ -71,7 +71,7 @@ void GameScene::ReturnBall() {
     if (shot_.PlayActive()) {
         ClearBallList();
         shot_.End();
-        SetBallData(shot_.BallCount(), aim_.nextLaunchPoint.x);
+        SetBallData(shot_.BallCount(), aim_.NextLaunchPoint().x);
         DownBlock();
     }
     Refresh();
@@ -83,7 +83,7 @@ void GameScene::ReturnBall() {
 void GameScene::EndTurn() {
     if (shot_.ExtraBallCount() > 0) ShowExtraBallLabel();
     shot_.EndTurn(SendEffectBallsHome());
-    items_.itemBalls = 0;
+    items_.EndTurn();
     shot_.StopLaunching(GetBallTotal());
     score_.EndTurn();
     Refresh();
@@ -111,7 +111,7 @@ bool GameScene::SendEffectBallsHome() {
         if (!stoppedFalling && tag != kLandedBallTag) continue;
         effect->stopAllActions();
         effect->runAction(engine::Sequence::create({
-            engine::EaseOut::create(engine::MoveTo::create(meta_->itemFlyTime, aim_.nextLaunchPoint), kBallFlyRate),
+            engine::EaseOut::create(engine::MoveTo::create(meta_->itemFlyTime, aim_.NextLaunchPoint()), kBallFlyRate),
             engine::RemoveSelf::create(),
         }));
     }
@@ -124,11 +124,11 @@ void GameScene::LeaveGame(GameAction action, int way) {
     score_.EndPlay();
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->setTimeScale(1.f);
-    const bool versus = stage_.mode == GameMode::Multi;
+    const bool versus = stage_.Mode() == GameMode::Multi;
     if (action == GameAction::Retry) {
         if (versus) return;
         if (way == kRetryAtOnce) {
-            director->replaceScene(createScene(stage_.mode, stage_.stageNumber, "", -1).get(),
+            director->replaceScene(createScene(stage_.Mode(), stage_.StageNumber(), "", -1).get(),
                                    SceneRouter::kSceneFadeSeconds);
             return;
         }

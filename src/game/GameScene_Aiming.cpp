@@ -67,20 +67,17 @@ bool GameScene::IsInsideBoardArea(const engine::Vec2& location) const {
 }
 
 void GameScene::DismissHint() {
-    if (!phase_.hint) return;
-    phase_.hint = false;
-    Refresh_Tutorial();
+    if (phase_.DismissHint()) Refresh_Tutorial();
 }
 
 // A touch is refused (and then gets no further events) unless the scene is ready for a shot.
 bool GameScene::OnBoardTouchBegan(const engine::Vec2& location) {
-    if (!phase_.ready) return false;
+    if (!phase_.Ready()) return false;
     DismissHint();
     if (!IsInsideBoardArea(location) || shot_.PlayActive()) return false;
     ClearBallList();
     PlacePreviewBall();
     AimAtTouch(location);
-    aim_.aiming = true;
     return true;
 }
 
@@ -91,7 +88,6 @@ void GameScene::OnBoardTouchMoved(const engine::Vec2& location) {
     }
     PlacePreviewBall();
     AimAtTouch(location);
-    aim_.aiming = true;
 }
 
 // Lifting the finger outside the board does not fire.
@@ -102,8 +98,8 @@ void GameScene::OnBoardTouchEnded(const engine::Vec2& location) {
 
 // The finger is in design (world) coordinates, so the launch point is taken there as well.
 void GameScene::AimAtTouch(const engine::Vec2& location) {
-    const engine::Vec2 launchPoint = layers_.ballLayer->convertToWorldSpace(aim_.launchPoint);
-    aim_.aimAngle = AimAngleTowards(launchPoint, location, meta_->minAimAngle);
+    const engine::Vec2 launchPoint = layers_.ballLayer->convertToWorldSpace(aim_.LaunchPoint());
+    aim_.AimAt(AimAngleTowards(launchPoint, location, meta_->minAimAngle));
 }
 
 engine::Vec2 GameScene::ToControlBar(const engine::Vec2& location) const {
@@ -111,7 +107,7 @@ engine::Vec2 GameScene::ToControlBar(const engine::Vec2& location) const {
 }
 
 bool GameScene::OnControlBarTouchBegan(const engine::Vec2& location) {
-    if (!phase_.ready) return false;
+    if (!phase_.Ready()) return false;
     DismissHint();
     const engine::Vec2 point = ToControlBar(location);
     if (!IsInsideZone(point, hud_.controlBar->getContentSize(), kBarStartZone) || shot_.PlayActive()) return false;
@@ -146,10 +142,9 @@ void GameScene::AimWithControlBar(float barX) {
     if (shot_.PlayActive()) return;
     ClearBallList();
     PlacePreviewBall();
-    aim_.aimAngle = ControlBarAimAngle(barX, meta_->minAimAngle);
+    aim_.AimAt(ControlBarAimAngle(barX, meta_->minAimAngle));
     const float knobX = std::clamp(barX, 0.f, hud_.controlBar->getContentSize().width);
     hud_.controlKnob->setPosition(knobX, hud_.controlKnob->getPositionY());
-    aim_.aiming = true;
 }
 
 void GameScene::CentreControlKnob() {
@@ -160,7 +155,7 @@ void GameScene::CentreControlKnob() {
 engine::PhysicsSprite* GameScene::PlacePreviewBall() {
     engine::PhysicsSprite* preview = GetBall(kPreviewBallId, true);
     if (!preview) return nullptr;
-    preview->setPosition(aim_.launchPoint);
+    preview->setPosition(aim_.LaunchPoint());
     preview->setRotation(0.f);
     preview->getB2Body()->SetLinearVelocity(b2Vec2(0.f, 0.f));
     return preview;
@@ -170,7 +165,7 @@ void GameScene::ShotBall() {
     ClearBallList();
     shot_.Begin(meta_->shotInterval);
     score_.BeginShot();
-    engine::Log::debug("GameScene", "%f", aim_.aimAngle);
+    engine::Log::debug("GameScene", "%f", aim_.AimAngle());
     TakeUndoSnapshot();
     CreateVolleyBalls();
     HideGuideLine();
@@ -178,7 +173,7 @@ void GameScene::ShotBall() {
 
 // The undo item rebuilds the board from this: every block's code in its origin cell, with
 // hit points that have gone below zero stored as 0.
-void GameScene::TakeUndoSnapshot() { items_.undoSnapshot = GetBoard().Codes(); }
+void GameScene::TakeUndoSnapshot() { items_.TakeUndoSnapshot(GetBoard().Codes()); }
 
 // The volley's bodies are made before launching; the per-frame update sends them off one by one.
 void GameScene::CreateVolleyBalls() {
@@ -191,12 +186,8 @@ void GameScene::SetBallData(int count, float x) {
     if (count != kUnchangedCount) shot_.SetBallCount(count);
     const int r = main_->GetBallDoubleRadius(-1) / 2;
     const float floorY = meta_->boardOrigin.y + r + 1;
-    aim_.launchPoint.y = floorY;
-    aim_.nextLaunchPoint.y = floorY;
-    if (x != kUnchangedX) {
-        aim_.launchPoint.x = std::clamp(x, GetLaunchMinX(), GetLaunchMaxX());
-        aim_.nextLaunchPoint.x = aim_.launchPoint.x;
-    }
+    aim_.RestOnFloor(floorY);
+    if (x != kUnchangedX) aim_.PlaceLauncher(std::clamp(x, GetLaunchMinX(), GetLaunchMaxX()));
     const std::string ballImage = main_->GetBallImage(-1, 1);
     hud_.launcherBall->setSpriteFrame(ballImage);
     hud_.nextLaunchMarker->setSpriteFrame(ballImage);

@@ -161,7 +161,7 @@ void GameScene::ListenForKeys() {
 // menu item activates only then). "1" stops the first ball, a developer's aid. Versus games
 // cannot be paused.
 void GameScene::OnKeyReleased(engine::KeyCode key) {
-    if (stage_.mode == GameMode::Multi) return;
+    if (stage_.Mode() == GameMode::Multi) return;
     if (key == engine::KeyCode::BACK) {
         hud_.pauseButton->activate();
     } else if (key == engine::KeyCode::DIGIT_1) {
@@ -183,11 +183,11 @@ void GameScene::OnPause() {
     Director()->getEventDispatcher()->pauseEventListenersForTarget(this, true);
     for (auto& target : Director()->getActionManager()->pauseAllRunningActions()) {
         if (IsSelfOrAncestor(target.get()))
-            pause_.pausedOwnActionTargets.push_back(target.get());
+            pause_.HoldOwnActions(target.get());
         else
-            pause_.pausedActionTargets.push_back(target);
+            pause_.HoldActions(target);
     }
-    pause_.pausedSchedulerTargets.merge(
+    pause_.HoldSchedulerTargets(
         Director()->getScheduler()->pauseAllTargetsWithMinPriority(engine::Scheduler::PRIORITY_NON_SYSTEM_MIN));
 }
 
@@ -199,12 +199,10 @@ bool GameScene::IsSelfOrAncestor(const engine::Node* node) const {
 
 void GameScene::OnResume() {
     Director()->getEventDispatcher()->resumeEventListenersForTarget(this, true);
-    Director()->getActionManager()->resumeTargets(pause_.pausedActionTargets);
-    for (engine::Node* target : pause_.pausedOwnActionTargets) Director()->getActionManager()->resumeTarget(target);
-    Director()->getScheduler()->resumeTargets(pause_.pausedSchedulerTargets);
-    pause_.pausedActionTargets.clear();
-    pause_.pausedOwnActionTargets.clear();
-    pause_.pausedSchedulerTargets.clear();
+    Director()->getActionManager()->resumeTargets(pause_.PausedActionTargets());
+    for (engine::Node* target : pause_.PausedOwnActionTargets()) Director()->getActionManager()->resumeTarget(target);
+    Director()->getScheduler()->resumeTargets(pause_.PausedSchedulerTargets());
+    pause_.Release();
 }
 
 void GameScene::UnbindPhysicsSprites() {

@@ -47,10 +47,10 @@ void GameScene::ClearBallList() {
 void GameScene::SendBallHome(const engine::PhysicsSprite* ball) {
     auto copy = engine::Sprite::createWithSpriteFrame(ball->getSpriteFrame());
     engine::Vec2 start = ball->getPosition();
-    start.y = std::max(start.y, aim_.launchPoint.y);
+    start.y = std::max(start.y, aim_.LaunchPoint().y);
     copy->setPosition(start);
 
-    const engine::Vec2 home = aim_.nextLaunchPoint;
+    const engine::Vec2 home = aim_.NextLaunchPoint();
     const float time = start.distance(home) / meta_->ballReturnSpeed *
                        engine::Random::floatInRange(kReturnTimeMinFactor, 1.f);
     engine::Node* node = copy.get();

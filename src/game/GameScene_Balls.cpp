@@ -76,7 +76,7 @@ bool GameScene::SetBall(int id) {
 
 // A bouncing body at the launch point that never touches other balls and keeps its speed.
 b2Body* GameScene::CreateBallBody() {
-    b2Body* body = CreateBodyAt(*world_, b2_dynamicBody, aim_.launchPoint);
+    b2Body* body = CreateBodyAt(*world_, b2_dynamicBody, aim_.LaunchPoint());
     body->SetGravityScale(0.f);
     const float radius = main_->GetBallDoubleRadius(-1) / 2.f / engine::PTM_RATIO;
     AddFixture(body, *CreateBallShape(main_->GetBallKind(-1), radius), 1.f, 1.f, kBallGroup);

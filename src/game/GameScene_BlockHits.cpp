@@ -46,8 +46,6 @@ constexpr uint8_t kDebrisOpacity = 200;
 constexpr float kDebrisSpreadRate = 4.f;
 constexpr float kDebrisFadeRate = 2.f;
 
-bool RowBefore(board::Cell a, board::Cell b) { return a.row < b.row; }
-
 // How many cells a length covers, counting a cell once more than half of it is covered.
 int SpannedCells(float length, float cellLength) { return static_cast<int>((length + cellLength / 2.f) / cellLength); }
 
@@ -57,7 +55,7 @@ bool GameScene::DamageBlock(board::Cell cell, int amount) {
     BlockStatus* status = GetBlockStatus(GetBlock(cell));
     if (!status) return false;
     status->pendingDamage += amount;
-    stage_.damagedCells.push_back(cell);
+    stage_.MarkDamaged(cell);
     return true;
 }
 
@@ -65,13 +63,13 @@ bool GameScene::DamageBlock(board::Cell cell, int amount) {
 // the same walk, unsorted, after the ones already there. Each entry is copied before its visit
 // because appending may move the list's storage.
 void GameScene::Refresh_BlockList() {
-    if (stage_.damagedCells.empty()) return;
-    std::stable_sort(stage_.damagedCells.begin(), stage_.damagedCells.end(), RowBefore);
-    for (size_t i = 0; i < stage_.damagedCells.size(); ++i) {
-        const board::Cell cell = stage_.damagedCells[i];
+    if (stage_.DamagedCells().empty()) return;
+    stage_.SortDamagedByRow();
+    for (size_t i = 0; i < stage_.DamagedCells().size(); ++i) {
+        const board::Cell cell = stage_.DamagedCells()[i];
         Refresh_Block(cell, 0.f);
     }
-    stage_.damagedCells.clear();
+    stage_.ClearDamaged();
 }
 
 bool GameScene::Refresh_Block(board::Cell cell, float appearTime) {
@@ -139,7 +137,7 @@ bool GameScene::DeleteBlock(board::Cell cell, bool scored) {
     if (!status) return false;  // refused during the physics step
     if (!scored) return true;
 
-    if (!IsItemKind(status->kind) && stage_.mode != GameMode::Classic) ScoreBreak(corner + size.toVec2() / 2.f);
+    if (!IsItemKind(status->kind) && stage_.Mode() != GameMode::Classic) ScoreBreak(corner + size.toVec2() / 2.f);
     ThrowDebris(frame.get(), corner, size);
     PerformBreakAction(*status);
     return true;
@@ -147,7 +145,7 @@ bool GameScene::DeleteBlock(board::Cell cell, bool scored) {
 
 void GameScene::ScoreBreak(const engine::Vec2& blockCentre) {
     const int gain = score_.AddBreak();
-    stage_.remainingBlockCount -= 1;
+    stage_.CountBreak();
 
     MakeRoomForScoreLabel();
     auto label = engine::Label::createWithBMFont(kScoreFont, std::to_string(gain), engine::TextHAlignment::LEFT);

@@ -148,7 +148,7 @@ bool GameScene::SetBlock(board::Cell cell, int32_t code) {
     if (IsRotatingKind(kind)) block->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
 
     // The next resolution of the damaged cells gives the new block its picture and place.
-    stage_.damagedCells.push_back(cell);
+    stage_.MarkDamaged(cell);
     return true;
 }
 

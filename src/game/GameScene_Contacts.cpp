@@ -102,7 +102,7 @@ void GameScene::RecordBlockContact(b2Body* ball, BallStatus& ballStatus, BlockSt
         shot_.QueueWarp(ballStatus.id);
     }
     block.pendingDamage += ballStatus.groupSize;
-    stage_.damagedCells.push_back(block.cell);
+    stage_.MarkDamaged(block.cell);
 }
 
 // With the guide-line setting on the line ends at the first solid thing it meets; with it off it

@@ -14,7 +14,7 @@ constexpr int kDangerRowLimit = 1;  // blocks in rows 0 and 1 are about to reach
 }  // namespace
 
 bool GameScene::IsInDanger() const {
-    if (stage_.mode == GameMode::Multi) return versus_.remainingVersusTime < meta_->versusWarningTime;
+    if (stage_.Mode() == GameMode::Multi) return versus_.RemainingVersusTime() < meta_->versusWarningTime;
     return GetBoard().HasBlockUpToRow(kDangerRowLimit);
 }
 
@@ -27,7 +27,7 @@ void GameScene::ShowWaringPanel() {
     if (panel->isVisible()) return;
     audio_->playEffect(kDangerSound, false);
     panel->setVisible(true);
-    panel->setAnimation(0, stage_.mode == GameMode::Multi ? "multi" : "normal", true);
+    panel->setAnimation(0, stage_.Mode() == GameMode::Multi ? "multi" : "normal", true);
 }
 
 void GameScene::HideWaringPanel() { hud_.warningPanel->setVisible(false); }

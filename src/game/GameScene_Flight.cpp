@@ -45,17 +45,17 @@ engine::Vec2 ScreenCentre() {
 }  // namespace
 
 void GameScene::update(float dt) {
-    bool changed = !shot_.WarpList().empty() || !stage_.damagedCells.empty();
+    bool changed = !shot_.WarpList().empty() || !stage_.DamagedCells().empty();
     Refresh_BlockList();
     if (!shot_.PlayActive()) Refresh_BallList();
     if (shot_.PlayActive())
         HideGuideLine();
-    else if (aim_.aiming)
+    else if (aim_.Aiming())
         ShowGuideLine();
 
     // dt comes scaled by the speed-up; divided by it, it is real time.
-    if (phase_.started) {
-        phase_.playTime += dt / shot_.TimeScale();
+    if (phase_.Started()) {
+        phase_.AddPlayTime(dt / shot_.TimeScale());
         if (RunVersusStep(dt)) changed = true;
     }
 
@@ -122,7 +122,7 @@ int GameScene::LaunchNextBall() {
     TANDRELLE_ASSERT(status && "a volley ball is created outside the world step");
     if (!status) return -1;
     status->groupSize = groupSize;
-    ball->setPosition(aim_.launchPoint);
+    ball->setPosition(aim_.LaunchPoint());
     ball->setRotation(0.f);
     shot_.QueueWarp(id);  // its picture is set by the next processing of the list
     return id;
@@ -149,7 +149,7 @@ float GameScene::FastestBodySpeed() const {
 // Switching fixed rotation on and off clears any spin the body had.
 void GameScene::LaunchAlongAim(b2Body* ball) {
     const float speed = meta_->ballSpeed;
-    ball->SetLinearVelocity(b2Vec2(std::cos(aim_.aimAngle) * speed, std::sin(aim_.aimAngle) * speed));
+    ball->SetLinearVelocity(b2Vec2(std::cos(aim_.AimAngle()) * speed, std::sin(aim_.AimAngle()) * speed));
     ball->SetFixedRotation(true);
     ball->SetFixedRotation(false);
 }
@@ -157,16 +157,14 @@ void GameScene::LaunchAlongAim(b2Body* ball) {
 // Ready for a shot: none runs and no effect is playing.
 bool GameScene::UpdateReadyFlag() {
     const bool ready = !shot_.PlayActive() && layers_.effectLayer->getChildrenCount() == 0;
-    if (ready == phase_.ready) return false;
-    phase_.ready = ready;
-    return true;
+    return phase_.SetReady(ready);
 }
 
 // The first time the scene is ready the countdown plays; the game starts when it ends. While it
 // is on the effect layer the scene is not ready, so it is created once.
 void GameScene::StartCountdownOnce() {
-    if (phase_.started || !phase_.ready || score_.HasEnded()) return;
-    if (stage_.mapUnplayable) {
+    if (phase_.Started() || !phase_.Ready() || score_.HasEnded()) return;
+    if (stage_.MapUnplayable()) {
         TellStageUnplayable();
         return;
     }
@@ -175,8 +173,7 @@ void GameScene::StartCountdownOnce() {
     countdown->setPosition(ScreenCentre());
     engine::SkeletonAnimation* node = countdown.get();
     countdown->setEndListener([this, node](const engine::TrackEntry&) {
-        phase_.started = true;
-        phase_.hint = stage_.stageNumber == kFirstStage && stage_.mode == GameMode::Stage;
+        phase_.Start(stage_.StageNumber() == kFirstStage && stage_.Mode() == GameMode::Stage);
         node->removeFromParent();
     });
     countdown->runAction(engine::Sequence::create({

@@ -75,6 +75,6 @@ void GameScene::SetRotatingBlocksSpinning(bool spinning) {
 }
 
 void GameScene::HideGuideLine() {
-    aim_.aiming = false;
+    aim_.StopAiming();
     layers_.guideLayer->setVisible(false);
 }

@@ -13,7 +13,7 @@ void GameScene::ListenForHostMessages() {
 
 void GameScene::ReceiveMessage(signed char* message) {
     if (!message) return;
-    if (stage_.mode == GameMode::Multi) {
+    if (stage_.Mode() == GameMode::Multi) {
         ReceiveVersusMessage(message);
         return;
     }

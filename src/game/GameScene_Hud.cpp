@@ -86,7 +86,7 @@ void ShowFlag(engine::Sprite* flag, const std::string& nation) {
 
 }  // namespace
 
-int GameScene::GetBallTotal() const { return shot_.BallCount() + items_.itemBalls + shot_.BonusBalls(); }
+int GameScene::GetBallTotal() const { return shot_.BallCount() + items_.ItemBalls() + shot_.BonusBalls(); }
 
 void GameScene::Refresh() {
     if (shot_.PlayActive())
@@ -94,15 +94,15 @@ void GameScene::Refresh() {
     else
         RefreshBetweenShots();
     RefreshItemButtons();
-    if (phase_.hint) Refresh_Tutorial();
-    hud_.launcherBall->setPosition(aim_.launchPoint);
+    if (phase_.Hint()) Refresh_Tutorial();
+    hud_.launcherBall->setPosition(aim_.LaunchPoint());
     RefreshTopBar();
 }
 
 void GameScene::RefreshBetweenShots() {
     hud_.ballCounter->setString(std::to_string(GetBallTotal()));
-    const engine::Vec2& offset = aim_.launchPoint.x >= kCounterFlipX ? kCounterLeftOffset : kCounterRightOffset;
-    hud_.ballCounter->setPosition(aim_.launchPoint + hud_.launcherBall->getAnchorPointInPoints() + offset);
+    const engine::Vec2& offset = aim_.LaunchPoint().x >= kCounterFlipX ? kCounterLeftOffset : kCounterRightOffset;
+    hud_.ballCounter->setPosition(aim_.LaunchPoint() + hud_.launcherBall->getAnchorPointInPoints() + offset);
 
     hud_.launcherBall->setVisible(true);
     hud_.nextLaunchMarker->setVisible(false);
@@ -126,13 +126,13 @@ void GameScene::RefreshDuringShot() {
     const bool noneBack = static_cast<int>(layers_.ballLayer->getChildrenCount()) >= volley;
     hud_.launcherBall->setVisible(noneBack);
     hud_.nextLaunchMarker->setVisible(!noneBack);
-    if (!noneBack) hud_.nextLaunchMarker->setPosition(aim_.nextLaunchPoint);
+    if (!noneBack) hud_.nextLaunchMarker->setPosition(aim_.NextLaunchPoint());
 
     hud_.thunderButton->setVisible(false);
     hud_.controlBar->setVisible(false);
     hud_.extraBallsButton->setVisible(false);
     hud_.dropButton->setVisible(true);
-    hud_.undoButton->setVisible(stage_.mode != GameMode::Multi);
+    hud_.undoButton->setVisible(stage_.Mode() != GameMode::Multi);
     RefreshDropButton();
 
     SetEnabledIfChanged(hud_.undoButton, main_->CanBuyItem(kUndoItem));
@@ -144,7 +144,7 @@ void GameScene::RefreshDuringShot() {
 void GameScene::RefreshDropButton() {
     engine::Node* freeBadge = hud_.dropButton->getChildByTag(kDropFreeTag);
     engine::Node* rubyBadge = hud_.dropButton->getChildByTag(kDropRubyTag);
-    const bool free = items_.freeDropsLeft > 0;
+    const bool free = items_.FreeDropsLeft() > 0;
     engine::Node* shown = free ? freeBadge : rubyBadge;
     engine::Node* hidden = free ? rubyBadge : freeBadge;
     SetEnabledIfChanged(hud_.dropButton, free || main_->CanBuyItem(kDropItem));
@@ -156,14 +156,14 @@ void GameScene::RefreshDropButton() {
 }
 
 void GameScene::RefreshItemButtons() {
-    const bool versus = stage_.mode == GameMode::Multi;
+    const bool versus = stage_.Mode() == GameMode::Multi;
     auto payable = [this](int item) { return main_->GetItem(item) > 0 || main_->CanBuyItem(item); };
-    if (!phase_.ready) {
+    if (!phase_.Ready()) {
         SetEnabledIfChanged(hud_.ballSkinButton, false);
         SetEnabledIfChanged(hud_.thunderButton, false);
         SetEnabledIfChanged(hud_.extraBallsButton, false);
     } else {
-        const bool extraBallsFree = items_.itemBalls == 0;
+        const bool extraBallsFree = items_.ItemBalls() == 0;
         SetEnabledIfChanged(hud_.ballSkinButton, true);
         SetEnabledIfChanged(hud_.thunderButton, !versus || payable(kThunderItem));
         SetEnabledIfChanged(hud_.extraBallsButton, extraBallsFree && (!versus || payable(kExtraBallsItem)));
@@ -181,7 +181,7 @@ void GameScene::RefreshItemButtons() {
 void GameScene::RefreshTopBar() {
     for (engine::Node* top : {hud_.stageTop.node, hud_.classicTop.node, hud_.hundredTop.node, hud_.versusTop.node})
         top->setVisible(false);
-    switch (stage_.mode) {
+    switch (stage_.Mode()) {
         case GameMode::Stage: RefreshStageTop(); break;
         case GameMode::HundredBall:
             hud_.hundredTop.node->setVisible(true);
@@ -199,7 +199,7 @@ void GameScene::RefreshStageTop() {
     top.node->setVisible(true);
     top.scoreLabel->setString(std::to_string(score_.Score()));
     // Rows still to enter; a bare "0" on a stage that fits the board would only puzzle.
-    const size_t rowsToCome = stage_.columnQueues[0].size();
+    const size_t rowsToCome = stage_.Queues()[0].size();
     top.rowsLabel->setString(std::to_string(rowsToCome));
     top.rowsLabel->setVisible(rowsToCome > 0);
 
@@ -239,23 +239,23 @@ void GameScene::RefreshVersusTop() {
     hud_.ballSkinButton->setVisible(false);
     hud_.pauseButton->setVisible(false);
 
-    const std::vector<std::string>& texts = versus_.versusTexts;
+    const std::vector<std::string>& texts = versus_.VersusTexts();
     ShowFlag(top.flags[0], TextAt(texts, 0));
     ShowFlag(top.flags[1], TextAt(texts, 2));
     top.names[0]->setString(TextAt(texts, 1));
     top.names[1]->setString(TextAt(texts, 3));
-    const int total = versus_.versusBlockTotal;
-    top.counts[0]->setString(std::to_string(total - stage_.remainingBlockCount));
-    top.counts[1]->setString(std::to_string(total - versus_.opponentRemainingBlockCount));
+    const int total = versus_.VersusBlockTotal();
+    top.counts[0]->setString(std::to_string(total - stage_.RemainingBlockCount()));
+    top.counts[1]->setString(std::to_string(total - versus_.OpponentRemainingBlockCount()));
     top.balls[0]->setSpriteFrame(main_->GetBallImage(main_->GetUser()->ballIndex, 1));
-    top.balls[1]->setSpriteFrame(main_->GetBallImage(versus_.opponentBallSkin, 1));
+    top.balls[1]->setSpriteFrame(main_->GetBallImage(versus_.OpponentBallSkin(), 1));
     const float versusTime = meta_->versusTime > 0.f ? meta_->versusTime : 1.f;
-    top.timeGauge->setPercentage(std::max(0.f, versus_.remainingVersusTime) * kFullPercentage / versusTime);
+    top.timeGauge->setPercentage(std::max(0.f, versus_.RemainingVersusTime()) * kFullPercentage / versusTime);
 }
 
 void GameScene::Refresh_Tutorial() {
     engine::Node* layer = layers_.tutorialLayer;
-    if (!phase_.hint) {
+    if (!phase_.Hint()) {
         layer->removeAllChildren();
         return;
     }
@@ -277,7 +277,7 @@ void GameScene::OnClick_Pause(engine::Ref* /*sender*/) {
         engine::Log::debug(kLogTag, "PAUSE : alreadyResultPopup");
         return;
     }
-    if (!phase_.started) {
+    if (!phase_.Started()) {
         engine::Log::debug(kLogTag, "PAUSE : isStart false");
         return;
     }
@@ -293,7 +293,7 @@ void GameScene::OnClick_BallSelect(engine::Ref* /*sender*/) {
         self->OnResume();
         self->SetBallData(-1, -1.f);
         self->Refresh();
-        if (self->stage_.mode != GameMode::Multi) NetworkManager::GetInstance()->SendShowBarAd();
+        if (self->stage_.Mode() != GameMode::Multi) NetworkManager::GetInstance()->SendShowBarAd();
     });
     getParent()->addChild(shop.get());
 }

@@ -78,7 +78,7 @@ void GameScene::UseGameItem(GameItem item) {
 bool GameScene::PayForItem(GameItem item) {
     if (main_->UseItem(item)) return true;
     if (main_->BuyItem(item) && main_->UseItem(item)) return true;
-    if (stage_.mode != GameMode::Multi) {
+    if (stage_.Mode() != GameMode::Multi) {
         OpenShopForRubies([this] {
             Refresh();
             NetworkManager::GetInstance()->SendShowBarAd();
@@ -106,15 +106,15 @@ void GameScene::UseThunder() {
 void GameScene::StrikeThunder() {
     for (BlockStatus* block : GetBlockStatusList()) {
         block->hp = ScaledHp(block->hp, meta_->thunderHpScale);
-        stage_.damagedCells.push_back(block->cell);
+        stage_.MarkDamaged(block->cell);
     }
 }
 
 // Once per shot, between shots; the turn end sets the item balls back to 0.
 void GameScene::UseExtraBalls() {
-    if (shot_.PlayActive() || items_.itemBalls != 0 || !PayForItem(kExtraBallsItem)) return;
-    items_.itemBalls = static_cast<int>(static_cast<float>(shot_.BallCount()) * meta_->plusBallScale +
-                                        static_cast<float>(meta_->plusBallAdd));
+    if (shot_.PlayActive() || items_.ItemBalls() != 0 || !PayForItem(kExtraBallsItem)) return;
+    items_.AddItemBalls(static_cast<int>(static_cast<float>(shot_.BallCount()) * meta_->plusBallScale +
+                                         static_cast<float>(meta_->plusBallAdd)));
     Refresh();
     audio_->playEffect("08");
     PlayEffectAnimation("add", "add", hud_.launcherBall->getPosition() + kExtraBallsAnimationOffset, kBallBonusTag, {});
@@ -133,8 +133,8 @@ void GameScene::UseUndo() {
     layers_.effectLayer->removeAllChildren();
     layers_.floatLayer->removeAllChildren();
     ClearBallList();
-    SetBallData(-1, aim_.launchPoint.x);
-    aim_.nextLaunchPoint = aim_.launchPoint;
+    SetBallData(-1, aim_.LaunchPoint().x);
+    aim_.ForgetLanding();
 
     Refresh();
     audio_->playEffect("13");
@@ -153,7 +153,7 @@ void GameScene::StartUndoWave(const std::vector<board::Cell>& standing) {
     std::vector<Restore> restores;
     for (int c = 0; c < kBoardColumns; ++c) {
         for (int r = 0; r < kBoardRows; ++r) {
-            const int32_t code = items_.undoSnapshot[c][r];
+            const int32_t code = items_.UndoSnapshot()[c][r];
             if (code >= kBlockCodeKindFactor)
                 restores.push_back({r * kUndoRowDelay + c * kUndoColumnDelay, {c, r}, code});
         }
@@ -222,12 +222,9 @@ void GameScene::GatherBlockPieces(board::Cell cell) {
 // ones are bought.
 void GameScene::UseDrop() {
     if (!shot_.PlayActive()) return;
-    if (stage_.mode == GameMode::Multi) {
-        if (items_.freeDropsLeft > 0)
-            items_.freeDropsLeft -= 1;
-        else if (!main_->BuyItem(kDropItem) || !main_->UseItem(kDropItem))
-            return;
-    }
+    const bool paid = stage_.Mode() != GameMode::Multi || items_.TakeFreeDrop() ||
+                      (main_->BuyItem(kDropItem) && main_->UseItem(kDropItem));
+    if (!paid) return;
     shot_.StopLaunching(GetBallTotal());
     ClearBallList();
     RunGameAction(GameAction::BallReturn, {});

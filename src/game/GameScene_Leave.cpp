@@ -38,10 +38,11 @@ void GameScene::RunLeaveFlow(GameAction action) {
 // The last stage has no next one: the player goes home instead.
 engine::RefPtr<engine::Scene> GameScene::CreateLeaveDestination(GameAction action) const {
     switch (action) {
-        case GameAction::Retry: return createScene(stage_.mode, stage_.stageNumber, "", -1);
+        case GameAction::Retry: return createScene(stage_.Mode(), stage_.StageNumber(), "", -1);
         case GameAction::NextStage:
-            if (stage_.stageNumber < main_->GetStageSize()) return createScene(stage_.mode, stage_.stageNumber + 1, "", -1);
-            engine::Log::debug(kLogTag, "NextStage: stage %d is the last one, going home", stage_.stageNumber);
+            if (stage_.StageNumber() < main_->GetStageSize())
+                return createScene(stage_.Mode(), stage_.StageNumber() + 1, "", -1);
+            engine::Log::debug(kLogTag, "NextStage: stage %d is the last one, going home", stage_.StageNumber());
             return CreateLeaveDestination(GameAction::Home);
         case GameAction::Home: return SceneRouter::CreateMainMenuScene();
         default:

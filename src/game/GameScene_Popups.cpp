@@ -53,7 +53,7 @@ void GameScene::OpenPausePopup() {
     audio_->playEffect("05");
     OnPause();
     Network()->SendHideBarAd();
-    if (stage_.mode != GameMode::Multi) Network()->SendShowMidAd();
+    if (stage_.Mode() != GameMode::Multi) Network()->SendShowMidAd();
     auto popup = GamePausePopup::CreateLayer(
         false,
         [this] {
@@ -66,7 +66,7 @@ void GameScene::OpenPausePopup() {
         },
         [this] {
             Network()->SendHideMidAd();
-            if (stage_.mode != GameMode::Multi) Network()->SendShowBarAd();
+            if (stage_.Mode() != GameMode::Multi) Network()->SendShowBarAd();
             OnResume();
         });
     AddPopup(this, popup.get(), kInGamePopupTag);
@@ -81,7 +81,7 @@ void GameScene::AskBeforeLeaving(GameAction action, const std::vector<int>& para
         },
         [this] {
             OnResume();
-            if (stage_.mode != GameMode::Multi) Network()->SendShowBarAd();
+            if (stage_.Mode() != GameMode::Multi) Network()->SendShowBarAd();
         });
     AddPopup(this, question.get(), kInGamePopupTag);
 }
@@ -111,7 +111,7 @@ void GameScene::OpenContinuePopup() {
         RunGameAction(GameAction::GameEnd, {kLost});
         return;
     }
-    const int price = prices[std::min<size_t>(items_.continuesUsed, prices.size() - 1)];
+    const int price = prices[std::min<size_t>(items_.ContinuesUsed(), prices.size() - 1)];
     Network()->SendHideBarAd();
     OnPause();
     auto popup = ContinuePopup::CreateLayer(
@@ -134,8 +134,8 @@ void GameScene::BuyContinue(int price) {
         return;
     }
     const int lastPriceIndex = static_cast<int>(meta_->continuePrices.size()) - 1;
-    items_.continuesUsed = std::min(items_.continuesUsed + 1, lastPriceIndex);
-    if (stage_.mode != GameMode::Multi) Network()->SendShowBarAd();
+    items_.CountContinue(lastPriceIndex);
+    if (stage_.Mode() != GameMode::Multi) Network()->SendShowBarAd();
     audio_->playEffect("snd14");
     ClearBottomRows();
 }
@@ -157,9 +157,9 @@ void GameScene::OpenResultPopup(const std::vector<int>& results) {
         while (parent->getChildByTag(kInGamePopupTag)) parent->removeChildByTag(kInGamePopupTag);
     }
     auto popup = GameResultPopup::CreateLayer(
-        stage_.mode, results, versus_.versusTexts, [this] { RunGameAction(GameAction::Retry, {1}); },
+        stage_.Mode(), results, versus_.VersusTexts(), [this] { RunGameAction(GameAction::Retry, {1}); },
         [this] { RunGameAction(GameAction::NextStage, {}); }, [this] { RunGameAction(GameAction::Home, {}); });
-    if (stage_.mode == GameMode::Multi) popup->ShowMatchEnd(versus_.ended);
+    if (stage_.Mode() == GameMode::Multi) popup->ShowMatchEnd(versus_.Ended());
     AddPopup(this, popup.get());
 }
 

@@ -41,7 +41,7 @@ int ShownNumber(const engine::Label& label) {
 
 void GameScene::Refresh_BlockAppearance(engine::PhysicsSprite* block, const BlockStatus& status, float appearTime) {
     const bool placed = block->getPosition() != engine::Vec2::ZERO;
-    block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, stage_.maxNormalHp,
+    block->setSpriteFrame(BlockFrameName(GetBlockFrameName(status.kind), status.kind, status.hp, stage_.MaxNormalHp(),
                                          meta_->lowHpColorLimit, meta_->BlockColorType));
     block->setLocalZOrder(kBlockZOrder);
     if (!placed) {
@@ -164,7 +164,7 @@ void GameScene::WarpBall(engine::PhysicsSprite* ball) {
 
 // The first ball to land in a shot fixes where the next shot starts.
 void GameScene::LandBall(int id, const engine::PhysicsSprite* ball) {
-    if (aim_.nextLaunchPoint == aim_.launchPoint) aim_.nextLaunchPoint.x = ball->getPositionX();
+    aim_.LandBall(ball->getPositionX());
     DeleteBall(id);
     RunGameAction(GameAction::BallReturn, {});
 }

@@ -33,11 +33,11 @@ using scoring::PointsForScore;
 }  // namespace
 
 int GameScene::GetStarScore() const {
-    return scoring::StarBaseScore(GetBoard().CountBreakable(stage_.columnQueues), meta_->ScoreFirstRate,
+    return scoring::StarBaseScore(GetBoard().CountBreakable(stage_.Queues()), meta_->ScoreFirstRate,
                                   meta_->ScoreLineInter);
 }
 
-bool GameScene::CheckGameClear() const { return board::IsCleared(GetBoard(), stage_.columnQueues, stage_.mode); }
+bool GameScene::CheckGameClear() const { return board::IsCleared(GetBoard(), stage_.Queues(), stage_.Mode()); }
 
 bool GameScene::ReachesStar(int star) const {
     return scoring::ReachesStar(score_.Score(), score_.StarBaseScore(), meta_->starRates, star);
@@ -48,7 +48,7 @@ int GameScene::GetEarnedStars() const {
 }
 
 int GameScene::GetVersusStatus() const {
-    return versus::StatusValue(main_->GetUser()->ballIndex, stage_.remainingBlockCount);
+    return versus::StatusValue(main_->GetUser()->ballIndex, stage_.RemainingBlockCount());
 }
 
 void GameScene::EndGame(GameResult result) {
@@ -57,7 +57,7 @@ void GameScene::EndGame(GameResult result) {
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
 
     NetworkManager* host = NetworkManager::GetInstance();
-    if (stage_.mode == GameMode::Multi && !versus_.opponentEnded) host->SendGameRemainBlock(GetVersusStatus());
+    if (stage_.Mode() == GameMode::Multi && !versus_.OpponentEnded()) host->SendGameRemainBlock(GetVersusStatus());
     audio_->stopBackgroundMusic();
     host->SendHideBarAd();
 
@@ -73,7 +73,7 @@ void GameScene::EndGame(GameResult result) {
 }
 
 int GameScene::StoreGameRecords(GameResult result) {
-    switch (stage_.mode) {
+    switch (stage_.Mode()) {
         case GameMode::Stage: return result == kWon ? StoreStageStars() : 0;
         case GameMode::Classic:
             // Keeps the higher of the two; a new best goes to the leaderboard at once, as no
@@ -88,36 +88,34 @@ int GameScene::StoreGameRecords(GameResult result) {
 
 // The first clear of a stage earns a bonus, the very first stage a second one.
 int GameScene::StoreStageStars() {
-    const int stageIndex = stage_.stageNumber - 1;
+    const int stageIndex = stage_.StageNumber() - 1;
     score_.AwardStars(GetEarnedStars());
     int points = 0;
     if (main_->GetStar(stageIndex) == 0) {
         points += RewardRule(*meta_, kFirstClearBonus);
-        if (stage_.stageNumber == 1) points += RewardRule(*meta_, kFirstStageBonus);
+        if (stage_.StageNumber() == 1) points += RewardRule(*meta_, kFirstStageBonus);
     }
     main_->SetStar(stageIndex, score_.EarnedStars());
     return points + score_.EarnedStars() * RewardRule(*meta_, kPointsPerStar);
 }
 
-// A game the opponent's message ended keeps the old ghost file: its record stops short. A won
-// record ends with the 0 blocks that won it, unless it is already full.
+// A game the opponent's message ended keeps the old ghost file: its record stops short.
 void GameScene::StoreVersusRecords(GameResult result) {
     if (result == kWon) main_->AddScore(kVersusWinsSlot, 1);
-    if (versus_.opponentEnded) return;
-    std::vector<int>& record = versus_.ownGhostRecord;
-    if (result == kWon && record.size() <= static_cast<size_t>(meta_->versusTime)) record.push_back(0);
-    FileManager::GetInstance()->WriteGhostFile(stage_.stageNumber, record);
+    if (versus_.OpponentEnded()) return;
+    versus_.FinishOwnRecord(result == kWon, meta_->versusTime);
+    FileManager::GetInstance()->WriteGhostFile(stage_.StageNumber(), versus_.OwnGhostRecord());
 }
 
 std::vector<int> GameScene::GetResultNumbers(GameResult result, int oldPoints, int newPoints) const {
-    switch (stage_.mode) {
+    switch (stage_.Mode()) {
         case GameMode::Stage: {
-            const int lastStage = stage_.stageNumber == main_->GetStageSize() ? 1 : 0;
-            return {result, lastStage, stage_.stageNumber, score_.EarnedStars(), oldPoints, newPoints};
+            const int lastStage = stage_.StageNumber() == main_->GetStageSize() ? 1 : 0;
+            return {result, lastStage, stage_.StageNumber(), score_.EarnedStars(), oldPoints, newPoints};
         }
         case GameMode::Multi: {
-            const int total = versus_.versusBlockTotal;
-            return {result, total - stage_.remainingBlockCount, total - versus_.opponentRemainingBlockCount, total};
+            const int total = versus_.VersusBlockTotal();
+            return {result, total - stage_.RemainingBlockCount(), total - versus_.OpponentRemainingBlockCount(), total};
         }
         case GameMode::Classic:
         case GameMode::HundredBall: return {score_.Score(), oldPoints, newPoints};

@@ -82,53 +82,49 @@ private:
 void GameScene::SetStage(GameMode mode, int number, const std::string& text, int ballIndex) {
     OnPause();
     OnResume();
-    stage_.mode = mode;
-    stage_.stageNumber = number;
+    stage_.StartGame(mode, number);
     if (mode != GameMode::Multi) NetworkManager::GetInstance()->SendShowBarAd();
     PlaceLauncher();
     ResetGameState();
     main_->AddAccessCount(1);
     CountAdvertisementPoints();
-    if (mode == GameMode::HundredBall) stage_.stageNumber = engine::Random::intInRange(1, meta_->randomMapCount);
+    if (mode == GameMode::HundredBall) stage_.DrawMap(engine::Random::intInRange(1, meta_->randomMapCount));
     if (mode == GameMode::Multi)
-        versus_.opponentGhostList = FileManager::GetInstance()->ReadGhostFile(stage_.stageNumber);
+        versus_.LoadOpponentGhost(FileManager::GetInstance()->ReadGhostFile(stage_.StageNumber()));
 
+    ColumnQueues queues;
     if (mode == GameMode::Classic) {
-        PrepareClassicRows();
+        PrepareClassicRows(queues);
     } else {
         StoreMatch(text, ballIndex);
-        PrepareMapRows();
+        PrepareMapRows(queues);
     }
-    ClaimCells();
-    PlaceBottomRows();
+    ClaimCells(queues);
+    PlaceBottomRows(queues);
+    stage_.DealQueues(std::move(queues));
     score_.SetStarBaseScore(GetStarScore());
-    stage_.maxNormalHp = GetNormalBlockMaxHp();
+    stage_.SetMaxNormalHp(GetNormalBlockMaxHp());
 }
 
 // Hundred-balls games start from a random point, the others from the middle.
 void GameScene::PlaceLauncher() {
-    const float x = stage_.mode == GameMode::HundredBall ? engine::Random::floatInRange(GetLaunchMinX(), GetLaunchMaxX())
-                                                         : kScreenCentreX;
+    const float x = stage_.Mode() == GameMode::HundredBall
+                        ? engine::Random::floatInRange(GetLaunchMinX(), GetLaunchMaxX())
+                        : kScreenCentreX;
     SetBallData(kStartBallCount, x);
 }
 
 void GameScene::ResetGameState() {
-    aim_.nextLaunchPoint = aim_.launchPoint;
-    aim_.aiming = false;
+    aim_.StartGame();
     shot_.StartGame();
     score_ = GameScoreState{};
     items_ = GameItemState{};
-    versus_ = GameVersusState{};
-    versus_.remainingVersusTime = meta_->versusTime;
-    versus_.liveOpponent = !NetworkManager::GetInstance()->Versus().IsDisconnected();
+    versus_.StartMatch(meta_->versusTime, !NetworkManager::GetInstance()->Versus().IsDisconnected());
     phase_ = GamePhaseState{};
-    stage_.remainingBlockCount = 0;
-    stage_.maxNormalHp = 0;
-    stage_.mapUnplayable = false;
 }
 
 void GameScene::CountAdvertisementPoints() {
-    switch (stage_.mode) {
+    switch (stage_.Mode()) {
         case GameMode::Stage:
         case GameMode::Classic:
             main_->AddAdsCount(main_->GetStageClearIndex() > kLastEarlyStageIndex ? kAdsKindLate : kAdsKindEarly);
@@ -139,10 +135,10 @@ void GameScene::CountAdvertisementPoints() {
 }
 
 // The generator's first row enters at the top of the board; the rows below start empty.
-void GameScene::PrepareClassicRows() {
+void GameScene::PrepareClassicRows(ColumnQueues& queues) {
     const std::vector<int32_t> row = classic_.GetNextBlock();
     for (int c = 0; c < kBoardColumns; ++c) {
-        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        std::deque<int32_t>& queue = queues[c];
         queue.assign(kTopRow - kFirstPlacedRow, 0);
         queue.push_back(c < static_cast<int>(row.size()) ? row[c] : 0);
     }
@@ -150,32 +146,31 @@ void GameScene::PrepareClassicRows() {
 }
 
 void GameScene::StoreMatch(const std::string& text, int ballIndex) {
-    versus_.matchText = text;
-    versus_.versusTexts = MyUtil::SplitText(text, kVersusTextSeparator);
-    versus_.opponentBallSkin = ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex;
+    versus_.StoreMatch(text, MyUtil::SplitText(text, kVersusTextSeparator),
+                       ballIndex == -1 ? main_->GetUser()->ballIndex : ballIndex);
 }
 
 // A missing or damaged map leaves the board empty; the stage is not played (see
 // TellStageUnplayable).
-void GameScene::PrepareMapRows() {
+void GameScene::PrepareMapRows(ColumnQueues& queues) {
     FileManager* files = FileManager::GetInstance();
     const std::unique_ptr<BlockHardFileData> hardBlocks = files->ReadBlockHardFile();
-    std::unique_ptr<MapFileData> map = files->ReadMapFile(static_cast<int>(stage_.mode), stage_.stageNumber);
+    std::unique_ptr<MapFileData> map = files->ReadMapFile(static_cast<int>(stage_.Mode()), stage_.StageNumber());
     if (!map) {
-        engine::Log::warning(kLogTag, "SetStage: no playable map for mode %d stage %d", static_cast<int>(stage_.mode),
-                             stage_.stageNumber);
-        stage_.mapUnplayable = true;
+        engine::Log::warning(kLogTag, "SetStage: no playable map for mode %d stage %d", static_cast<int>(stage_.Mode()),
+                             stage_.StageNumber());
+        stage_.MarkMapUnplayable();
         return;
     }
     shot_.SetBallCount(map->ballCount);
 
-    versus_.versusBlockTotal = static_cast<int>(std::count_if(
+    const int ordinaryBlocks = static_cast<int>(std::count_if(
         map->blockCodes.begin(), map->blockCodes.end(), [](int32_t code) { return IsOrdinaryKind(KindOfCode(code)); }));
-    stage_.remainingBlockCount = versus_.versusBlockTotal;
-    versus_.opponentRemainingBlockCount = versus_.versusBlockTotal;
+    stage_.SetRemainingBlockCount(ordinaryBlocks);
+    versus_.SetBlockTotal(ordinaryBlocks);
 
     PlaceHardBlocks(*hardBlocks, map->hardBlockIndex);
-    DealMapCodes(map->blockCodes);
+    DealMapCodes(map->blockCodes, queues);
 }
 
 // Hard blocks are placed first, so they win over map codes in the same cell. Only the hard
@@ -197,19 +192,19 @@ void GameScene::PlaceHardBlocks(const BlockHardFileData& hardBlocks, int layoutI
 
 // The map lists 13 codes per row, top row first: code j belongs to column j mod 13, and after
 // reversing each column's list its entry 0 holds the level's bottom row.
-void GameScene::DealMapCodes(const std::vector<int32_t>& codes) {
-    for (size_t j = 0; j < codes.size(); ++j) stage_.columnQueues[j % kBoardColumns].push_back(ScaledMapCode(codes[j]));
-    for (std::deque<int32_t>& queue : stage_.columnQueues) std::reverse(queue.begin(), queue.end());
+void GameScene::DealMapCodes(const std::vector<int32_t>& codes, ColumnQueues& queues) {
+    for (size_t j = 0; j < codes.size(); ++j) queues[j % kBoardColumns].push_back(ScaledMapCode(codes[j]));
+    for (std::deque<int32_t>& queue : queues) std::reverse(queue.begin(), queue.end());
 }
 
 // Entry i of column c stands for cell (c, i). An entry keeps its block only when none of the
 // cells it covers was claimed by an earlier entry and none lies beyond the last column; so a
 // multi-cell block wins over what the map holds to its right and above.
-void GameScene::ClaimCells() {
+void GameScene::ClaimCells(ColumnQueues& queues) {
     std::set<board::Cell> claimed;
     auto isFree = [&claimed](board::Cell cell) { return cell.column < kBoardColumns && !claimed.count(cell); };
     for (int c = 0; c < kBoardColumns; ++c) {
-        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        std::deque<int32_t>& queue = queues[c];
         for (size_t i = 0; i < queue.size(); ++i) {
             const board::Cell origin{c, static_cast<int>(i)};
             std::vector<board::Cell> covered = board::Footprint(KindOfCode(queue[i]), origin);
@@ -223,9 +218,9 @@ void GameScene::ClaimCells() {
 }
 
 // Fills board rows 1 to 13 from the front of each column queue; the rest enters later.
-void GameScene::PlaceBottomRows() {
+void GameScene::PlaceBottomRows(ColumnQueues& queues) {
     for (int c = 0; c < kBoardColumns; ++c) {
-        std::deque<int32_t>& queue = stage_.columnQueues[c];
+        std::deque<int32_t>& queue = queues[c];
         for (int y = kFirstPlacedRow; y <= kTopRow && !queue.empty(); ++y) {
             if (queue.front() != 0) SetBlock({c, y}, queue.front());
             queue.pop_front();

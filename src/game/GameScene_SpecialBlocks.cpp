@@ -96,7 +96,7 @@ void GameScene::ReleaseExtraBalls(const BlockStatus& status, int balls) {
     audio_->playEffect(kAddBallSound, false);
     const engine::Size& cell = meta_->cellSize;
     const engine::Vec2 start = GetBlockPos(status.cell) + cell.toVec2() / 2.f;
-    const float floorY = aim_.launchPoint.y;
+    const float floorY = aim_.LaunchPoint().y;
     const float time = std::max(0.f, (start.y - floorY) / meta_->dropSpeed);
     for (int i = 0; i < balls; ++i) {
         const float drift = engine::Random::floatInRange(-cell.width / 2.f, cell.width / 2.f);

@@ -25,18 +25,18 @@ constexpr double kBallBonusShare = 0.1;          // of the ball count, per bonus
 }  // namespace
 
 void GameScene::DownBlock() {
-    if (stage_.mode == GameMode::HundredBall) {
+    if (stage_.Mode() == GameMode::HundredBall) {
         RunGameAction(GameAction::GameEnd, {kWon});
         return;
     }
     board::SettledCells settled;
-    for (const board::AdvanceStep& step : board::PlanAdvance(GetBoard(), stage_.mode == GameMode::Multi, settled))
+    for (const board::AdvanceStep& step : board::PlanAdvance(GetBoard(), stage_.Mode() == GameMode::Multi, settled))
         AdvanceBlock(step);
-    stage_.maxNormalHp = GetNormalBlockMaxHp();
+    stage_.SetMaxNormalHp(GetNormalBlockMaxHp());
     // Visiting the old cells bottom-up re-tags each block before the one above it is looked up.
     Refresh_BlockList();
-    if (stage_.mode == GameMode::Classic) QueueClassicRow();
-    for (const board::TopRowEntry& entry : board::EnterTopRow(stage_.columnQueues, settled)) SetBlock(entry.cell, entry.code);
+    if (stage_.Mode() == GameMode::Classic) QueueClassicRow();
+    for (const board::TopRowEntry& entry : stage_.EnterTopRow(settled)) SetBlock(entry.cell, entry.code);
 
     const float slideTime = meta_->blockMoveTime;
     auto slideMarker = engine::Node::create();
@@ -63,21 +63,21 @@ void GameScene::AdvanceBlock(const board::AdvanceStep& step) {
     if (!status) return;
     status->cell.row = step.row;
     if (status->kind == BlockKind::Regen) status->hp = static_cast<int>(status->hp * meta_->regenScale) + meta_->regenAdd;
-    stage_.damagedCells.push_back(step.from);
+    stage_.MarkDamaged(step.from);
 }
 
 // The classic score is the number of rows generated before this one.
 void GameScene::QueueClassicRow() {
     score_.SetClassicScore(classic_.level);
     const std::vector<int32_t> row = classic_.GetNextBlock();
-    for (int c = 0; c < kBoardColumns && c < static_cast<int>(row.size()); ++c) stage_.columnQueues[c].push_back(row[c]);
+    stage_.QueueRow(row);
 }
 
 void GameScene::FollowUpAdvance() {
     if (score_.HasEnded()) return;
     const board::Board board = GetBoard();
-    const bool cleared = board::IsCleared(board, stage_.columnQueues, stage_.mode);
-    switch (board::FollowUpOf(cleared, board.BreakableRows(), meta_->lowRowLimit, stage_.mode == GameMode::Classic)) {
+    const bool cleared = board::IsCleared(board, stage_.Queues(), stage_.Mode());
+    switch (board::FollowUpOf(cleared, board.BreakableRows(), meta_->lowRowLimit, stage_.Mode() == GameMode::Classic)) {
         case board::FollowUp::Cleared: RunGameAction(GameAction::GameEnd, {kWon}); break;
         case board::FollowUp::Lost: RunGameAction(GameAction::GameOver, {}); break;
         case board::FollowUp::BallBonus: GrantBallBonus(); break;

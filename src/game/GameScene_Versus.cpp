@@ -39,18 +39,13 @@ bool GameScene::IsVersusMapPlayable(int mapNumber) {
 // dt comes scaled by the speed-up of a long shot: divided by the time scale it is real time, so
 // the match lasts versusTime seconds whatever the balls do.
 bool GameScene::RunVersusStep(float dt) {
-    if (stage_.mode != GameMode::Multi) return false;
+    if (stage_.Mode() != GameMode::Multi) return false;
     RecordOwnGhost();
     const float seconds = VersusStepSeconds(dt);
-    if (versus_.awaitingVerdict) WaitForVerdict(seconds);
-    if (versus_.remainingVersusTime <= 0.f || versus_.awaitingVerdict) return false;
+    if (versus_.AwaitingVerdict()) WaitForVerdict(seconds);
+    if (versus_.RemainingVersusTime() <= 0.f || versus_.AwaitingVerdict()) return false;
 
-    versus_.remainingVersusTime -= seconds;
-    const float elapsed = meta_->versusTime - versus_.remainingVersusTime;
-    if (versus_.versusReportTick < elapsed) {
-        versus_.versusReportTick = std::floor(elapsed + 1.f);
-        ReportToOpponent();
-    }
+    if (versus_.RunClock(seconds, meta_->versusTime)) ReportToOpponent();
     EndMatchIfDecided();
     return true;
 }
@@ -60,25 +55,12 @@ bool GameScene::RunVersusStep(float dt) {
 // time with the other. Against a recorded opponent the frame time stands: a paused game pauses
 // its match, and seeded runs replay the same.
 float GameScene::VersusStepSeconds(float dt) {
-    const float frameSeconds = dt / shot_.TimeScale();
     const std::optional<double> now = GameClock::SteadySeconds();
-    if (!now || !versus_.liveOpponent || Network()->Versus().IsDisconnected()) {
-        versus_.lastSteadySeconds.reset();
-        return frameSeconds;
-    }
-    const float seconds =
-        versus_.lastSteadySeconds ? static_cast<float>(*now - *versus_.lastSteadySeconds) : frameSeconds;
-    versus_.lastSteadySeconds = now;
-    return std::max(seconds, 0.f);
+    return versus_.StepSeconds(now, !Network()->Versus().IsDisconnected(), dt / shot_.TimeScale());
 }
 
-// One entry per whole second of play, at most versusTime + 1 entries: the last one a match
-// that runs its full time records.
 void GameScene::RecordOwnGhost() {
-    std::vector<int>& record = versus_.ownGhostRecord;
-    const size_t seconds = static_cast<size_t>(phase_.playTime);
-    if (seconds > record.size() && record.size() <= static_cast<size_t>(meta_->versusTime))
-        record.push_back(stage_.remainingBlockCount);
+    versus_.RecordOwnCount(phase_.PlayTime(), stage_.RemainingBlockCount(), meta_->versusTime);
 }
 
 void GameScene::ReportToOpponent() {
@@ -87,15 +69,10 @@ void GameScene::ReportToOpponent() {
 }
 
 void GameScene::MoveSimulatedOpponent() {
-    std::vector<int>& recorded = versus_.opponentGhostList;
-    if (!recorded.empty()) {
-        versus_.opponentRemainingBlockCount = recorded.front();
-        recorded.erase(recorded.begin());
-        return;
-    }
-    const int limit = versus::PaceRuleLimit(stage_.remainingBlockCount, versus_.opponentRemainingBlockCount,
+    if (versus_.ReplayOpponentGhost()) return;
+    const int limit = versus::PaceRuleLimit(stage_.RemainingBlockCount(), versus_.OpponentRemainingBlockCount(),
                                             meta_->fakeLeadDivisor, meta_->fakeCountDivisor);
-    versus_.opponentRemainingBlockCount -= engine::Random::intInRange(0, limit);
+    versus_.OpponentBreaks(engine::Random::intInRange(0, limit));
 }
 
 // The game end runs once: a second end in the same frame changes nothing. Each side of a live
@@ -103,39 +80,38 @@ void GameScene::MoveSimulatedOpponent() {
 // within the same second would both win: the host (the relay) hears both final statuses in one
 // order and hands both sides the same verdict.
 void GameScene::EndMatchIfDecided() {
-    int& own = stage_.remainingBlockCount;
-    int& opponent = versus_.opponentRemainingBlockCount;
+    const int own = stage_.RemainingBlockCount();
+    const int opponent = versus_.OpponentRemainingBlockCount();
     const bool countRanOut = own <= 0 || opponent <= 0;
     if (countRanOut) {
-        own = std::max(own, 0);
-        opponent = std::max(opponent, 0);
+        stage_.SetRemainingBlockCount(std::max(own, 0));
+        versus_.SetOpponentRemainingBlockCount(std::max(opponent, 0));
     }
     // A clock that lands on exactly 0 has run out too: the step stops counting there.
-    if (!countRanOut && versus_.remainingVersusTime > 0.f) return;
+    if (!countRanOut && versus_.RemainingVersusTime() > 0.f) return;
     if (Network()->Versus().IsDisconnected()) return EndMatchOnCounts();
-    versus_.awaitingVerdict = true;
+    versus_.AwaitVerdict();
     Network()->SendGameFinish(GetVersusStatus());
 }
 
 void GameScene::WaitForVerdict(float seconds) {
-    versus_.verdictWaited += seconds;
-    if (versus_.verdictWaited < versus::kVerdictWaitSeconds) return;
+    if (!versus_.WaitForVerdict(seconds)) return;
     engine::Log::debug(kLogTag, "no verdict from the host after %.0f s: the match ends on this side's counts",
-                       versus_.verdictWaited);
+                       versus_.VerdictWaited());
     EndMatchOnCounts();
 }
 
 void GameScene::EndMatchOnCounts() {
-    const int own = stage_.remainingBlockCount, opponent = versus_.opponentRemainingBlockCount;
-    versus_.ended = versus::EndOfCounts(own, opponent);
+    const int own = stage_.RemainingBlockCount(), opponent = versus_.OpponentRemainingBlockCount();
+    versus_.Decide(versus::EndOfCounts(own, opponent));
     RunGameAction(GameAction::GameEnd, {versus::OutcomeOf(own, opponent)});
 }
 
 // The host's verdict stands over this side's view: its counts are the ones both sides show.
 void GameScene::AcceptVerdict(int ownRemaining, int opponentRemaining) {
     if (score_.HasEnded()) return;
-    stage_.remainingBlockCount = std::max(ownRemaining, 0);
-    versus_.opponentRemainingBlockCount = std::max(opponentRemaining, 0);
+    stage_.SetRemainingBlockCount(std::max(ownRemaining, 0));
+    versus_.SetOpponentRemainingBlockCount(std::max(opponentRemaining, 0));
     EndMatchOnCounts();
 }
 
@@ -151,7 +127,7 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
         }
         case HostMessageKind::OpponentStatus: {
             const int32_t status = HostMessage::ReadInt32(message);
-            runAction(engine::CallFunc::create([this, status] { StoreOpponentStatus(status); }));
+            runAction(engine::CallFunc::create([this, status] { versus_.HearOpponentStatus(status); }));
             break;
         }
         case HostMessageKind::Verdict: {
@@ -173,15 +149,9 @@ void GameScene::ReceiveVersusMessage(signed char* message) {
     }
 }
 
-void GameScene::StoreOpponentStatus(int32_t status) {
-    versus_.opponentRemainingBlockCount = versus::CountOfStatus(status);
-    versus_.opponentBallSkin = versus::SkinOfStatus(status);
-}
-
 void GameScene::EndMatchByOpponent(GameResult result, MatchEnd how) {
     if (score_.HasEnded()) return;  // the match is over already: its record stands
-    versus_.opponentEnded = true;
-    versus_.ended = how;
+    versus_.EndByOpponent(how);
     RunGameAction(GameAction::GameEnd, {result});
 }
 

@@ -46,7 +46,7 @@ ShotOutcome Judge(const GameScene& scene, int frames) {
     outcome.finished = true;
     outcome.frames = frames;
     const GameScoreState& score = scene.GetScoreState();
-    const bool stage = scene.GetStageState().mode == GameMode::Stage;
+    const bool stage = scene.GetStageState().Mode() == GameMode::Stage;
     outcome.won = stage && score.GameOutcome() == 1;
     outcome.lost = score.GameOutcome() == 0 || AutoplayBot::ShownContinueOffer() != nullptr;
     outcome.lowestRow = LowestThreateningRow(scene);

@@ -117,9 +117,9 @@ TEST_F(MultiMatchPopupTest, WithNoAnswerARecordedOpponentMatchStartsAfterTheWait
     RunSeconds(MetaInfo::GetInstance()->matchStartDelay + 0.5f);
     GameScene* game = RunningGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->GetStageState().mode, GameMode::Multi);
-    EXPECT_GE(game->GetStageState().stageNumber, versus::kFirstMap);
-    EXPECT_LE(game->GetStageState().stageNumber, versus::kLastMap);
+    EXPECT_EQ(game->GetStageState().Mode(), GameMode::Multi);
+    EXPECT_GE(game->GetStageState().StageNumber(), versus::kFirstMap);
+    EXPECT_LE(game->GetStageState().StageNumber(), versus::kLastMap);
 }
 
 TEST_F(MultiMatchPopupTest, AHostMatchDuringTheWaitShowsTheOpponentAndStartsOnItsMap) {
@@ -137,8 +137,8 @@ TEST_F(MultiMatchPopupTest, AHostMatchDuringTheWaitShowsTheOpponentAndStartsOnIt
     RunSeconds(MetaInfo::GetInstance()->matchStartDelay + 0.5f);
     GameScene* game = RunningGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->GetStageState().stageNumber, 77);
-    EXPECT_EQ(game->GetVersusState().matchText, "kr|Minji|jp|Haru");
+    EXPECT_EQ(game->GetStageState().StageNumber(), 77);
+    EXPECT_EQ(game->GetVersusState().MatchText(), "kr|Minji|jp|Haru");
     EXPECT_FALSE(NetworkManager::GetInstance()->Versus().IsDisconnected());
     EXPECT_EQ(Host().Count(kRequestGameExit), 0);
 }

@@ -40,7 +40,7 @@ protected:
     // The stage of the running play scene; 0 when another scene runs.
     static int RunningStage() {
         auto* play = dynamic_cast<GameScene*>(RunningLayer());
-        return play && play->GetStageState().mode == GameMode::Stage ? play->GetStageState().stageNumber : 0;
+        return play && play->GetStageState().Mode() == GameMode::Stage ? play->GetStageState().StageNumber() : 0;
     }
 };
 

@@ -77,25 +77,25 @@ TEST_F(AimInputTest, TouchesAreRefusedUntilTheCountdownHasEnded) {
     WriteStageMap(kStage, 10, MapRows(13, {}));
     RunScene(GameMode::Stage, kStage);
     Frames(2);  // the countdown is on the effect layer
-    ASSERT_FALSE(Scene().GetPhaseState().ready);
+    ASSERT_FALSE(Scene().GetPhaseState().Ready());
 
     finger_.press(300.f, 600.f);
     finger_.release();
     finger_.press(OnBar(100.f));
     finger_.release();
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     EXPECT_FALSE(Scene().GetShotState().PlayActive());
 }
 
 TEST_F(AimInputTest, DraggingOnTheBoardAimsAndTracesTheGuideLine) {
     StartEmptyStage(10);
-    const engine::Vec2 launch = Scene().GetAimState().launchPoint;
+    const engine::Vec2 launch = Scene().GetAimState().LaunchPoint();
 
     finger_.press(300.f, 600.f);
-    EXPECT_TRUE(Scene().GetAimState().aiming);
-    EXPECT_NEAR(Scene().GetAimState().aimAngle, AimAngleTowards(launch, {300.f, 600.f}, kMinAngle), 1e-5f);
+    EXPECT_TRUE(Scene().GetAimState().Aiming());
+    EXPECT_NEAR(Scene().GetAimState().AimAngle(), AimAngleTowards(launch, {300.f, 600.f}, kMinAngle), 1e-5f);
     finger_.moveTo(500.f, 500.f);
-    EXPECT_NEAR(Scene().GetAimState().aimAngle, AimAngleTowards(launch, {500.f, 500.f}, kMinAngle), 1e-5f);
+    EXPECT_NEAR(Scene().GetAimState().AimAngle(), AimAngleTowards(launch, {500.f, 500.f}, kMinAngle), 1e-5f);
 
     Frames(1);
     EXPECT_TRUE(Scene().GetLayers().guideLayer->isVisible());
@@ -103,7 +103,7 @@ TEST_F(AimInputTest, DraggingOnTheBoardAimsAndTracesTheGuideLine) {
     ASSERT_GT(dots.size(), 5u);
     // The first dot is one physics step from the launch point along the aim.
     const float step = kBallSpeed * kFrameSeconds * kDesignPerMetre;
-    const float angle = Scene().GetAimState().aimAngle;
+    const float angle = Scene().GetAimState().AimAngle();
     EXPECT_TRUE(dots.front().fuzzyEquals(launch + engine::Vec2(std::cos(angle), std::sin(angle)) * step, 0.5f));
     // The preview ball waits at the launch point for the next frame's trace.
     ASSERT_NE(Ball(0), nullptr);
@@ -115,7 +115,7 @@ TEST_F(AimInputTest, LeavingTheBoardHidesTheLineAndLiftingOutsideDoesNotFire) {
     finger_.press(300.f, 600.f);
     Frames(1);
     finger_.moveTo(300.f, 1100.f);
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 
     finger_.release();
@@ -138,7 +138,7 @@ TEST_F(AimInputTest, PausingWhileAimingTakesTheGuideLineAway) {
     ASSERT_NE(popup, nullptr);
     popup->OnClick_Continue();
     Frames(30);
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
 }
 
@@ -148,16 +148,16 @@ TEST_F(AimInputTest, LiftingOnTheBoardFiresTheVolleyAndLaterTouchesAreRefused) {
     finger_.release(300.f, 600.f);
 
     EXPECT_TRUE(Scene().GetShotState().PlayActive());
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     EXPECT_EQ(Scene().GetBallList().size(), 10u);
     EXPECT_EQ(Ball(0), nullptr);  // the preview ball is gone
 
     Frames(1);
     finger_.press(300.f, 600.f);
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     finger_.release();
     finger_.press(OnBar(100.f));
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
 }
 
 TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
@@ -166,15 +166,15 @@ TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
     ASSERT_EQ(KnobPosition(), centre);
 
     finger_.press(OnBar(185.5f));
-    EXPECT_TRUE(Scene().GetAimState().aiming);
-    EXPECT_NEAR(Scene().GetAimState().aimAngle, kPi / 2.f, 1e-5f);
+    EXPECT_TRUE(Scene().GetAimState().Aiming());
+    EXPECT_NEAR(Scene().GetAimState().AimAngle(), kPi / 2.f, 1e-5f);
 
     finger_.moveTo(OnBar(-74.5f));  // left of the bar, still in the wider zone
-    EXPECT_NEAR(Scene().GetAimState().aimAngle, kFlatLeft, 1e-5f);
+    EXPECT_NEAR(Scene().GetAimState().AimAngle(), kFlatLeft, 1e-5f);
     EXPECT_EQ(KnobPosition(), engine::Vec2(0.f, 20.f));
 
     finger_.moveTo(OnBar(371.f));
-    EXPECT_NEAR(Scene().GetAimState().aimAngle, kMinAngle, 1e-5f);
+    EXPECT_NEAR(Scene().GetAimState().AimAngle(), kMinAngle, 1e-5f);
     EXPECT_EQ(KnobPosition(), engine::Vec2(371.f, 20.f));
 
     finger_.release();
@@ -185,13 +185,13 @@ TEST_F(AimInputTest, TheControlBarAimsByTheKnobsPlaceAndFiresOnRelease) {
 TEST_F(AimInputTest, TheControlBarAcceptsTouchesNearItAndLetsGoFarFromIt) {
     StartEmptyStage(10);
     finger_.press(OnBar(100.f, -70.f));  // below the starting zone (y from -60 to 100)
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     finger_.release();
 
     finger_.press(OnBar(100.f, 90.f));
-    EXPECT_TRUE(Scene().GetAimState().aiming);
+    EXPECT_TRUE(Scene().GetAimState().Aiming());
     finger_.moveTo(OnBar(100.f, 130.f));  // above the wider zone
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     EXPECT_EQ(KnobPosition(), engine::Vec2(185.5f, 20.f));
     finger_.release();
     EXPECT_FALSE(Scene().GetShotState().PlayActive());
@@ -202,7 +202,7 @@ TEST_F(AimInputTest, ACancelledTouchHidesTheLine) {
     finger_.press(OnBar(50.f));
     Frames(1);
     finger_.cancel();
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
     EXPECT_FALSE(Scene().GetLayers().guideLayer->isVisible());
     EXPECT_EQ(KnobPosition(), engine::Vec2(185.5f, 20.f));
     EXPECT_FALSE(Scene().GetShotState().PlayActive());

@@ -68,7 +68,7 @@ TEST_F(AimShotTest, AVolleyOf250IsMadeAsExactly100BallsAheadOfLaunching) {
     EXPECT_EQ(BallTags(), Concat(Range(3, 150, 3), Range(152, 250, 2)));
     EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 0);
     for (const engine::PhysicsSprite* ball : Scene().GetBallList())
-        EXPECT_TRUE(ball->getPosition().fuzzyEquals(Scene().GetAimState().launchPoint, 0.01f));
+        EXPECT_TRUE(ball->getPosition().fuzzyEquals(Scene().GetAimState().LaunchPoint(), 0.01f));
 }
 
 TEST_F(AimShotTest, TheLauncherSendsOneBodyEveryThirdFrameWithTheSameGrouping) {
@@ -97,7 +97,7 @@ TEST_F(AimShotTest, TheShotResetsTheTurnCountersAndTakesTheUndoSnapshot) {
     MutableStatusAt(2, 3)->hp = -3;  // overkill is stored as 0 hit points
 
     Scene().ShotBall();
-    const BoardCodes& snapshot = Scene().GetItemState().undoSnapshot;
+    const BoardCodes& snapshot = Scene().GetItemState().UndoSnapshot();
     EXPECT_EQ(snapshot[2][3], 10000);
     EXPECT_EQ(snapshot[4][5], 80012);
     EXPECT_EQ(snapshot[5][5], 0);
@@ -110,7 +110,7 @@ TEST_F(AimShotTest, TheShotResetsTheTurnCountersAndTakesTheUndoSnapshot) {
     EXPECT_EQ(Scene().GetScoreState().Combo(), 0);
     EXPECT_EQ(Scene().GetScoreState().ScoreAtShot(), Scene().GetScoreState().Score());
     EXPECT_EQ(Scene().GetShotState().ShotTime(), 0.f);
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
 }
 
 TEST_F(AimShotTest, TheLauncherStaysInsideTheFirstAndLastColumnJustAboveTheFloor) {
@@ -119,15 +119,15 @@ TEST_F(AimShotTest, TheLauncherStaysInsideTheFirstAndLastColumnJustAboveTheFloor
 
     Scene().SetBallData(-1, 705.f);
     EXPECT_EQ(Scene().GetShotState().BallCount(), 5);
-    EXPECT_EQ(Scene().GetAimState().launchPoint, engine::Vec2(657.f + 54.f - r - 1.f, 181.f + r + 1.f));
-    EXPECT_EQ(Scene().GetAimState().nextLaunchPoint, Scene().GetAimState().launchPoint);
+    EXPECT_EQ(Scene().GetAimState().LaunchPoint(), engine::Vec2(657.f + 54.f - r - 1.f, 181.f + r + 1.f));
+    EXPECT_EQ(Scene().GetAimState().NextLaunchPoint(), Scene().GetAimState().LaunchPoint());
 
     Scene().SetBallData(12, 0.f);
     EXPECT_EQ(Scene().GetShotState().BallCount(), 12);
-    EXPECT_EQ(Scene().GetAimState().launchPoint.x, 9.f + r + 1.f);
+    EXPECT_EQ(Scene().GetAimState().LaunchPoint().x, 9.f + r + 1.f);
 
     Scene().SetBallData(-1, -1.f);  // keeps x
-    EXPECT_EQ(Scene().GetAimState().launchPoint.x, 9.f + r + 1.f);
+    EXPECT_EQ(Scene().GetAimState().LaunchPoint().x, 9.f + r + 1.f);
 }
 
 // The nudge turns a path by pi/128 now and then: one bounce in ten on average.

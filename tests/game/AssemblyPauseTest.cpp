@@ -50,8 +50,8 @@ TEST_F(AssemblyPauseTest, PausingFreezesRunningActionsButNotOnesStartedAfterward
     Scene().OnResume();
     Frames(1);
     EXPECT_GT(running->getPositionX(), frozenAt);
-    EXPECT_TRUE(Scene().GetPauseState().pausedActionTargets.empty());
-    EXPECT_TRUE(Scene().GetPauseState().pausedSchedulerTargets.empty());
+    EXPECT_TRUE(Scene().GetPauseState().PausedActionTargets().empty());
+    EXPECT_TRUE(Scene().GetPauseState().PausedSchedulerTargets().empty());
 }
 
 TEST_F(AssemblyPauseTest, PausingStopsTheScenesUpdateAndListenersUntilResumed) {
@@ -62,7 +62,7 @@ TEST_F(AssemblyPauseTest, PausingStopsTheScenesUpdateAndListenersUntilResumed) {
 
     Scene().OnPause();
     EXPECT_TRUE(scheduler->isTargetPaused(&Scene()));
-    EXPECT_FALSE(Scene().GetPauseState().pausedSchedulerTargets.empty());
+    EXPECT_FALSE(Scene().GetPauseState().PausedSchedulerTargets().empty());
     Director()->getEventDispatcher()->dispatchKeyReleased(engine::KeyCode::BACK);
     EXPECT_EQ(pausePresses_, 0);
 

@@ -193,8 +193,8 @@ TEST_F(AssemblySceneTest, ThePreviewBallWaitsInTheBallLayerAndTheBoardStartsEmpt
     EXPECT_EQ(scene.GetBallList(), std::vector<engine::PhysicsSprite*>{preview});
     EXPECT_EQ(GameScene::GetBallStatus(preview)->id, 0);
     EXPECT_EQ(scene.GetLayers().blockLayer->getChildrenCount(), 0u);
-    for (const auto& queue : scene.GetStageState().columnQueues) EXPECT_TRUE(queue.empty());
-    for (const auto& column : scene.GetItemState().undoSnapshot)
+    for (const auto& queue : scene.GetStageState().Queues()) EXPECT_TRUE(queue.empty());
+    for (const auto& column : scene.GetItemState().UndoSnapshot())
         for (int code : column) EXPECT_EQ(code, 0);
 }
 
@@ -250,7 +250,7 @@ TEST_F(AssemblySceneTest, CreateSceneHoldsOneSetUpLayer) {
     ASSERT_EQ(scene->getChildrenCount(), 1u);
     auto* layer = dynamic_cast<GameScene*>(scene->getChildren().front().get());
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->GetStageState().stageNumber, 3);
+    EXPECT_EQ(layer->GetStageState().StageNumber(), 3);
     EXPECT_EQ(layer->GetShotState().BallCount(), 21);
     EXPECT_NE(layer->GetBlock(Cell(6, 1)), nullptr);
 }

@@ -40,7 +40,7 @@ TEST_F(BlockHitResolutionTest, SeveralHitsInOneFrameResolveOnceWithOneFlashAndOn
     EXPECT_EQ(flash->getSpriteFrame(), Scene().GetBlock(Cell(4, 6))->getSpriteFrame());
     EXPECT_EQ(flash->getContentSize(), engine::Size(54.f, 54.f));
     EXPECT_EQ(flash->getPosition(), CellCentre(4, 6));
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
 
     RunFrames(7);  // the flash fades out and grows over 0.1 s
     EXPECT_EQ(flash->getOpacity(), 0);
@@ -51,7 +51,7 @@ TEST_F(BlockHitResolutionTest, BreaksScoreTheRunningComboInAscendingRowOrder) {
     Place(5, 9, BlockKind::Normal, 1);
     Place(2, 3, BlockKind::Normal, 1);
     Place(7, 3, BlockKind::Triangle2, 2);
-    const int remainingBefore = Scene().GetStageState().remainingBlockCount;
+    const int remainingBefore = Scene().GetStageState().RemainingBlockCount();
     Hit(5, 9, 1);
     Hit(2, 3, 1);
     Hit(7, 3, 5);  // hit points may go below zero
@@ -65,7 +65,7 @@ TEST_F(BlockHitResolutionTest, BreaksScoreTheRunningComboInAscendingRowOrder) {
     EXPECT_EQ(labels[2]->getPosition(), CellCentre(5, 9));
     EXPECT_EQ(Scene().GetScoreState().Score(), 60);
     EXPECT_EQ(Scene().GetScoreState().Combo(), 3);
-    EXPECT_EQ(Scene().GetStageState().remainingBlockCount, remainingBefore - 3);
+    EXPECT_EQ(Scene().GetStageState().RemainingBlockCount(), remainingBefore - 3);
 
     // The next break of the same shot goes on counting.
     Place(0, 0, BlockKind::Normal, 1);
@@ -173,7 +173,7 @@ TEST_F(BlockHitResolutionTest, ACollectedAddBallBlockSoundsTheHitThenGivesItsBal
     for (engine::Node* ball : falling) EXPECT_EQ(ball->getPosition(), CellCentre(5, 7));
 
     // They drop to the launch height within half a cell of the block, then count as landed.
-    const float floorY = Scene().GetAimState().launchPoint.y;
+    const float floorY = Scene().GetAimState().LaunchPoint().y;
     RunFrames(static_cast<int>((CellCentre(5, 7).y - floorY) / 800.f * 60.f) + 2);
     ASSERT_EQ(EffectsTagged(12).size(), 3u);
     for (engine::Node* ball : EffectsTagged(12)) {
@@ -228,7 +228,7 @@ TEST_F(BlockHitClassicTest, ClassicBreaksScoreNothingButStillThrowDebrisAndAct) 
     StartStage({}, game_testing::kEmptyRows, 40, GameMode::Classic);
     Scene().ClearBlockList();
     const GameScoreState before = Scene().GetScoreState();
-    const int blocksBefore = Scene().GetStageState().remainingBlockCount;
+    const int blocksBefore = Scene().GetStageState().RemainingBlockCount();
     Place(3, 4, BlockKind::BombWidth, 1);
     Place(9, 4, BlockKind::Normal, 5);
     Hit(3, 4, 1);
@@ -237,7 +237,7 @@ TEST_F(BlockHitClassicTest, ClassicBreaksScoreNothingButStillThrowDebrisAndAct) 
     EXPECT_EQ(BlockCount(), 0);
     EXPECT_EQ(Scene().GetScoreState().Score(), before.Score());
     EXPECT_EQ(Scene().GetScoreState().Combo(), before.Combo());
-    EXPECT_EQ(Scene().GetStageState().remainingBlockCount, blocksBefore);
+    EXPECT_EQ(Scene().GetStageState().RemainingBlockCount(), blocksBefore);
     EXPECT_TRUE(ScoreLabels().empty());
     EXPECT_GT(DebrisCount(), 0);
     EXPECT_EQ(EffectsTagged(17).size(), 1u);
@@ -272,7 +272,7 @@ TEST_F(BlockHitResolutionTest, ASilentRemovalLeavesNoTrace) {
     EXPECT_TRUE(Scene().GetLayers().effectLayer->getChildren().empty());
     EXPECT_EQ(AudioRecorder()->callsOf(engine::RecordingAudioBackend::CallType::PLAY).size(), 0u);
     EXPECT_EQ(neighbour->pendingDamage, 0);
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
 }
 
 TEST_F(BlockHitResolutionTest, CellsWithoutABlockChangeNothing) {
@@ -281,7 +281,7 @@ TEST_F(BlockHitResolutionTest, CellsWithoutABlockChangeNothing) {
     EXPECT_FALSE(Scene().DamageBlock(Cell(13, 0), 1));
     EXPECT_FALSE(Scene().DeleteBlock(Cell(0, 0), true));
     EXPECT_FALSE(Scene().Refresh_Block(Cell(0, 0), 0.f));
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
     EXPECT_EQ(BlockCount(), 1);
     EXPECT_EQ(Scene().GetScoreState().Score(), 0);
 }

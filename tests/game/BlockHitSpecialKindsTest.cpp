@@ -118,7 +118,7 @@ TEST_F(SpecialBlocksTest, ABombInABombsRowExplodesAfterEverythingAlreadyListed) 
     EXPECT_EQ(labels[3]->getPosition(), CellCentre(9, 5));
     EXPECT_EQ(EffectsTagged(17).size(), 2u);
     EXPECT_EQ(Scene().GetScoreState().Combo(), 4);
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
 }
 
 TEST_F(SpecialBlocksTest, ABombChainAcrossAFullBoardSettlesInOneWalk) {
@@ -129,7 +129,7 @@ TEST_F(SpecialBlocksTest, ABombChainAcrossAFullBoardSettlesInOneWalk) {
     Resolve();
     EXPECT_EQ(BlockCount(), 0);
     EXPECT_EQ(Scene().GetScoreState().Combo(), 13 * 14);
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
 }
 
 TEST_F(SpecialBlocksTest, ABombLeavesAddBallBlocksForTheBallsToCollect) {

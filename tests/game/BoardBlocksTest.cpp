@@ -78,7 +78,7 @@ TEST_F(BoardBlocksTest, ACodeBecomesOneKinematicBlockWithItsStateRecord) {
     EXPECT_FALSE(status->used);
     EXPECT_EQ(status->triggerValue, 0);
     // The next resolution gives the new block its picture.
-    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<board::Cell>{Cell(3, 7)});
+    EXPECT_EQ(Scene().GetStageState().DamagedCells(), std::vector<board::Cell>{Cell(3, 7)});
 }
 
 TEST_F(BoardBlocksTest, AnOccupiedOriginCellOrACodeWithoutAKnownKindCreatesNothing) {

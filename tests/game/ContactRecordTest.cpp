@@ -53,7 +53,7 @@ TEST_F(ContactRecordTest, AHitOnlyRecordsDamageAndTheBlockBreaksAtTheNextResolut
     ASSERT_TRUE(StepUntil([&] { return StatusAt(6, 5)->pendingDamage > 0; }));
     EXPECT_EQ(StatusAt(6, 5)->pendingDamage, 3);
     EXPECT_EQ(StatusAt(6, 5)->hp, 3);
-    EXPECT_EQ(Scene().GetStageState().damagedCells, std::vector<board::Cell>{Cell(6, 5)});
+    EXPECT_EQ(Scene().GetStageState().DamagedCells(), std::vector<board::Cell>{Cell(6, 5)});
     // The ball bounced off at the launch speed.
     EXPECT_LT(Ball(1)->getB2Body()->GetLinearVelocity().y, 0.f);
     EXPECT_NEAR(Speed(1), kBallSpeed, 1e-3f);
@@ -138,7 +138,7 @@ TEST_F(ContactRecordTest, ThePreviewBallDamagesNothingAndIsNotListed) {
     Throw(Ball(0), CentreOf(6, 3), kUp);
     StepWorld(4);
     EXPECT_EQ(StatusAt(6, 5)->pendingDamage, 0);
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
 
     Throw(Ball(0), {200.f, 260.f}, kDown);
     StepWorld(6);

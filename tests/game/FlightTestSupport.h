@@ -45,7 +45,8 @@ protected:
     GameScene& StartStage(int ballCount, const std::vector<MapCell>& cells) {
         WriteStageMap(kStage, ballCount, MapRows(13, cells));
         RunScene(GameMode::Stage, kStage);
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started && Scene().GetPhaseState().ready; }, 300))
+        EXPECT_TRUE(
+            RunUntil([this] { return Scene().GetPhaseState().Started() && Scene().GetPhaseState().Ready(); }, 300))
             << "the game did not start";
         return Scene();
     }

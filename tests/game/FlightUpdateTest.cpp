@@ -35,39 +35,39 @@ TEST_F(FlightUpdateTest, TheCountdownRunsOnceAndThenTheGameStarts) {
     engine::RefPtr<engine::Node> countdown = Scene().GetLayers().effectLayer->getChildByTag(kCountdownTag);
     ASSERT_NE(countdown, nullptr);
     EXPECT_FALSE(countdown->isVisible());
-    EXPECT_FALSE(Scene().GetPhaseState().started);
+    EXPECT_FALSE(Scene().GetPhaseState().Started());
     Frames(1);
-    EXPECT_FALSE(Scene().GetPhaseState().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().Ready());
 
     Frames(30);  // 0.5 s
     EXPECT_TRUE(countdown->isVisible());
     const std::vector<std::string> played = PathsOf(*AudioRecorder(), engine::RecordingAudioBackend::CallType::PLAY);
     EXPECT_EQ(std::count(played.begin(), played.end(), AudioManager::GetInstance()->EffectPath("10")), 1);
 
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 120));
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Started(); }, 120));
     Frames(2);
-    EXPECT_TRUE(Scene().GetPhaseState().ready);
-    EXPECT_FALSE(Scene().GetPhaseState().hint);  // the finger hint belongs to the first stage
+    EXPECT_TRUE(Scene().GetPhaseState().Ready());
+    EXPECT_FALSE(Scene().GetPhaseState().Hint());  // the finger hint belongs to the first stage
     Frames(60);
     EXPECT_EQ(CountEffects(kCountdownTag), 0);
-    EXPECT_GT(Scene().GetPhaseState().playTime, 0.9f);
+    EXPECT_GT(Scene().GetPhaseState().PlayTime(), 0.9f);
 }
 
 TEST_F(FlightUpdateTest, TheFirstStageShowsTheFingerHintWhenTheCountdownEnds) {
     WriteStageMap(1, 5, MapRows(13, {}));
     RunScene(GameMode::Stage, 1);
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 120));
-    EXPECT_TRUE(Scene().GetPhaseState().hint);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Started(); }, 120));
+    EXPECT_TRUE(Scene().GetPhaseState().Hint());
 }
 
 // The ball leaves on the first frame after the shot, gets the aim's velocity after that frame's
 // step, and moves one step's length a frame from then on.
 TEST_F(FlightUpdateTest, BallsLeaveEveryThirdFrameAtTheAimAndTheLaunchSpeed) {
     StartEmptyStage(3);
-    const engine::Vec2 launch = Scene().GetAimState().launchPoint;
+    const engine::Vec2 launch = Scene().GetAimState().LaunchPoint();
     Fire({500.f, 600.f});
     ASSERT_TRUE(Scene().GetShotState().PlayActive());
-    const float angle = Scene().GetAimState().aimAngle;
+    const float angle = Scene().GetAimState().AimAngle();
     Frames(1);
     EXPECT_EQ(Scene().GetShotState().LaunchedCount(), 1);
     EXPECT_TRUE(Ball(1)->getPosition().fuzzyEquals(launch, 0.01f));
@@ -196,8 +196,8 @@ TEST_F(FlightUpdateTest, ASingleBallShotEndsWhenItLandsAndTheNextShotStartsWhere
     Fire({500.f, 600.f});
     ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 600));
     EXPECT_TRUE(Scene().GetBallList().empty());
-    EXPECT_EQ(Scene().GetAimState().launchPoint, Scene().GetAimState().nextLaunchPoint);
-    EXPECT_FALSE(Scene().GetPhaseState().ready);
+    EXPECT_EQ(Scene().GetAimState().LaunchPoint(), Scene().GetAimState().NextLaunchPoint());
+    EXPECT_FALSE(Scene().GetPhaseState().Ready());
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(GameActionTest, ARetryAtOnceReplacesTheSceneWithTheSameStage) {
     GameScene* next = RunningGame();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, scene_.get());
-    EXPECT_EQ(next->GetStageState().stageNumber, 1);
+    EXPECT_EQ(next->GetStageState().StageNumber(), 1);
 }
 
 TEST_F(GameActionTest, AVersusGameCannotBeRetriedAndHomeTellsTheHostItLeaves) {

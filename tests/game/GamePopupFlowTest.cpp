@@ -90,9 +90,9 @@ TEST_F(GamePopupFlowTest, APaidContinueClearsTheThreeBottomRowsAndPlayGoesOn) {
     EXPECT_EQ(CodeAt(12, 3), 10005);
     EXPECT_EQ(CodeAt(3, 6), 10100);
     EXPECT_EQ(Main()->GetGold(), 50);
-    EXPECT_EQ(Scene().GetItemState().continuesUsed, 1);
+    EXPECT_EQ(Scene().GetItemState().ContinuesUsed(), 1);
     EXPECT_FALSE(Scene().GetScoreState().HasEnded());
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f)) << "the game takes shots again";
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 2.f)) << "the game takes shots again";
 }
 
 TEST_F(GamePopupFlowTest, AContinueWithTooFewRubiesOpensTheShopAndThenTheSameOfferAgain) {
@@ -158,7 +158,7 @@ TEST_F(GamePopupFlowTest, TheResultPopupLeadsToTheNextStageTheSameStageOrHome) {
         } else {
             GameScene* next = GameAfterLeaving();
             ASSERT_NE(next, nullptr);
-            EXPECT_EQ(next->GetStageState().stageNumber, c.stageAfter);
+            EXPECT_EQ(next->GetStageState().StageNumber(), c.stageAfter);
         }
         EXPECT_EQ(Host().Count(kRequestFullAd), 0);
     }
@@ -186,7 +186,7 @@ TEST_F(GamePopupFlowTest, TheReviewQuestionComesFirstOnceAndEitherAnswerLeaves) 
 
         GameScene* next = GameAfterLeaving();
         ASSERT_NE(next, nullptr);
-        EXPECT_EQ(next->GetStageState().stageNumber, 1);
+        EXPECT_EQ(next->GetStageState().StageNumber(), 1);
         EXPECT_EQ(Host().Count(kRequestFullAd), 0) << "no advertisement after the question";
     }
 }
@@ -223,7 +223,7 @@ TEST_F(GamePopupFlowTest, AStageWhoseMapIsMissingOrDamagedIsNotPlayedAndCountsFo
         ASSERT_TRUE(RunUntil([] { return FindPopup<MessagePopup>() != nullptr; }, 3.f)) << "the player is not told";
         MessagePopup* message = FindPopup<MessagePopup>();
         EXPECT_TRUE(ShowsText(message, TextManager::GetInstance()->GetText(TEXT_STAGE_UNPLAYABLE)));
-        EXPECT_FALSE(Scene().GetPhaseState().started) << "no countdown, no play";
+        EXPECT_FALSE(Scene().GetPhaseState().Started()) << "no countdown, no play";
         RunFor(2.f);
         EXPECT_EQ(FindPopup<GameResultPopup>(), nullptr);
 
@@ -261,7 +261,7 @@ TEST_F(GamePopupFlowTest, ThePausePopupsRetryRestartsAtOnceOnceConfirmed) {
     RunFor(0.3f);
     GameScene* next = RunningGame();
     ASSERT_NE(next, scene_.get());
-    EXPECT_EQ(next->GetStageState().stageNumber, 1);
+    EXPECT_EQ(next->GetStageState().StageNumber(), 1);
 }
 
 TEST_F(GamePopupFlowTest, ThePausePopupsCloseResumesPlay) {

@@ -47,11 +47,12 @@ TEST_F(HudRefreshTest, TheBallCounterStandsRightOfTheLauncherExceptNearTheRightW
     for (float x : {300.f, 650.f}) {
         Scene().SetBallData(-1, x);
         Scene().Refresh();
-        const engine::Vec2 launcher = Scene().GetAimState().launchPoint + Hud().launcherBall->getAnchorPointInPoints();
+        const engine::Vec2 launcher =
+            Scene().GetAimState().LaunchPoint() + Hud().launcherBall->getAnchorPointInPoints();
         const float offset = x >= 600.f ? -50.f : 20.f;
         EXPECT_EQ(Hud().ballCounter->getPosition(), launcher + engine::Vec2(offset, 0.f)) << "x " << x;
         EXPECT_EQ(Hud().ballCounter->getString(), "30");
-        EXPECT_EQ(Hud().launcherBall->getPosition(), Scene().GetAimState().launchPoint);
+        EXPECT_EQ(Hud().launcherBall->getPosition(), Scene().GetAimState().LaunchPoint());
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(HudRefreshTest, OnceABallIsBackTheMarkerShowsTheNextLaunchPoint) {
     Scene().Refresh();
     EXPECT_FALSE(Hud().launcherBall->isVisible());
     EXPECT_TRUE(Hud().nextLaunchMarker->isVisible());
-    EXPECT_EQ(Hud().nextLaunchMarker->getPosition(), Scene().GetAimState().nextLaunchPoint);
+    EXPECT_EQ(Hud().nextLaunchMarker->getPosition(), Scene().GetAimState().NextLaunchPoint());
 }
 
 TEST_F(HudRefreshTest, TheDropIsFreeOutsideVersusAndTheUndoNeedsTheRubiesForIt) {
@@ -124,7 +125,7 @@ TEST_F(HudRefreshTest, WhileAnEffectPlaysTheScenesButtonsAreDisabled) {
     auto explosion = engine::Node::create();
     Scene().GetLayers().effectLayer->addChild(explosion.get());
     Frames(1);
-    EXPECT_FALSE(Scene().GetPhaseState().ready);
+    EXPECT_FALSE(Scene().GetPhaseState().Ready());
     EXPECT_FALSE(Hud().ballSkinButton->isEnabled());
     EXPECT_FALSE(Hud().thunderButton->isEnabled());
     EXPECT_FALSE(Hud().extraBallsButton->isEnabled());
@@ -174,7 +175,7 @@ TEST_F(HudRefreshTest, TheClassicTopShowsTheBetterOfTheBestAndTheScore) {
 TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
     RegisterFrame("kr.webp");
     RunScene(GameMode::Multi, 60, "kr|Minji|jp|Haru", 4);
-    RunUntil([this] { return Scene().GetPhaseState().started; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().Started(); }, 5.f);
     BreakBlocks(3);
     Scene().Refresh();
     const VersusTopNodes& top = Hud().versusTop;
@@ -188,12 +189,12 @@ TEST_F(HudRefreshTest, TheVersusTopShowsBothSidesAndHidesPauseAndBallSkin) {
     const engine::Size flag = top.flags[0]->getContentSize();
     EXPECT_FLOAT_EQ(flag.width * top.flags[0]->getScaleX(), 34.f);
     EXPECT_FLOAT_EQ(flag.height * top.flags[0]->getScaleY(), 24.f);
-    EXPECT_NEAR(top.timeGauge->getPercentage(), Scene().GetVersusState().remainingVersusTime * 100.f / 150.f, 0.01f);
+    EXPECT_NEAR(top.timeGauge->getPercentage(), Scene().GetVersusState().RemainingVersusTime() * 100.f / 150.f, 0.01f);
 }
 
 TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {
     StartGame(GameMode::Stage, 1);
-    ASSERT_TRUE(Scene().GetPhaseState().hint);
+    ASSERT_TRUE(Scene().GetPhaseState().Hint());
     Scene().Refresh();
     engine::Node* layer = Scene().GetLayers().tutorialLayer;
     ASSERT_EQ(layer->getChildrenCount(), 1u);
@@ -204,7 +205,7 @@ TEST_F(HudRefreshTest, TheFingerHintShowsOnStageOneUntilTheFirstTouch) {
 
     engine::TouchInjector finger;
     finger.press(360.f, 900.f);
-    EXPECT_FALSE(Scene().GetPhaseState().hint);
+    EXPECT_FALSE(Scene().GetPhaseState().Hint());
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     finger.cancel();
 }
@@ -215,7 +216,7 @@ TEST_F(HudRefreshTest, ThePauseButtonOpensThePopupOnlyOverARunningGame) {
     EXPECT_TRUE(engine::Log::contains("PAUSE : isStart false"));
     EXPECT_EQ(FindPopup<GamePausePopup>(), nullptr);
 
-    RunUntil([this] { return Scene().GetPhaseState().started; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().Started(); }, 5.f);
     Scene().OnClick_Pause(nullptr);
     EXPECT_NE(FindPopup<GamePausePopup>(), nullptr);
     EXPECT_TRUE(IsPaused());

@@ -46,7 +46,7 @@ TEST_F(ItemEffectTest, TheItemButtonsAnswerAFingersTap) {
     StartGame(GameMode::Stage, 1);
 
     engine::TouchInjector().tap(Scene().GetHud().extraBallsButton->getPosition());
-    EXPECT_EQ(Scene().GetItemState().itemBalls, 15);
+    EXPECT_EQ(Scene().GetItemState().ItemBalls(), 15);
     engine::TouchInjector().tap(Scene().GetHud().thunderButton->getPosition());
     EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kThunderTag), nullptr);
     EXPECT_EQ(Main()->GetItem(kThunder), 0);
@@ -119,7 +119,7 @@ TEST_F(ItemEffectTest, UnpaidItemsInVersusOfferNoShop) {
     EXPECT_EQ(FindPopup<ShopPopup>(), nullptr);
     EXPECT_EQ(ToastsOf(TEXT_NOT_ENOUGH_RUBY), 0);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(Scene().GetItemState().itemBalls, 0);
+    EXPECT_EQ(Scene().GetItemState().ItemBalls(), 0);
 }
 
 // An owned piece goes first; without one a package is bought and its piece used at once.
@@ -148,7 +148,7 @@ TEST_F(ItemEffectTest, ThunderAndExtraBallsUseAnOwnedPieceElseBuyAPackage) {
         if (c.item == kThunder) {
             EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kThunderTag), nullptr);
         } else {
-            EXPECT_GT(Scene().GetItemState().itemBalls, 0);
+            EXPECT_GT(Scene().GetItemState().ItemBalls(), 0);
         }
         EXPECT_EQ(FindPopup<ShopPopup>(), nullptr);
     }
@@ -160,13 +160,13 @@ TEST_F(ItemEffectTest, ExtraBallsAddHalfTheBallsPlusTenOncePerShot) {
     StartGame(GameMode::Stage, 1);
 
     PressExtraBalls();
-    EXPECT_EQ(Scene().GetItemState().itemBalls, 30);
+    EXPECT_EQ(Scene().GetItemState().ItemBalls(), 30);
     EXPECT_EQ(Scene().GetShotState().BallCount(), 40);
     EXPECT_EQ(Scene().GetHud().ballCounter->getString(), "70");
     EXPECT_NE(Scene().GetLayers().effectLayer->getChildByTag(kBallBonusTag), nullptr);
 
     PressExtraBalls();
-    EXPECT_EQ(Scene().GetItemState().itemBalls, 30);
+    EXPECT_EQ(Scene().GetItemState().ItemBalls(), 30);
     EXPECT_EQ(Main()->GetGold(), 200) << "the second press is ignored and costs nothing";
 }
 
@@ -175,14 +175,14 @@ TEST_F(ItemEffectTest, ExtraBallsJoinTheComingShotAndEndWithIt) {
     SetPurse(0, {0, 1, 0, 0});
     StartGame(GameMode::Stage, 1);
     PressExtraBalls();
-    ASSERT_EQ(Scene().GetItemState().itemBalls, 15);
-    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 2.f));
+    ASSERT_EQ(Scene().GetItemState().ItemBalls(), 15);
+    ASSERT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 2.f));
 
     Shoot(kUpLeft);
     PressExtraBalls();  // ignored while the shot runs
     ASSERT_TRUE(RunUntil([this] { return !Scene().GetShotState().PlayActive(); }, 30.f));
     RunFor(0.5f);
-    EXPECT_EQ(Scene().GetItemState().itemBalls, 0);
+    EXPECT_EQ(Scene().GetItemState().ItemBalls(), 0);
     EXPECT_EQ(Scene().GetShotState().BallCount(), 10);
     EXPECT_EQ(Main()->GetItem(kExtraBalls), 0);
 }
@@ -192,7 +192,7 @@ TEST_F(ItemEffectTest, UndoTakesBackTheShotAndRebuildsTheBoardFromItsSnapshot) {
     SetPurse(200, {0, 0, 0, 0});
     StartGame(GameMode::Stage, 1);
     Shoot(kUpLeft);
-    const BoardCodes before = Scene().GetItemState().undoSnapshot;
+    const BoardCodes before = Scene().GetItemState().UndoSnapshot();
     ASSERT_EQ(before, BoardNow()) << "the snapshot is the board at the launch";
     ASSERT_TRUE(RunUntil([this] { return Scene().GetScoreState().Score() >= 30; }, 10.f));
     ASSERT_TRUE(Scene().GetShotState().PlayActive());
@@ -205,13 +205,13 @@ TEST_F(ItemEffectTest, UndoTakesBackTheShotAndRebuildsTheBoardFromItsSnapshot) {
     EXPECT_EQ(Scene().GetShotState().ExtraBallCount(), 0);
     EXPECT_EQ(Main()->GetGold(), 0);
     EXPECT_EQ(Main()->GetItem(2), 0);
-    EXPECT_FALSE(Scene().GetPhaseState().ready) << "no shot before the board is whole";
+    EXPECT_FALSE(Scene().GetPhaseState().Ready()) << "no shot before the board is whole";
 
     RunFor(0.1f);
     EXPECT_NE(Scene().GetLayers().floatLayer->getChildByTag(kGatheringPieceTag), nullptr);
     RunFor(0.9f);
     EXPECT_EQ(BoardNow(), before);
-    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 1.f));
+    EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 1.f));
     EXPECT_EQ(Scene().GetShotState().BallCount(), 30);
 }
 
@@ -271,14 +271,14 @@ TEST_F(ItemEffectTest, VersusDropIsFreeOnceThenBought) {
     StartGame(GameMode::Multi, 1);
 
     auto shootAndDrop = [this] {
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().ready; }, 3.f));
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Ready(); }, 3.f));
         Shoot(kUpLeft);
         Frames(6);
         PressDrop();
     };
     shootAndDrop();
     EXPECT_FALSE(Scene().GetShotState().PlayActive());
-    EXPECT_EQ(Scene().GetItemState().freeDropsLeft, 0);
+    EXPECT_EQ(Scene().GetItemState().FreeDropsLeft(), 0);
     EXPECT_EQ(Main()->GetGold(), 200);
 
     shootAndDrop();

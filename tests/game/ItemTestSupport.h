@@ -47,7 +47,8 @@ protected:
     // The scene of a mode and stage, run until its start countdown is over and it takes a shot.
     GameScene& StartGame(GameMode mode, int number) {
         RunScene(mode, number);
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started && Scene().GetPhaseState().ready; }, 5.f))
+        EXPECT_TRUE(
+            RunUntil([this] { return Scene().GetPhaseState().Started() && Scene().GetPhaseState().Ready(); }, 5.f))
             << "the game did not start";
         return Scene();
     }

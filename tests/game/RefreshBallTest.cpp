@@ -84,21 +84,21 @@ TEST_F(RefreshBallTest, WithoutAWarpExitTheBallIsNotMoved) {
 
 TEST_F(RefreshBallTest, TheFirstBallToLandFixesTheNextLaunchPoint) {
     PrepareShot(3);
-    const engine::Vec2 launch = Scene().GetAimState().launchPoint;
+    const engine::Vec2 launch = Scene().GetAimState().LaunchPoint();
     LandAt(1, 100.f);
     const float landedX = Ball(1)->getPositionX();
     Scene().Refresh_BallList();
 
     EXPECT_EQ(Ball(1), nullptr);
-    EXPECT_FLOAT_EQ(Scene().GetAimState().nextLaunchPoint.x, landedX);
-    EXPECT_EQ(Scene().GetAimState().launchPoint, launch);  // this shot's launch point stays
+    EXPECT_FLOAT_EQ(Scene().GetAimState().NextLaunchPoint().x, landedX);
+    EXPECT_EQ(Scene().GetAimState().LaunchPoint(), launch);  // this shot's launch point stays
     EXPECT_EQ(CountEffects(kReturningBallTag), 1);
     EXPECT_TRUE(Scene().GetShotState().PlayActive());  // two balls are still out
 
     LandAt(2, 500.f);
     Scene().Refresh_BallList();
     EXPECT_EQ(Ball(2), nullptr);
-    EXPECT_FLOAT_EQ(Scene().GetAimState().nextLaunchPoint.x, landedX);
+    EXPECT_FLOAT_EQ(Scene().GetAimState().NextLaunchPoint().x, landedX);
     EXPECT_EQ(CountEffects(kReturningBallTag), 2);
 }
 
@@ -111,7 +111,7 @@ TEST_F(RefreshBallTest, ALandedBallsCopyGlidesHomeAndThenAsksForTheEndOfTheShot)
     Scene().Refresh_BallList();
     ASSERT_EQ(CountEffects(kReturningBallTag), 1);
     const engine::Node* copy = Scene().GetLayers().effectLayer->getChildByTag(kReturningBallTag);
-    EXPECT_FLOAT_EQ(copy->getPositionY(), Scene().GetAimState().launchPoint.y);
+    EXPECT_FLOAT_EQ(copy->getPositionY(), Scene().GetAimState().LaunchPoint().y);
     EXPECT_GT(copy->getNumberOfRunningActions(), 0u);
     // The only ball is back: the shot has ended.
     EXPECT_FALSE(Scene().GetShotState().PlayActive());

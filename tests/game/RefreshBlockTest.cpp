@@ -85,7 +85,7 @@ protected:
 
 TEST_F(RefreshBlockTest, ABlockGetsTheFrameOfItsColourStep) {
     StartStage(5, {{0, 0, 10090}});  // the board's largest ordinary block has 90 hit points
-    ASSERT_EQ(Scene().GetStageState().maxNormalHp, 90);
+    ASSERT_EQ(Scene().GetStageState().MaxNormalHp(), 90);
     engine::SpriteFrame* step2 = RegisterFrame("block_normal_2.webp");
     engine::SpriteFrame* step1 = RegisterFrame("block_normal_1.webp");
     engine::PhysicsSprite* block = PlaceBlock(4, 6, 10010);

@@ -84,14 +84,14 @@ TEST_F(ScoreOutcomeTest, QueuedEmptyCellsStillHoldTheClearBack) {
     WriteStageMap(1, 10, MapRows(15, {{14, 0, 10001}}));
     GameScene& scene = RunScene(GameMode::Stage, 1);
     scene.ClearBlockList();
-    ASSERT_EQ(scene.GetStageState().columnQueues[0].size(), 2u);
+    ASSERT_EQ(scene.GetStageState().Queues()[0].size(), 2u);
     EXPECT_FALSE(scene.CheckGameClear());
 }
 
 TEST_F(ScoreOutcomeTest, AClassicGameNeverClears) {
     GameScene& scene = RunScene(GameMode::Classic, 0);
     scene.ClearBlockList();
-    ASSERT_TRUE(std::all_of(scene.GetStageState().columnQueues.begin(), scene.GetStageState().columnQueues.end(),
+    ASSERT_TRUE(std::all_of(scene.GetStageState().Queues().begin(), scene.GetStageState().Queues().end(),
                             [](const auto& queue) { return queue.empty(); }));
     EXPECT_FALSE(scene.CheckGameClear());
 }
@@ -198,7 +198,7 @@ TEST_F(ScoreOutcomeTest, TheGameEndRestoresTheSpeedHidesTheBannerAndFreezesTheGa
     EXPECT_EQ(Host().Count(kRequestHideBarAd), 1);
     EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "only versus games report to an opponent";
     EXPECT_TRUE(scene.GetScoreState().HasEnded());
-    EXPECT_FALSE(scene.GetPauseState().pausedSchedulerTargets.empty());
+    EXPECT_FALSE(scene.GetPauseState().PausedSchedulerTargets().empty());
 }
 
 TEST_F(ScoreOutcomeTest, AWonVersusGameCountsTheWinReportsAndEndsTheGhostWithZero) {

@@ -21,7 +21,7 @@ protected:
         WriteStageMap(number, ballCount, codes, hardBlockIndex);
         return RunScene(GameMode::Stage, number);
     }
-    const ColumnQueues& Queues() { return Scene().GetStageState().columnQueues; }
+    const ColumnQueues& Queues() { return Scene().GetStageState().Queues(); }
     int BlockCount() { return static_cast<int>(Scene().GetBlockList({}).size()); }
     int HpAt(int x, int y) { return StatusAt(x, y) ? StatusAt(x, y)->hp : -1; }
 };
@@ -141,25 +141,25 @@ TEST_F(SetupStageTest, CountersLauncherAndReportsOfAStageGame) {
                                                {1, 1, kNormal1},  // dropped, but still counted
                                                {1, 5, BlockCode(BlockKind::HardNormal, 0)}});
     GameScene& scene = SetUpStage(13, 42, codes);
-    EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 4);
-    EXPECT_EQ(scene.GetStageState().remainingBlockCount, 4);
-    EXPECT_EQ(scene.GetVersusState().opponentRemainingBlockCount, 4);
+    EXPECT_EQ(scene.GetVersusState().VersusBlockTotal(), 4);
+    EXPECT_EQ(scene.GetStageState().RemainingBlockCount(), 4);
+    EXPECT_EQ(scene.GetVersusState().OpponentRemainingBlockCount(), 4);
     EXPECT_EQ(scene.GetShotState().BallCount(), 42);
     EXPECT_EQ(scene.GetScoreState().Score(), 0);
-    EXPECT_EQ(scene.GetItemState().freeDropsLeft, 1);
-    EXPECT_EQ(scene.GetStageState().maxNormalHp, 2);  // the 1 x 2 block's 8 hit points stand for 2
+    EXPECT_EQ(scene.GetItemState().FreeDropsLeft(), 1);
+    EXPECT_EQ(scene.GetStageState().MaxNormalHp(), 2);  // the 1 x 2 block's 8 hit points stand for 2
     EXPECT_EQ(scene.GetShotState().TimeScale(), 1.f);
-    EXPECT_EQ(scene.GetVersusState().remainingVersusTime, 150.f);
-    EXPECT_EQ(scene.GetVersusState().versusReportTick, 1.f);
-    EXPECT_FALSE(scene.GetPhaseState().started);
-    EXPECT_FALSE(scene.GetPhaseState().ready);
+    EXPECT_EQ(scene.GetVersusState().RemainingVersusTime(), 150.f);
+    EXPECT_EQ(scene.GetVersusState().VersusReportTick(), 1.f);
+    EXPECT_FALSE(scene.GetPhaseState().Started());
+    EXPECT_FALSE(scene.GetPhaseState().Ready());
 
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
-    EXPECT_EQ(scene.GetAimState().launchPoint, engine::Vec2(360.f, 181.f + r + 1));
-    EXPECT_EQ(scene.GetAimState().nextLaunchPoint, scene.GetAimState().launchPoint);
+    EXPECT_EQ(scene.GetAimState().LaunchPoint(), engine::Vec2(360.f, 181.f + r + 1));
+    EXPECT_EQ(scene.GetAimState().NextLaunchPoint(), scene.GetAimState().LaunchPoint());
 
-    EXPECT_EQ(scene.GetStageState().mode, GameMode::Stage);
-    EXPECT_EQ(scene.GetStageState().stageNumber, 13);
+    EXPECT_EQ(scene.GetStageState().Mode(), GameMode::Stage);
+    EXPECT_EQ(scene.GetStageState().StageNumber(), 13);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), 1);
     EXPECT_EQ(MainManager::GetInstance()->GetUser()->stageAccessCount, 5);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[0]);
@@ -179,7 +179,7 @@ TEST_F(SetupStageTest, TheStarBaseScoreIsMeasuredOnTheSetUpBoard) {
 TEST_F(SetupStageTest, AMissingMapLeavesAnEmptyBoardAndMarksTheStageUnplayable) {
     RunScene(GameMode::Stage, 99);
     EXPECT_EQ(BlockCount(), 0);
-    EXPECT_TRUE(Scene().GetStageState().mapUnplayable);
+    EXPECT_TRUE(Scene().GetStageState().MapUnplayable());
     EXPECT_TRUE(engine::Log::contains("SetStage: no playable map for mode 0 stage 99"));
 }
 
@@ -188,12 +188,12 @@ TEST_F(SetupStageTest, AHundredBallsGamePlaysARandomMapFromARandomLaunchPoint) {
     const int adsBefore = MainManager::GetInstance()->GetAdsCounter();
     GameScene& scene = RunScene(GameMode::HundredBall, 0);
 
-    const int stage = scene.GetStageState().stageNumber;
+    const int stage = scene.GetStageState().StageNumber();
     EXPECT_GE(stage, 1);
     EXPECT_LE(stage, 20);
     EXPECT_EQ(scene.GetShotState().BallCount(), 100 + stage);
     const int r = MainManager::GetInstance()->GetBallDoubleRadius(-1) / 2;
-    const float x = scene.GetAimState().launchPoint.x;
+    const float x = scene.GetAimState().LaunchPoint().x;
     EXPECT_GE(x, 9.f + r + 1);
     EXPECT_LE(x, 711.f - r - 1);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[2]);
@@ -215,8 +215,8 @@ TEST_F(SetupStageTest, AClassicGameStartsWithOneGeneratedRowAtTheTop) {
         }
     }
     EXPECT_EQ(addBalls, 1);
-    for (const auto& queue : scene.GetStageState().columnQueues) EXPECT_TRUE(queue.empty());
-    EXPECT_EQ(scene.GetVersusState().versusBlockTotal, 0);
+    for (const auto& queue : scene.GetStageState().Queues()) EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(scene.GetVersusState().VersusBlockTotal(), 0);
     EXPECT_EQ(scene.GetShotState().BallCount(), 1);
 }
 
@@ -226,10 +226,10 @@ TEST_F(SetupStageTest, VersusSplitsTheMatchTextReadsTheGhostAndShowsNoBanner) {
     const int adsBefore = MainManager::GetInstance()->GetAdsCounter();
     GameScene& scene = RunScene(GameMode::Multi, 57, "kr|Alice|jp|Bob", 7);
 
-    EXPECT_EQ(scene.GetVersusState().matchText, "kr|Alice|jp|Bob");
-    EXPECT_EQ(scene.GetVersusState().versusTexts, (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
-    EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 7);
-    EXPECT_EQ(scene.GetVersusState().opponentGhostList, (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(scene.GetVersusState().MatchText(), "kr|Alice|jp|Bob");
+    EXPECT_EQ(scene.GetVersusState().VersusTexts(), (std::vector<std::string>{"kr", "Alice", "jp", "Bob"}));
+    EXPECT_EQ(scene.GetVersusState().OpponentBallSkin(), 7);
+    EXPECT_EQ(scene.GetVersusState().OpponentGhostList(), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(scene.GetShotState().BallCount(), 30);
     EXPECT_EQ(Host().Count(kRequestShowBarAd), 0);
     EXPECT_EQ(MainManager::GetInstance()->GetAdsCounter(), adsBefore + MetaInfo::GetInstance()->adsPointSteps[2]);
@@ -244,8 +244,8 @@ TEST_F(SetupStageTest, EmptyTextPiecesAreKeptAndAMissingOpponentSkinIsThePlayers
     } cases[] = {{"a||b", {"a", "", "b"}}, {"", {""}}, {"solo", {"solo"}}, {"|", {"", ""}}};
     for (const auto& c : cases) {
         GameScene& scene = RunScene(GameMode::Multi, 58, c.text, -1);
-        EXPECT_EQ(scene.GetVersusState().versusTexts, c.pieces) << c.text;
-        EXPECT_EQ(scene.GetVersusState().opponentBallSkin, 3);
+        EXPECT_EQ(scene.GetVersusState().VersusTexts(), c.pieces) << c.text;
+        EXPECT_EQ(scene.GetVersusState().OpponentBallSkin(), 3);
     }
 }
 

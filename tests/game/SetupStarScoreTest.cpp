@@ -19,7 +19,7 @@ TEST_F(SetupStarScoreTest, QueuedBreakableEntriesCountAsRowsAboveTheBoard) {
                                {1, 0, BlockCode(BlockKind::BombHeight, 1)}, {0, 0, 10001}, {0, 3, 2030000}};
     WriteStageMap(20, 10, MapRows(15, cells));
     GameScene& scene = RunScene(GameMode::Stage, 20);
-    ASSERT_EQ(scene.GetStageState().columnQueues[0].size(), 2u);
+    ASSERT_EQ(scene.GetStageState().Queues()[0].size(), 2u);
     EXPECT_EQ(scene.GetScoreState().StarBaseScore(), 30 + 30 + 30);
 }
 

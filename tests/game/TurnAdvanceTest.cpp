@@ -16,7 +16,7 @@ constexpr int kFollowUpFrames = 15;  // the follow-up runs 0.23 s after the adva
 class TurnAdvanceTest : public game_testing::BlockBoardFixture {
 protected:
     int RowOf(const BlockStatus* block) const { return block->cell.row; }
-    const ColumnQueues& Queues() const { return scene_->GetStageState().columnQueues; }
+    const ColumnQueues& Queues() const { return scene_->GetStageState().Queues(); }
 };
 
 TEST_F(TurnAdvanceTest, ABlockAboveAnEmptyBottomRowReachesItAndTheGameIsLost) {

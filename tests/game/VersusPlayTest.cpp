@@ -53,7 +53,7 @@ protected:
         WriteStageMap(map, kBallsPerShot, MapRows(13, cells));
         NetworkManager::GetInstance()->Versus().StartMatch(!liveOpponent);
         RunScene(GameMode::Multi, map, kMatchText, -1);
-        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().started; }, 300)) << "the match did not start";
+        EXPECT_TRUE(RunUntil([this] { return Scene().GetPhaseState().Started(); }, 300)) << "the match did not start";
         Host().Clear();
         return Scene();
     }
@@ -71,8 +71,8 @@ protected:
         }
     }
 
-    int Own() { return Scene().GetStageState().remainingBlockCount; }
-    int Opponent() { return Scene().GetVersusState().opponentRemainingBlockCount; }
+    int Own() { return Scene().GetStageState().RemainingBlockCount(); }
+    int Opponent() { return Scene().GetVersusState().OpponentRemainingBlockCount(); }
     int Outcome() { return Scene().GetScoreState().GameOutcome(); }
     bool GhostFileExists() { return DataExists("mapData_G" + std::to_string(kMap) + ".txt"); }
     std::vector<int> GhostFile() { return FileManager::GetInstance()->ReadGhostFile(kMap); }
@@ -90,7 +90,7 @@ TEST_F(VersusPlayTest, ARecordedOpponentReplaysItsGhostListThenFollowsThePaceRul
         EXPECT_GE(Opponent(), step.low) << "report " << step.reports;
         EXPECT_LE(Opponent(), step.high) << "report " << step.reports;
     }
-    EXPECT_TRUE(Scene().GetVersusState().opponentGhostList.empty());
+    EXPECT_TRUE(Scene().GetVersusState().OpponentGhostList().empty());
     EXPECT_EQ(Host().Last(kRequestGameRemainBlock).a, Status(kOwnSkin, 60));
 }
 
@@ -104,7 +104,7 @@ TEST_F(VersusPlayTest, WithALiveOpponentOnlyItsStatusMovesItsCount) {
     game_testing::Deliver(HostMessage::MakeInt32('e', Status(7, 41)));
     Frames(1);
     EXPECT_EQ(Opponent(), 41);
-    EXPECT_EQ(Scene().GetVersusState().opponentBallSkin, 7);
+    EXPECT_EQ(Scene().GetVersusState().OpponentBallSkin(), 7);
 
     // The opponent is back after a short loss of connection: a notice, and the match goes on.
     game_testing::Deliver(HostMessage::Make('j'));
@@ -125,7 +125,7 @@ TEST_F(VersusPlayTest, BreakingTheLastBlockWinsAndTheGhostFileEndsWithZero) {
     game_testing::Deliver(HostMessage::MakeVerdict(0, 3));
     Frames(1);
     EXPECT_EQ(Outcome(), kWon);
-    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().ended), "cleared");
+    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().Ended()), "cleared");
     EXPECT_EQ(MainManager::GetInstance()->GetScore(1), 1) << "versus wins";
     const std::vector<int> ghost = GhostFile();
     ASSERT_GE(ghost.size(), 3u);
@@ -152,8 +152,8 @@ TEST_F(VersusPlayTest, EqualCountsWhenTheClockRunsOutDrawAndTheGhostFileKeepsIts
     game_testing::Deliver(HostMessage::MakeVerdict(8, 8));
     Frames(1);
     EXPECT_EQ(Outcome(), kDraw);
-    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().ended), "time");
-    EXPECT_LE(Scene().GetVersusState().remainingVersusTime, 0.f);
+    EXPECT_STREQ(MatchEndName(Scene().GetVersusState().Ended()), "time");
+    EXPECT_LE(Scene().GetVersusState().RemainingVersusTime(), 0.f);
     const std::vector<int> ghost = GhostFile();
     ASSERT_FALSE(ghost.empty());
     EXPECT_LE(ghost.size(), 5u);
@@ -204,10 +204,10 @@ TEST_F(VersusPlayTest, ALiveMatchClockCatchesUpAfterAStallAndARecordedOneCountsF
         SCOPED_TRACE(c.live);
         StartMatch(8, c.live);
         for (int frame = 0; frame < 10; ++frame, steady += 1.0 / 60.0) Frames(1);
-        const float before = Scene().GetVersusState().remainingVersusTime;
+        const float before = Scene().GetVersusState().RemainingVersusTime();
         steady += 5.0;
         Frames(1);
-        EXPECT_NEAR(before - Scene().GetVersusState().remainingVersusTime, c.lost, 0.01f);
+        EXPECT_NEAR(before - Scene().GetVersusState().RemainingVersusTime(), c.lost, 0.01f);
         EXPECT_EQ(Outcome(), -1);
     }
     GameClock::SetSteadySource(nullptr);
@@ -218,10 +218,10 @@ TEST_F(VersusPlayTest, TheMatchClockRunsInRealTimeWhileTheBallsAreSpedUp) {
     Scene().ShotBall();
     FramesInFlight(15 * 60);
     ASSERT_EQ(Scene().GetShotState().TimeScale(), 3.f);
-    const float before = Scene().GetVersusState().remainingVersusTime;
+    const float before = Scene().GetVersusState().RemainingVersusTime();
     const int reportsBefore = Host().Count(kRequestGameRemainBlock);
     FramesInFlight(60);
-    EXPECT_NEAR(before - Scene().GetVersusState().remainingVersusTime, 1.f, 0.02f);
+    EXPECT_NEAR(before - Scene().GetVersusState().RemainingVersusTime(), 1.f, 0.02f);
     EXPECT_EQ(Host().Count(kRequestGameRemainBlock) - reportsBefore, 1);
 }
 
@@ -239,7 +239,7 @@ TEST_F(VersusPlayTest, TheOpponentsEndingMessagesDecideTheMatchWithoutAGhostFile
         game_testing::Deliver(HostMessage::Make(c.kind));
         Frames(1);
         EXPECT_EQ(Outcome(), c.outcome);
-        EXPECT_TRUE(Scene().GetVersusState().opponentEnded);
+        EXPECT_TRUE(Scene().GetVersusState().OpponentEnded());
         EXPECT_EQ(MainManager::GetInstance()->GetScore(1), c.wins);
         EXPECT_FALSE(GhostFileExists());
         EXPECT_EQ(Host().Count(kRequestGameRemainBlock), 0) << "no final report";
@@ -262,11 +262,11 @@ TEST_F(VersusPlayTest, ARematchStartsANewMatchOnlyOnceTheMatchIsOver) {
     auto* next = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene()->getChildren().front().get());
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, &Scene());
-    EXPECT_EQ(next->GetStageState().mode, GameMode::Multi);
-    EXPECT_EQ(next->GetStageState().stageNumber, 61);
-    EXPECT_EQ(next->GetVersusState().matchText, "kr|Me|us|Other");
-    EXPECT_GE(next->GetVersusState().opponentBallSkin, 0);
-    EXPECT_LE(next->GetVersusState().opponentBallSkin, 24);
+    EXPECT_EQ(next->GetStageState().Mode(), GameMode::Multi);
+    EXPECT_EQ(next->GetStageState().StageNumber(), 61);
+    EXPECT_EQ(next->GetVersusState().MatchText(), "kr|Me|us|Other");
+    EXPECT_GE(next->GetVersusState().OpponentBallSkin(), 0);
+    EXPECT_LE(next->GetVersusState().OpponentBallSkin(), 24);
 }
 
 TEST_F(VersusPlayTest, ARematchOnAMapTheGameDoesNotHaveIsRefused) {

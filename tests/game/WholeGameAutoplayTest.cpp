@@ -47,8 +47,8 @@ TEST_F(WholeGameAutoplayTest, TheBotTouchesWhereTheSceneAimsAtItsAngle) {
         EXPECT_LT(point.y, 991.f);
         engine::TouchInjector finger;
         finger.press(point);
-        EXPECT_TRUE(Scene().GetAimState().aiming) << "angle " << angle;
-        EXPECT_NEAR(Scene().GetAimState().aimAngle, angle, 1e-4f);
+        EXPECT_TRUE(Scene().GetAimState().Aiming()) << "angle " << angle;
+        EXPECT_NEAR(Scene().GetAimState().AimAngle(), angle, 1e-4f);
         finger.cancel();
     }
 }
@@ -56,7 +56,7 @@ TEST_F(WholeGameAutoplayTest, TheBotTouchesWhereTheSceneAimsAtItsAngle) {
 TEST_F(WholeGameAutoplayTest, TheBotWaitsForAReadySceneWithoutPopups) {
     RunScene(GameMode::Stage, 2);
     EXPECT_FALSE(AutoplayBot::IsWaitingForShot(Scene())) << "the countdown still runs";
-    RunUntil([this] { return Scene().GetPhaseState().started && Scene().GetPhaseState().ready; }, 5.f);
+    RunUntil([this] { return Scene().GetPhaseState().Started() && Scene().GetPhaseState().Ready(); }, 5.f);
     EXPECT_TRUE(AutoplayBot::IsWaitingForShot(Scene()));
 
     Scene().OnClick_Pause(nullptr);
@@ -79,10 +79,10 @@ TEST_F(WholeGameAutoplayTest, ChoosingAnAngleTracesThePathWithoutTouchingTheGame
     EXPECT_GT(AutoplayAim::ScoreAngle(Scene(), angle), 0.f);
 
     EXPECT_EQ(Scene().GetBall(0, false)->getPosition(), previewBall);
-    EXPECT_TRUE(Scene().GetStageState().damagedCells.empty());
+    EXPECT_TRUE(Scene().GetStageState().DamagedCells().empty());
     EXPECT_EQ(StatusAt(6, 6)->pendingDamage, 0);
     EXPECT_EQ(StatusAt(6, 6)->triggerValue, 0);
-    EXPECT_FALSE(Scene().GetAimState().aiming);
+    EXPECT_FALSE(Scene().GetAimState().Aiming());
 
     Scene().ClearBlockList();
     for (float any : {0.2f, 1.f, kHalfPi, 2.5f}) EXPECT_EQ(AutoplayAim::ScoreAngle(Scene(), any), 0.f) << "walls score nothing";

@@ -33,7 +33,7 @@ protected:
         Frames(2);
         finger.drag(target, 5);
         Frames(2);
-        EXPECT_TRUE(Scene().GetAimState().aiming) << "the guide line shows while the finger is down";
+        EXPECT_TRUE(Scene().GetAimState().Aiming()) << "the guide line shows while the finger is down";
         finger.release(target);
         Frames(1);
         ASSERT_TRUE(Scene().GetShotState().PlayActive()) << "the lifted finger fires";
@@ -45,7 +45,7 @@ protected:
     bool RunUntilNextTurn() {
         return RunUntil(
             [this] {
-                return Scene().GetScoreState().HasEnded() || Scene().GetPhaseState().ready ||
+                return Scene().GetScoreState().HasEnded() || Scene().GetPhaseState().Ready() ||
                        FindPopup<ContinuePopup>() != nullptr;
             },
             30.f);
@@ -56,7 +56,7 @@ TEST_F(WholeGameTest, AStageWonWithOneShotStoresItsThreeStars) {
     // One weak block straight above the launcher and one to its side.
     WriteStageMap(1, 5, MapRows(8, {{2, 6, 10001}, {7, 6, 10001}}));
     StartGame(GameMode::Stage, 1);
-    EXPECT_TRUE(Scene().GetPhaseState().hint) << "stage 1 shows the finger hint";
+    EXPECT_TRUE(Scene().GetPhaseState().Hint()) << "stage 1 shows the finger hint";
 
     PlayShot({360.f, 900.f});
     ASSERT_TRUE(RunUntilNextTurn());
