@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "GameSceneFixture.h"
+#include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -157,9 +158,12 @@ TEST_F(AssemblySceneTest, HudButtonsAndBarsSitInTheirPlaces) {
 // The score's caption stands clear of the ball-skin button on its left and of the digits that
 // start on its right.
 TEST_F(AssemblySceneTest, TheScoreCaptionStandsBetweenTheBallButtonAndTheDigits) {
+    engine::FileUtils::getInstance()->setSearchPaths({AssetDir(), TANDRELLE_DEFAULT_ASSETS_DIR});
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("pList/3_ingame.plist"));
     GameScene& scene = BuildScene();
     const GameSceneHud& hud = scene.GetHud();
-    engine::SpriteFrame* captionFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("top_text_line.webp");
+    engine::SpriteFrame* captionFrame = frames->getSpriteFrameByName("top_text_line.webp");
     ASSERT_NE(captionFrame, nullptr);
     const engine::Sprite* caption = nullptr;
     for (const auto& child : hud.stageTop.node->getChildren()) {
