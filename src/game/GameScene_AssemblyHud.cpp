@@ -157,7 +157,8 @@ void GameScene::BuildStageTop() {
     top.node = AddTopBar(layers_.hudLayer, "", {});
     // The score's caption, wide enough for its longest language at full size, and its digits after it.
     AddSprite(top.node, WordedFrameName("top_text_line"), {172.f, 1045.f});
-    top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {234.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
+    top.scoreLabel =
+        AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {234.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
     top.rowsLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {605.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     top.scoreGauge = AddGauge(top.node, "top_stage_gage00.webp", "top_stage_gage01.webp", {360.f, 1077.f});
 

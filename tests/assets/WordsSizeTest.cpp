@@ -2,6 +2,7 @@
 // title, and no language's picture draws its words much smaller than the English one does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tools/assetgen/TextSizes.h"
@@ -40,8 +41,7 @@ TEST(WordsSize, TheDrawingFunctionsReportTheSizeAndLinesTheyDrew) {
     EXPECT_FLOAT_EQ(shrunk.askedSize, 30.f);
 
     // Two words in a tall narrow box: two lines at a larger size than one line could have.
-    const DrawnWords wrapped =
-        DrawnOnce([&](Canvas& c) { drawCaption(c, "MAIN MENU", c.box(), style); }, 110, 90);
+    const DrawnWords wrapped = DrawnOnce([&](Canvas& c) { drawCaption(c, "MAIN MENU", c.box(), style); }, 110, 90);
     EXPECT_EQ(wrapped.lines, 2);
     EXPECT_GT(wrapped.drawnSize, shrunk.drawnSize);
 }
@@ -66,8 +66,8 @@ TEST(WordsSize, NoLanguageDrawsAPicturesWordsMuchSmallerThanEnglish) {
     for (const WordsSize& size : sizes) {
         const std::string where = size.picture + " in " + size.languageCode + ": \"" + size.text + "\"";
         EXPECT_GE(size.toAsked(), kLeastOfAskedSize) << where << " drawn at " << size.drawnSize;
-        EXPECT_GE(size.toEnglish(), kLeastOfEnglishSize) << where << " drawn at " << size.drawnSize
-                                                         << ", English at " << size.englishSize;
+        EXPECT_GE(size.toEnglish(), kLeastOfEnglishSize)
+            << where << " drawn at " << size.drawnSize << ", English at " << size.englishSize;
     }
 }
 

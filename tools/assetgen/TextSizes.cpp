@@ -50,7 +50,8 @@ std::vector<WordsSize> wordsSizes() {
         auto english = frames.find(englishName);
         if (english == frames.end()) continue;
         auto known = englishWords.find(englishName);
-        if (known == englishWords.end()) known = englishWords.emplace(englishName, wordsDrawnBy(*english->second)).first;
+        if (known == englishWords.end())
+            known = englishWords.emplace(englishName, wordsDrawnBy(*english->second)).first;
         const std::vector<DrawnWords> words = wordsDrawnBy(*frame);
         for (size_t i = 0; i < words.size() && i < known->second.size(); ++i)
             sizes.push_back({englishName, code, words[i].text, known->second[i].drawnSize, words[i].askedSize,

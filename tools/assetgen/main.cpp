@@ -17,7 +17,8 @@ namespace {
 constexpr float kContactSheetScale = 0.5f;
 
 int usage() {
-    std::fprintf(stderr, "usage: assetgen OUTDIR\n       assetgen --contact-sheet OUT.png\n       assetgen --text-sizes\n");
+    std::fprintf(stderr,
+                 "usage: assetgen OUTDIR\n       assetgen --contact-sheet OUT.png\n       assetgen --text-sizes\n");
     return 2;
 }
 
