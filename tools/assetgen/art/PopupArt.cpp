@@ -140,7 +140,8 @@ WordedArtList popupWordedArt() {
         {"reward02_text", rewardTitle},
         {"bt_continue",
          [](const std::string& code) {
-             return captionButton(340, 110, Tone::GREEN, pictureWord("Continue", code),
+             // Alone at the board's foot: wide enough for "Weiterspielen" and "Продолжить" beside its icon.
+             return captionButton(420, 110, Tone::GREEN, pictureWord("Continue", code),
                                   [](Canvas& c, const Box& b) { icons::play(c, b); });
          }},
     };

@@ -68,7 +68,8 @@ Canvas hundredBoard(const std::string& code) {
 Canvas versusBoard(const std::string& code) {
     Canvas c = plainResultBoard();
     for (float x : {157.f, 438.f}) drawWell(c, Box::centred({x, 350}, 190, 150), 20.f);
-    drawText(c, pictureWord("VS", code), Box::centred({300, 320}, 70, 50), titleStyle(40.f, rgb(120, 40, 40)));
+    // The whole gap between the wells, for the Hindi and Thai words.
+    drawText(c, pictureWord("VS", code), Box::centred({300, 320}, 84, 56), titleStyle(40.f, rgb(120, 40, 40)));
     return c;
 }
 
