@@ -11,6 +11,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/text/SharedScript.h"
 #include "engine/text/Utf8.h"
 #include "tools/assetgen/raster/Color.h"
 
@@ -42,12 +43,6 @@ struct Run {
     size_t begin = 0;
     size_t end = 0;
 };
-
-// Spaces, punctuation, digits and combining marks belong to whichever script surrounds them.
-bool sharedByScripts(char32_t code) {
-    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), code);
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
-}
 
 using BufferPtr = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 
@@ -98,7 +93,7 @@ struct Fonts::Impl {
         std::vector<Run> runs;
         for (size_t i = 0; i < text.size(); ++i) {
             const bool joins =
-                !runs.empty() && sharedByScripts(text[i]) && FT_Get_Char_Index(runs.back().face, text[i]) != 0;
+                !runs.empty() && engine::sharedByScripts(text[i]) && FT_Get_Char_Index(runs.back().face, text[i]) != 0;
             FT_Face face = joins ? runs.back().face : faceFor(text[i]);
             if (!runs.empty() && runs.back().face == face)
                 runs.back().end = i + 1;
