@@ -5,17 +5,12 @@
 #include <memory>
 
 #include "engine/text/FontLibrary.h"
+#include "engine/text/SharedScript.h"
 
 namespace engine {
 namespace {
 
 float fromFixed26(hb_position_t value) { return static_cast<float>(value) / 64.f; }
-
-// Spaces, punctuation, digits and combining marks belong to whichever script surrounds them.
-bool sharedByScripts(char32_t codePoint) {
-    hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), codePoint);
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
-}
 
 using BufferPtr = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 

@@ -17,6 +17,9 @@
 
 namespace {
 constexpr const char* kSheet = "pList/gdpr.plist";
+constexpr float kNoticeTitleX = 338.f;
+// Both pages' words sit centred here on the board, however wide the title above them is.
+constexpr float kContentCentreX = 344.f;
 }  // namespace
 
 engine::RefPtr<GdprPopup> GdprPopup::CreateLayer(GdprPopupBtnType type, Callback closeCallback) {
@@ -41,8 +44,9 @@ void GdprPopup::OnSetNodes() {
 
     consentTitle_ = AddBoardPicture(board_, LocalisedFrameName("gdpr/title_gdpr"), 254.f, 610.f);
     AddBoardPicture(consentTitle_, LocalisedFrameName("gdpr/content_gdpr"), 290.f, -153.f);
-    noticeTitle_ = AddBoardPicture(board_, LocalisedFrameName("gdpr/title_notice"), 338.f, 610.f);
-    AddBoardPicture(noticeTitle_, LocalisedFrameName("gdpr/content_notice"), 72.f, -153.f);
+    noticeTitle_ = AddBoardPicture(board_, LocalisedFrameName("gdpr/title_notice"), kNoticeTitleX, 610.f);
+    const float noticeContentX = kContentCentreX - kNoticeTitleX + noticeTitle_->getContentSize().width / 2.f;
+    AddBoardPicture(noticeTitle_, LocalisedFrameName("gdpr/content_notice"), noticeContentX, -153.f);
 
     auto menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);

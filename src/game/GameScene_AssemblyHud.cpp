@@ -29,7 +29,7 @@ constexpr float kVersusNameFontSize = 25.f;
 const engine::Size kVersusNameBox{120.f, 28.f};
 const engine::Vec2 kItemLabelOffset{20.f, -30.f};  // from an item button's centre
 const engine::Vec2 kRubyBadgePosition{-17.f, 23.f};
-const engine::Vec2 kDropBadgePosition{-50.f, 65.f};
+const engine::Vec2 kDropBadgePosition{-68.f, 65.f};  // the tag ends just left of the button
 
 engine::Sprite* AddSprite(engine::Node* parent, const std::string& frameName, const engine::Vec2& position,
                           int zOrder = 0) {
@@ -155,8 +155,10 @@ void GameScene::BuildHudButtons() {
 void GameScene::BuildStageTop() {
     StageTopNodes& top = hud_.stageTop;
     top.node = AddTopBar(layers_.hudLayer, "", {});
-    AddSprite(top.node, WordedFrameName("top_text_line"), {144.f, 1045.f});  // the score's caption
-    top.scoreLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {180.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
+    // The score's caption, wide enough for its longest language at full size, and its digits after it.
+    AddSprite(top.node, WordedFrameName("top_text_line"), {172.f, 1045.f});
+    top.scoreLabel =
+        AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {234.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_LEFT);
     top.rowsLabel = AddBitmapLabel(top.node, "fonts/num_ingame2.fnt", {605.f, 1042.f}, engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     top.scoreGauge = AddGauge(top.node, "top_stage_gage00.webp", "top_stage_gage01.webp", {360.f, 1077.f});
 

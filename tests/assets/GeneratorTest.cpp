@@ -125,6 +125,17 @@ TEST(AssetGenerator, EveryCaptionAndAdvertisementWordCanBeWritten) {
     }
 }
 
+// Words on pictures are shaped: a Devanagari consonant, virama and consonant join into one
+// narrower conjunct, as a reader writes it, rather than standing as three glyphs in a row.
+TEST(AssetGenerator, PictureWordsAreShapedAsTheirScriptJoinsThem) {
+    Fonts& fonts = Fonts::shared();
+    ASSERT_TRUE(fonts.ready());
+    const float conjunct = fonts.measure("\u0915\u094D\u0937", 40.f);  // ksha
+    const float apart = fonts.measure("\u0915", 40.f) + fonts.measure("\u0937", 40.f);
+    EXPECT_GT(conjunct, 0.f);
+    EXPECT_LT(conjunct, apart * 0.9f);
+}
+
 TEST(AssetGenerator, RequestedNamesCoverEveryBuiltFamily) {
     std::vector<std::string> names = requestedFrameNames();
     auto has = [&](const std::string& name) { return std::binary_search(names.begin(), names.end(), name); };

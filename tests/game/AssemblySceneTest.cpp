@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "GameSceneFixture.h"
+#include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -143,7 +145,7 @@ TEST_F(AssemblySceneTest, HudButtonsAndBarsSitInTheirPlaces) {
     for (int tag : {1, 2}) {
         ASSERT_NE(hud.dropButton->getChildByTag(tag), nullptr);
         EXPECT_FALSE(hud.dropButton->getChildByTag(tag)->isVisible());
-        EXPECT_EQ(hud.dropButton->getChildByTag(tag)->getPosition(), engine::Vec2(-50.f, 65.f));
+        EXPECT_EQ(hud.dropButton->getChildByTag(tag)->getPosition(), engine::Vec2(-68.f, 65.f));
     }
 
     EXPECT_EQ(hud.controlBar->getPosition(), engine::Vec2(360.f, 100.f));
@@ -151,6 +153,28 @@ TEST_F(AssemblySceneTest, HudButtonsAndBarsSitInTheirPlaces) {
     EXPECT_EQ(hud.warningPanel->getPosition(), engine::Vec2(369.f, 586.f));
     EXPECT_EQ(hud.warningPanel->getLocalZOrder(), 100);
     EXPECT_FALSE(hud.warningPanel->isVisible());
+}
+
+// The score's caption stands clear of the ball-skin button on its left and of the digits that
+// start on its right.
+TEST_F(AssemblySceneTest, TheScoreCaptionStandsBetweenTheBallButtonAndTheDigits) {
+    engine::FileUtils::getInstance()->setSearchPaths({AssetDir(), TANDRELLE_DEFAULT_ASSETS_DIR});
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("pList/3_ingame.plist"));
+    GameScene& scene = BuildScene();
+    const GameSceneHud& hud = scene.GetHud();
+    engine::SpriteFrame* captionFrame = frames->getSpriteFrameByName("top_text_line.webp");
+    ASSERT_NE(captionFrame, nullptr);
+    const engine::Sprite* caption = nullptr;
+    for (const auto& child : hud.stageTop.node->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+        if (sprite && sprite->getSpriteFrame() == captionFrame) caption = sprite;
+    }
+    ASSERT_NE(caption, nullptr);
+    const engine::Rect box = caption->getBoundingBox();
+    EXPECT_GE(box.size.width, 100.f) << "room for the caption's longest language";
+    EXPECT_LT(box.getMaxX(), hud.stageTop.scoreLabel->getPosition().x);
+    EXPECT_GT(box.getMinX(), hud.ballSkinButton->getBoundingBox().getMaxX());
 }
 
 TEST_F(AssemblySceneTest, EachModeHasATopBarAndTheStageGaugeCarriesThreeStarMarks) {
@@ -161,7 +185,7 @@ TEST_F(AssemblySceneTest, EachModeHasATopBarAndTheStageGaugeCarriesThreeStarMark
         EXPECT_EQ(top->getLocalZOrder(), -1);
         EXPECT_FALSE(top->isVisible());
     }
-    EXPECT_EQ(hud.stageTop.scoreLabel->getPosition(), engine::Vec2(180.f, 1042.f));
+    EXPECT_EQ(hud.stageTop.scoreLabel->getPosition(), engine::Vec2(234.f, 1042.f));
     EXPECT_EQ(hud.stageTop.scoreLabel->getAnchorPoint(), engine::Vec2::ANCHOR_MIDDLE_LEFT);
     EXPECT_EQ(hud.stageTop.rowsLabel->getPosition(), engine::Vec2(605.f, 1042.f));
     EXPECT_EQ(hud.stageTop.rowsLabel->getAnchorPoint(), engine::Vec2::ANCHOR_MIDDLE_RIGHT);

@@ -1,11 +1,14 @@
 // assetgen OUTDIR                 writes the whole asset tree under OUTDIR
 // assetgen --contact-sheet OUT.png  draws every sprite-sheet page onto one picture
+// assetgen --text-sizes             prints the size each language draws each picture's words at,
+//                                   against English, the most shrunk first
 #include <cstdio>
 #include <string>
 
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/GraphicsAssets.h"
 #include "tools/assetgen/Output.h"
+#include "tools/assetgen/TextSizes.h"
 #include "tools/assetgen/data/DataAssets.h"
 #include "tools/assetgen/promotion/PromotionSample.h"
 
@@ -14,7 +17,8 @@ namespace {
 constexpr float kContactSheetScale = 0.5f;
 
 int usage() {
-    std::fprintf(stderr, "usage: assetgen OUTDIR\n       assetgen --contact-sheet OUT.png\n");
+    std::fprintf(stderr,
+                 "usage: assetgen OUTDIR\n       assetgen --contact-sheet OUT.png\n       assetgen --text-sizes\n");
     return 2;
 }
 
@@ -49,6 +53,10 @@ int writeAssets(const std::string& outDir) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--contact-sheet") return writeContactSheet(argv[2]);
+    if (argc == 2 && std::string(argv[1]) == "--text-sizes") {
+        std::fputs(assetgen::wordsSizesTable(assetgen::wordsSizes()).c_str(), stdout);
+        return 0;
+    }
     if (argc == 2 && argv[1][0] != '-') return writeAssets(argv[1]);
     return usage();
 }

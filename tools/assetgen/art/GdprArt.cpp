@@ -65,7 +65,7 @@ FrameArtList consentWordsArt(const std::string& languageCode) {
     auto named = [&suffix](const char* base) { return localisedFrameName(base, suffix); };
     return {
         {named("gdpr/title_gdpr"), [&words] { return title(400, words.consentTitle); }},
-        {named("gdpr/title_notice"), [&words] { return title(132, words.noticeTitle); }},
+        {named("gdpr/title_notice"), [&words] { return title(300, words.noticeTitle); }},
         {named("gdpr/content_gdpr"), [&words] { return paragraph(words.consentText); }},
         {named("gdpr/content_notice"), [&words] { return paragraph(words.noticeText); }},
         {named("gdpr/learnmore"), [&words] { return learnMore(words.learnMore); }},

@@ -31,8 +31,9 @@ Canvas topPanel() {
 }
 
 // 66 wide: centred at x 144 it ends at 177, clear of the score's digits that start at 180.
+// Wide enough for "PUNKTE", "PONTOS" and the Hindi word at the pill's full size.
 Canvas scoreCaption(const std::string& code) {
-    Canvas c(66, 28);
+    Canvas c(108, 28);
     drawPill(c, c.box().grown(-1), rgb(255, 196, 40), pictureWord("SCORE", code), rgb(70, 40, 10));
     return c;
 }
@@ -156,14 +157,15 @@ Canvas undoButton() {
     return c;
 }
 
+// The drop button's price tag, wide enough for "GRATUIT" and "MIỄN PHÍ" at full size.
 Canvas tag(const std::string& text, const Rgba& fill, bool withRuby) {
-    Canvas c(84, 36);
+    Canvas c(120, 36);
     Box pill = c.box().grown(-2);
     c.fill(roundRect(pill.moved({0, 2}), 16.f), darker(fill, 0.4f));
     c.fill(roundRect(pill, 16.f), fill);
     if (withRuby) {
         icons::ruby(c, Box::centred({24, 17}, 28, 28));
-        drawText(c, text, Box{38, 5, 78, 29}, smallCaption(20.f, palette::kWhite));
+        drawText(c, text, Box{38, 5, pill.x1 - 6, 29}, smallCaption(20.f, palette::kWhite));
     } else {
         drawText(c, text, pill.grown(-4), smallCaption(22.f, palette::kWhite));
     }

@@ -104,7 +104,7 @@ Canvas adRewardMain(const std::string& code) {
     icons::film(c, Box::centred({48, face.centre().y}, 54, 54));
     TextStyle style = captionStyle(face.height(), Tone::GREEN);
     style.size = 40.f;
-    drawText(c, pictureWord("FREE +30", code), Box{84, face.y0 + 6, 252, face.y1 - 6}, style);
+    drawCaption(c, pictureWord("FREE +30", code), Box{84, face.y0 + 6, 252, face.y1 - 6}, style);
     icons::ruby(c, Box::centred({272, face.centre().y}, 36, 36));
     return c;
 }

@@ -99,11 +99,12 @@ Canvas treasureBoard(const std::string& code) {
 Canvas matchBoard(const std::string& code) {
     Canvas c(720, 220);
     drawBoard(c, Box{0, 0, 720, 220}, 30.f, rgb(200, 60, 80));
-    drawText(c, pictureWord("FINDING AN OPPONENT", code), Box{140, 14, 580, 52}, titleStyle(30.f, rgb(120, 30, 50)));
+    // The title has the board's whole top band, so the longer languages keep its full size.
+    drawText(c, pictureWord("FINDING AN OPPONENT", code), Box{40, 12, 680, 54}, titleStyle(30.f, rgb(120, 30, 50)));
     for (float x : {200.f, 520.f}) drawWell(c, Box::centred({x, 120}, 200, 50), 20.f);
     c.fill(circle({360, 120}, 34.f), rgb(120, 30, 50));
     c.fill(circle({360, 120}, 30.f), Paint::vertical(90, rgb(255, 220, 90), 150, rgb(255, 150, 40)));
-    drawText(c, pictureWord("VS", code), Box::centred({360, 120}, 50, 34), titleStyle(30.f, rgb(120, 50, 10)));
+    drawText(c, pictureWord("VS", code), Box::centred({360, 120}, 56, 42), titleStyle(30.f, rgb(120, 50, 10)));
     return c;
 }
 
@@ -139,7 +140,8 @@ WordedArtList popupWordedArt() {
         {"reward02_text", rewardTitle},
         {"bt_continue",
          [](const std::string& code) {
-             return captionButton(340, 110, Tone::GREEN, pictureWord("Continue", code),
+             // Alone at the board's foot: wide enough for "Weiterspielen" and "Продолжить" beside its icon.
+             return captionButton(420, 110, Tone::GREEN, pictureWord("Continue", code),
                                   [](Canvas& c, const Box& b) { icons::play(c, b); });
          }},
     };

@@ -68,7 +68,8 @@ Canvas hundredBoard(const std::string& code) {
 Canvas versusBoard(const std::string& code) {
     Canvas c = plainResultBoard();
     for (float x : {157.f, 438.f}) drawWell(c, Box::centred({x, 350}, 190, 150), 20.f);
-    drawText(c, pictureWord("VS", code), Box::centred({300, 320}, 70, 50), titleStyle(40.f, rgb(120, 40, 40)));
+    // The whole gap between the wells, for the Hindi and Thai words.
+    drawText(c, pictureWord("VS", code), Box::centred({300, 320}, 84, 56), titleStyle(40.f, rgb(120, 40, 40)));
     return c;
 }
 
@@ -108,8 +109,12 @@ Canvas amountText(int amount) {
     return c;
 }
 
-Canvas outcomeWord(const std::string& word, const Rgba& fill, const Rgba& outline) {
-    Canvas c(200, 70);
+// The win and lose words each stand over a player's well; the draw word alone across both.
+constexpr int kSideOutcomeWidth = 270;
+constexpr int kDrawOutcomeWidth = 440;
+
+Canvas outcomeWord(const std::string& word, int width, const Rgba& fill, const Rgba& outline) {
+    Canvas c(width, 80);
     TextStyle style = titleStyle(56.f, outline);
     style.fill = lighter(fill, 0.3f);
     style.fillBottom = fill;
@@ -160,8 +165,8 @@ Canvas rewardAdButton(const std::string& languageCode) {
 }  // namespace
 
 WordedArtList resultWordedArt() {
-    auto outcome = [](const char* english, Rgba fill, Rgba outline) {
-        return [=](const std::string& code) { return outcomeWord(pictureWord(english, code), fill, outline); };
+    auto outcome = [](const char* english, int width, Rgba fill, Rgba outline) {
+        return [=](const std::string& code) { return outcomeWord(pictureWord(english, code), width, fill, outline); };
     };
     auto button = [](const std::string& base, const char* english) {
         return [=](const std::string& code) { return resultButton(english, code, toneFor(base), iconFor(base)); };
@@ -175,9 +180,9 @@ WordedArtList resultWordedArt() {
         {"playtime_get", [](const std::string& code) { return readyTag(pictureWord("GET!", code)); }},
         {"bt_retry", button("bt_retry", "Retry")},
         {"bt_next", button("bt_next", "Next")},
-        {"multi_win_text", outcome("WIN", rgb(255, 190, 30), rgb(130, 60, 0))},
-        {"multi_lose_text", outcome("LOSE", rgb(120, 140, 190), rgb(40, 44, 80))},
-        {"multi_draw_text", outcome("DRAW", rgb(160, 120, 230), rgb(50, 30, 100))},
+        {"multi_win_text", outcome("WIN", kSideOutcomeWidth, rgb(255, 190, 30), rgb(130, 60, 0))},
+        {"multi_lose_text", outcome("LOSE", kSideOutcomeWidth, rgb(120, 140, 190), rgb(40, 44, 80))},
+        {"multi_draw_text", outcome("DRAW", kDrawOutcomeWidth, rgb(160, 120, 230), rgb(50, 30, 100))},
     };
 }
 

@@ -57,12 +57,13 @@ Canvas inUseMark(const std::string& code) {
     Box card = c.box().grown(-3);
     c.stroke(roundRect(card, 22.f), 7.f, rgb(76, 200, 84));
     // The tag lies over the price, which means nothing for the skin in use.
-    Box tag{76, 104, 246, 156};
+    // Wide enough for "KULLANIMDA" and "ĐANG DÙNG" at full size.
+    Box tag{40, 104, 260, 156};
     c.fill(roundRect(tag, 22.f), rgb(76, 190, 84));
-    icons::check(c, Box::centred({106, 130}, 30, 30));
+    icons::check(c, Box::centred({70, 130}, 30, 30));
     TextStyle style;
     style.size = 26.f;
-    drawText(c, pictureWord("IN USE", code), Box{124, 112, 238, 148}, style);
+    drawText(c, pictureWord("IN USE", code), Box{88, 112, 252, 148}, style);
     return c;
 }
 

@@ -91,15 +91,26 @@ namespace {
 thread_local DrawnTexts* recorder = nullptr;
 thread_local int drawingDepth = 0;
 
-// Marks one call of a drawing function; only the outermost one's text is collected.
+// Marks one call of a drawing function; only the outermost one's text and size are collected.
 class DrawingCall {
 public:
-    explicit DrawingCall(const std::string& text) {
-        if (drawingDepth++ == 0 && recorder) recorder->add(text);
+    DrawingCall(const std::string& text, float askedSize) {
+        if (drawingDepth++ == 0 && recorder) {
+            collector_ = recorder;
+            index_ = recorder->add(text, askedSize);
+        }
     }
     ~DrawingCall() { --drawingDepth; }
     DrawingCall(const DrawingCall&) = delete;
     DrawingCall& operator=(const DrawingCall&) = delete;
+
+    void drawnAt(float size, int lines) {
+        if (collector_) collector_->drawnAt(index_, size, lines);
+    }
+
+private:
+    DrawnTexts* collector_ = nullptr;
+    size_t index_ = 0;
 };
 
 }  // namespace
@@ -108,9 +119,27 @@ DrawnTexts::DrawnTexts() : outer_(recorder) { recorder = this; }
 
 DrawnTexts::~DrawnTexts() { recorder = outer_; }
 
+std::vector<std::string> DrawnTexts::texts() const {
+    std::vector<std::string> out;
+    for (const DrawnWords& words : drawn_) out.push_back(words.text);
+    return out;
+}
+
+size_t DrawnTexts::add(const std::string& text, float askedSize) {
+    drawn_.push_back({text, askedSize, askedSize, 1});
+    return drawn_.size() - 1;
+}
+
+void DrawnTexts::drawnAt(size_t index, float size, int lines) {
+    drawn_[index].drawnSize = size;
+    drawn_[index].lines = lines;
+}
+
 void drawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style) {
-    DrawingCall call(text);
-    TextMask line = fittedLine(text, box, style);
+    DrawingCall call(text, style.size);
+    float fitted = style.size;
+    TextMask line = fittedLine(text, box, style, &fitted);
+    call.drawnAt(fitted, 1);
     if (line.mask.empty()) return;
     float y = box.centre().y - line.mask.height() / 2.f;
     float x = box.centre().x - line.mask.width() / 2.f;
@@ -141,11 +170,13 @@ std::vector<std::string> wrappedLines(const std::string& text, float width, floa
 
 float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style,
                     float lineSpacing) {
-    DrawingCall call(text);
+    DrawingCall call(text, style.size);
     Fonts& fonts = Fonts::shared();
     const float lineHeight = style.size * lineSpacing;
     float top = box.y0;
-    for (const std::string& text : wrappedLines(text, box.width(), style.size)) {
+    const std::vector<std::string> lines = wrappedLines(text, box.width(), style.size);
+    call.drawnAt(style.size, static_cast<int>(lines.size()));
+    for (const std::string& text : lines) {
         TextMask line = fonts.renderLine(text, style.size);
         // Place every line on a common baseline grid so lines with and without ascenders align.
         float baselineY = top + style.size;
@@ -156,11 +187,12 @@ float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, con
 }
 
 void drawCaption(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style) {
-    DrawingCall call(text);
+    DrawingCall call(text, style.size);
     float oneLineSize = 0.f;
     fittedLine(text, box, style, &oneLineSize);
     const std::vector<Piece> parts = pieces(text);
     if (oneLineSize >= style.size * kShrinkBeforeWrapping || parts.size() < 2) {
+        call.drawnAt(oneLineSize, 1);
         drawText(canvas, text, box, style);
         return;
     }
@@ -183,11 +215,13 @@ void drawCaption(Canvas& canvas, const std::string& text, const Box& box, const 
     fittedLine(join(0, split), upper, style, &upperSize);
     fittedLine(join(split, parts.size()), lower, style, &lowerSize);
     if (std::min(upperSize, lowerSize) <= oneLineSize) {
+        call.drawnAt(oneLineSize, 1);
         drawText(canvas, text, box, style);
         return;
     }
     TextStyle twoLines = style;
     twoLines.size = std::min(upperSize, lowerSize);
+    call.drawnAt(twoLines.size, 2);
     drawText(canvas, join(0, split), upper, twoLines);
     drawText(canvas, join(split, parts.size()), lower, twoLines);
 }

@@ -36,8 +36,18 @@ float drawParagraph(Canvas& canvas, const std::string& text, const Box& box, con
 float paragraphSizeToFit(const std::string& text, const Box& box, const TextStyle& style, float minSize,
                          float lineSpacing = 1.3f);
 
+// One text as a drawing function drew it: the size asked for and the size its lines were drawn
+// at (smaller when the box made it shrink).
+struct DrawnWords {
+    std::string text;
+    float askedSize = 0.f;
+    float drawnSize = 0.f;
+    int lines = 1;
+};
+
 // While one is alive, every text handed to the drawing functions above on its thread is collected
-// as it was given (a caption that wraps counts once): the words checks read what a picture says.
+// as it was given (a caption that wraps counts once): the words checks read what a picture says
+// and at what size.
 class DrawnTexts {
 public:
     DrawnTexts();
@@ -45,11 +55,14 @@ public:
     DrawnTexts(const DrawnTexts&) = delete;
     DrawnTexts& operator=(const DrawnTexts&) = delete;
 
-    const std::vector<std::string>& texts() const { return texts_; }
-    void add(const std::string& text) { texts_.push_back(text); }
+    std::vector<std::string> texts() const;
+    const std::vector<DrawnWords>& drawn() const { return drawn_; }
+    // Starts a record and returns its index, which drawnAt completes.
+    size_t add(const std::string& text, float askedSize);
+    void drawnAt(size_t index, float size, int lines);
 
 private:
-    std::vector<std::string> texts_;
+    std::vector<DrawnWords> drawn_;
     DrawnTexts* outer_;
 };
 

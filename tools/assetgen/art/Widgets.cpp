@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "tools/assetgen/raster/Fonts.h"
+
 namespace assetgen {
 namespace {
+
+// A ribbon grown to fit its title keeps this far from the canvas's sides.
+constexpr float kRibbonCanvasMargin = 2.f;
 
 float lipOf(const Box& box) { return std::max(3.f, std::round(box.height() * 0.07f)); }
 
@@ -107,14 +112,31 @@ void drawBoard(Canvas& canvas, const Box& box, float radius, const Rgba& border)
     canvas.stroke(roundRect(inner, radius - borderWidth * 0.6f), 2.f, withAlpha(darker(border, 0.3f), 0.5f));
 }
 
-void drawRibbon(Canvas& canvas, const Box& box, Tone tone, const std::string& title) {
+namespace {
+
+// The ribbon's box widened about its centre until the title fits at its full size, as far as the
+// canvas allows.
+Box ribbonFitting(const Canvas& canvas, const Box& box, const std::string& title, const TextStyle& style) {
+    const float inset = box.height() * 0.14f;
+    const float needed = Fonts::shared().measure(title, style.size) + 2 * (inset + style.outlineWidth);
+    const float centre = box.centre().x;
+    const float room = std::min(centre, static_cast<float>(canvas.width()) - centre) - kRibbonCanvasMargin;
+    const float half = std::clamp(needed / 2, box.width() / 2, std::max(room, box.width() / 2));
+    return Box{centre - half, box.y0, centre + half, box.y1};
+}
+
+}  // namespace
+
+void drawRibbon(Canvas& canvas, const Box& asked, Tone tone, const std::string& title) {
     ToneColours colours = toneColours(tone);
+    const TextStyle style = titleStyle(asked.height() * 0.6f, colours.dark);
+    const Box box = title.empty() ? asked : ribbonFitting(canvas, asked, title, style);
     float radius = box.height() * 0.3f;
     canvas.fill(roundRect(box.moved({0, 4}), radius), colours.dark);
     canvas.fill(roundRect(box, radius), Paint::vertical(box.y0, colours.light, box.y1, colours.base));
     canvas.fill(roundRect(Box{box.x0 + 6, box.y0 + 4, box.x1 - 6, box.y0 + box.height() * 0.42f}, radius * 0.6f),
                 rgb(255, 255, 255, 50));
-    if (!title.empty()) drawText(canvas, title, box.grown(-box.height() * 0.14f), titleStyle(box.height() * 0.6f, colours.dark));
+    if (!title.empty()) drawText(canvas, title, box.grown(-box.height() * 0.14f), style);
 }
 
 void drawWell(Canvas& canvas, const Box& box, float radius) {

@@ -28,7 +28,8 @@ Canvas disabledCopy(Canvas picture);
 
 // A popup board: soft shadow, coloured border and cream inside.
 void drawBoard(Canvas& canvas, const Box& box, float radius, const Rgba& border = palette::kPanelBorder);
-// A coloured band with a title across the top of a board.
+// A coloured band with a title across the top of a board; it widens about its centre, as far as
+// the canvas allows, when the title needs more room at its full size.
 void drawRibbon(Canvas& canvas, const Box& box, Tone tone, const std::string& title);
 // A rounded inset well (darker cream) for grouping content on a board.
 void drawWell(Canvas& canvas, const Box& box, float radius);

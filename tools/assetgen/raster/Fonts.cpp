@@ -3,12 +3,17 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/base/Log.h"
+#include "engine/text/SharedScript.h"
 #include "engine/text/Utf8.h"
+#include "tools/assetgen/raster/Color.h"
 
 namespace assetgen {
 namespace {
@@ -32,6 +37,15 @@ struct PlacedGlyph {
     float top = 0.f;  // top edge above the baseline
 };
 
+// A stretch of a line that one face draws; each is shaped on its own.
+struct Run {
+    FT_Face face = nullptr;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+using BufferPtr = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
+
 AlphaMask maskOf(const FT_Bitmap& bitmap) {
     AlphaMask mask(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
     for (int y = 0; y < mask.height(); ++y)
@@ -44,6 +58,7 @@ AlphaMask maskOf(const FT_Bitmap& bitmap) {
 struct Fonts::Impl {
     FT_Library library = nullptr;
     std::vector<FT_Face> faces;  // the Latin face first, then the fallbacks that opened
+    std::map<FT_Face, hb_font_t*> shapingFonts;
 
     FT_Face open(const char* path) {
         FT_Face face = nullptr;
@@ -72,32 +87,70 @@ struct Fonts::Impl {
         FT_Set_Char_Size(face, 0, size, 72, 72);
     }
 
-    // Lays out a line; calls place(glyph) for every drawn glyph and returns the pen advance.
+    // The line cut into runs of one face: a shared character stays in the run before it when
+    // that face has it, so a word's spaces and marks are shaped with its letters.
+    std::vector<Run> runsOf(const std::u32string& text) const {
+        std::vector<Run> runs;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool joins =
+                !runs.empty() && engine::sharedByScripts(text[i]) && FT_Get_Char_Index(runs.back().face, text[i]) != 0;
+            FT_Face face = joins ? runs.back().face : faceFor(text[i]);
+            if (!runs.empty() && runs.back().face == face)
+                runs.back().end = i + 1;
+            else
+                runs.push_back({face, i, i + 1});
+        }
+        return runs;
+    }
+
+    // The face's HarfBuzz font at the face's current size.
+    hb_font_t* shapingFont(FT_Face face) {
+        auto known = shapingFonts.find(face);
+        if (known == shapingFonts.end()) {
+            hb_font_t* font = hb_ft_font_create_referenced(face);
+            hb_ft_font_set_load_flags(font, FT_LOAD_TARGET_LIGHT);
+            known = shapingFonts.emplace(face, font).first;
+        }
+        hb_ft_font_changed(known->second);
+        return known->second;
+    }
+
     template <typename Place>
-    float layOut(const std::string& utf8, float pixelSize, bool render, Place place) const {
+    void drawGlyph(FT_Face face, FT_UInt index, float pixelSize, Vec2 at, Place place) const {
+        if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0) return;
+        FT_GlyphSlot slot = face->glyph;
+        // The fallback faces have no bold cut; thicken their strokes to sit beside DejaVu Bold.
+        if (face != faces.front() && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(pixelSize * 64.f * kFallbackEmbolden));
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return;
+        if (slot->bitmap.width > 0 && slot->bitmap.rows > 0)
+            place(PlacedGlyph{maskOf(slot->bitmap), at.x + slot->bitmap_left, at.y + slot->bitmap_top});
+    }
+
+    // Lays out a line, each run shaped by HarfBuzz (so vowel signs go where a reader expects them,
+    // conjuncts join and marks stack); calls place(glyph) for every drawn glyph and returns the
+    // pen advance.
+    template <typename Place>
+    float layOut(const std::string& utf8, float pixelSize, bool render, Place place) {
+        const std::u32string text = engine::decodeUtf8(utf8);
         float pen = 0.f;
-        FT_Face previousFace = nullptr;
-        FT_UInt previousIndex = 0;
-        for (char32_t code : engine::decodeUtf8(utf8)) {
-            FT_Face face = faceFor(code);
-            setSize(face, pixelSize);
-            FT_UInt index = FT_Get_Char_Index(face, code);
-            if (face == previousFace && previousIndex != 0 && FT_HAS_KERNING(face)) {
-                FT_Vector kerning{};
-                FT_Get_Kerning(face, previousIndex, index, FT_KERNING_DEFAULT, &kerning);
-                pen += kerning.x / 64.f;
+        for (const Run& run : runsOf(text)) {
+            setSize(run.face, pixelSize);
+            BufferPtr buffer(hb_buffer_create(), &hb_buffer_destroy);
+            // The whole line goes in as context, so a run's edges are shaped seeing their neighbours.
+            hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
+                                static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
+                                static_cast<int>(run.end - run.begin));
+            hb_buffer_guess_segment_properties(buffer.get());
+            hb_shape(shapingFont(run.face), buffer.get(), nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+            for (unsigned i = 0; i < count; ++i) {
+                const Vec2 at{pen + positions[i].x_offset / 64.f, positions[i].y_offset / 64.f};
+                if (render) drawGlyph(run.face, infos[i].codepoint, pixelSize, at, place);
+                pen += positions[i].x_advance / 64.f;
             }
-            if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0) continue;
-            FT_GlyphSlot slot = face->glyph;
-            // The fallback faces have no bold cut; thicken their strokes to sit beside DejaVu Bold.
-            if (face != faces.front() && slot->format == FT_GLYPH_FORMAT_OUTLINE)
-                FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(pixelSize * 64.f * kFallbackEmbolden));
-            if (render && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) continue;
-            if (render && slot->bitmap.width > 0 && slot->bitmap.rows > 0)
-                place(PlacedGlyph{maskOf(slot->bitmap), pen + slot->bitmap_left, static_cast<float>(slot->bitmap_top)});
-            pen += slot->advance.x / 64.f;
-            previousFace = face;
-            previousIndex = index;
         }
         return pen;
     }
@@ -121,6 +174,7 @@ Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
 }
 
 Fonts::~Fonts() {
+    for (const auto& [face, font] : impl_->shapingFonts) hb_font_destroy(font);
     for (FT_Face face : impl_->faces) FT_Done_Face(face);
     if (impl_->library) FT_Done_FreeType(impl_->library);
 }
