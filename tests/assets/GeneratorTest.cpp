@@ -25,11 +25,15 @@ std::vector<uint8_t> encodedPage(const BuiltSheet& sheet) {
 TEST(AssetGenerator, BuildingASheetTwiceGivesTheSameBytes) {
     for (const SheetPlan& plan : spriteSheetPlans()) {
         if (plan.name != "block" && plan.name != "3_ingame") continue;
-        BuiltSheet first, second;
-        ASSERT_TRUE(buildSheet(plan, first));
-        ASSERT_TRUE(buildSheet(plan, second));
-        EXPECT_EQ(engine::writeSpriteSheetPlist(first.definition), engine::writeSpriteSheetPlist(second.definition));
-        EXPECT_EQ(encodedPage(first), encodedPage(second)) << plan.name;
+        std::vector<BuiltSheet> first, second;
+        ASSERT_TRUE(buildSheetPages(plan, first));
+        ASSERT_TRUE(buildSheetPages(plan, second));
+        ASSERT_EQ(first.size(), second.size()) << plan.name;
+        for (size_t page = 0; page < first.size(); ++page) {
+            EXPECT_EQ(engine::writeSpriteSheetPlist(first[page].definition),
+                      engine::writeSpriteSheetPlist(second[page].definition));
+            EXPECT_EQ(encodedPage(first[page]), encodedPage(second[page])) << first[page].name;
+        }
     }
 }
 
@@ -61,30 +65,31 @@ TEST(AssetGenerator, PackingRefusesWhatCannotFitOnePage) {
     EXPECT_FALSE(packRects(std::vector<PackSize>(20, {1000, 1000}), 2048, 2).fits);
 }
 
-// Twenty 1000 x 1000 pictures need several pages: a paged sheet spreads them over "big",
-// "big_2" ... each within the page limit and each picture on exactly one; a sheet that is not
-// paged refuses them.
-TEST(AssetGenerator, APagedSheetSpreadsOverPagesWhatOnePageCannotHold) {
-    SheetPlan plan{"big", {}, true};
+// Twenty 500 x 500 pictures and one of 1500 x 600 need several pages: the sheet spreads them over
+// "big", "big_2" ... each within kPageSide but the large picture's, which gets a page of its own,
+// and each picture on exactly one page. A picture larger than any page is refused.
+TEST(AssetGenerator, ASheetSpreadsOverPagesWhatOnePageCannotHold) {
+    SheetPlan plan{"big", {}};
     for (int i = 0; i < 20; ++i)
-        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(1000, 1000); }});
+        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(500, 500); }});
+    plan.frames.push_back({"wide.webp", [] { return Canvas(1500, 600); }});
     std::vector<BuiltSheet> pages;
     ASSERT_TRUE(buildSheetPages(plan, pages));
-    ASSERT_GE(pages.size(), 5u);  // four pictures at most on a 2048 page
+    ASSERT_GE(pages.size(), 6u);  // four small pictures at most on a 1024 page, the wide one alone
     std::set<std::string> placed;
     for (size_t page = 0; page < pages.size(); ++page) {
         EXPECT_EQ(pages[page].name, page == 0 ? std::string("big") : "big_" + std::to_string(page + 1));
         EXPECT_EQ(pages[page].definition.textureFile, pages[page].name + ".webp");
-        EXPECT_LE(pages[page].page.width(), kMaxPageSide);
-        EXPECT_LE(pages[page].page.height(), kMaxPageSide);
+        const bool alone =
+            pages[page].definition.frames.size() == 1 && pages[page].definition.frames.front().name == "wide.webp";
+        EXPECT_LE(pages[page].page.width(), alone ? kMaxPageSide : kPageSide);
+        EXPECT_LE(pages[page].page.height(), alone ? kMaxPageSide : kPageSide);
         for (const engine::SheetFrameDef& frame : pages[page].definition.frames)
             EXPECT_TRUE(placed.insert(frame.name).second) << frame.name;
     }
     EXPECT_EQ(placed.size(), plan.frames.size());
 
-    plan.paged = false;
-    BuiltSheet one;
-    EXPECT_FALSE(buildSheet(plan, one));
+    plan.frames.push_back({"huge.webp", [] { return Canvas(kMaxPageSide + 1, 10); }});
     pages.clear();
     EXPECT_FALSE(buildSheetPages(plan, pages));
 }
