@@ -2,9 +2,11 @@
 // can write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <set>
 
+#include "tests/support/TempFolder.h"
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/art/Captions.h"
 #include "tools/assetgen/raster/Canvas.h"
@@ -92,6 +94,26 @@ TEST(AssetGenerator, ASheetSpreadsOverPagesWhatOnePageCannotHold) {
     plan.frames.push_back({"huge.webp", [] { return Canvas(kMaxPageSide + 1, 10); }});
     pages.clear();
     EXPECT_FALSE(buildSheetPages(plan, pages));
+}
+
+// A sheet that needs fewer pages than the run before: writing the sheets again removes the pages
+// it no longer draws (the game would load them after its last page) and keeps the others.
+TEST(AssetGenerator, PagesNoSheetDrawsAnyMoreAreRemoved) {
+    test_support::TempFolder folder("stale-pages");
+    SheetPlan plan{"big", {}};
+    for (int i = 0; i < 8; ++i)
+        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(500, 500); }});
+    std::vector<BuiltSheet> before, after;
+    ASSERT_TRUE(buildSheetPages(plan, before));
+    for (const BuiltSheet& page : before) ASSERT_TRUE(writeSheet(page, folder.path()));
+    plan.frames.resize(2);
+    ASSERT_TRUE(buildSheetPages(plan, after));
+    ASSERT_LT(after.size(), before.size());
+
+    removeStaleSheetFiles(after, folder.path());
+    for (size_t page = 0; page < before.size(); ++page)
+        for (const std::string& file : {before[page].name + ".plist", before[page].definition.textureFile})
+            EXPECT_EQ(std::filesystem::exists(folder.file("pList/" + file)), page < after.size()) << file;
 }
 
 TEST(AssetGenerator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {

@@ -1,6 +1,7 @@
 #include "tools/assetgen/sheets/SpriteSheetBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -106,6 +107,23 @@ bool writeSheet(const BuiltSheet& sheet, const std::string& outDir) {
     std::string plist = joinPath(outDir, sheetPlistPath(sheet.name));
     std::string page = joinPath(outDir, "pList/" + sheet.definition.textureFile);
     return writePicture(page, sheet.page) && writeTextFile(plist, engine::writeSpriteSheetPlist(sheet.definition));
+}
+
+void removeStaleSheetFiles(const std::vector<BuiltSheet>& sheets, const std::string& outDir) {
+    std::set<std::string> written;
+    for (const BuiltSheet& sheet : sheets) {
+        written.insert(sheet.name + ".plist");
+        written.insert(sheet.definition.textureFile);
+    }
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(joinPath(outDir, "pList"), error))
+        if (entry.is_regular_file() && written.count(entry.path().filename().string()) == 0)
+            stale.push_back(entry.path());
+    for (const std::filesystem::path& file : stale) {
+        engine::Log::debug(kTag, "removing %s, a page no sheet draws any more", file.c_str());
+        std::filesystem::remove(file, error);
+    }
 }
 
 }  // namespace assetgen

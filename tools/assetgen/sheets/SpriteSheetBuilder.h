@@ -5,6 +5,7 @@
 // own that the game loads right after the first.
 
 #include <string>
+#include <vector>
 
 #include "engine/formats/SpriteSheetFormat.h"
 #include "tools/assetgen/sheets/FrameArt.h"
@@ -34,5 +35,9 @@ std::string sheetPlistPath(const std::string& sheetName);
 // log line, when a picture is larger than kMaxPageSide or a name repeats.
 bool buildSheetPages(const SheetPlan& plan, std::vector<BuiltSheet>& out);
 bool writeSheet(const BuiltSheet& sheet, const std::string& outDir);
+// Removes the files in "pList/" that none of these pages writes: pages an earlier run drew that
+// this one does not (a sheet now on fewer pages), which the game would otherwise load after the
+// sheet's last page.
+void removeStaleSheetFiles(const std::vector<BuiltSheet>& sheets, const std::string& outDir);
 
 }  // namespace assetgen
