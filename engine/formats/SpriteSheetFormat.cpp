@@ -70,4 +70,8 @@ bool readSpriteSheetPlist(const ValueMap& plist, SpriteSheetDef& out) {
     return true;
 }
 
+std::string sheetPageName(const std::string& sheetName, int page) {
+    return page <= 1 ? sheetName : sheetName + "_" + std::to_string(page);
+}
+
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/sprites/SpriteFrameCache.h"
 
 #include <memory>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/SingletonHolder.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/PlistReader.h"
 #include "engine/formats/SpriteSheetFormat.h"
 #include "engine/render/AssetBytes.h"
@@ -27,6 +29,14 @@ bool fitsInTexture(const SheetFrameDef& frame, const Texture& texture) {
            int64_t{frame.y} + frame.height <= texture.getPixelsHigh();
 }
 
+// The plist of a sheet's page: "pList/words_de.plist" -> "pList/words_de_2.plist" for page 2.
+std::string pagePlistPath(const std::string& plistPath, int page) {
+    const std::string_view extension = ".plist";
+    const bool hasExtension = plistPath.ends_with(extension);
+    const std::string stem = hasExtension ? plistPath.substr(0, plistPath.size() - extension.size()) : plistPath;
+    return sheetPageName(stem, page) + (hasExtension ? std::string(extension) : std::string());
+}
+
 bool readPlistFile(const std::string& path, ValueMap& out) {
     std::vector<uint8_t> bytes;
     if (!readAssetBytes(path, bytes)) return false;
@@ -43,6 +53,16 @@ void SpriteFrameCache::reset() { Holder::reset(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (isSpriteFramesWithFileLoaded(plistPath)) return true;
+    bool loaded = addSheetPage(plistPath);
+    for (int page = 2; loaded; ++page) {
+        const std::string pagePath = pagePlistPath(plistPath, page);
+        if (!FileUtils::getInstance()->isFileExist(pagePath)) break;
+        loaded = addSheetPage(pagePath);
+    }
+    return loaded;
+}
+
+bool SpriteFrameCache::addSheetPage(const std::string& plistPath) {
     ValueMap plist;
     SpriteSheetDef sheet;
     if (!readPlistFile(plistPath, plist) || !readSpriteSheetPlist(plist, sheet)) {
@@ -80,6 +100,12 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
+    removeSheetPage(plistPath);
+    for (int page = 2; loadedSheets_.count(pagePlistPath(plistPath, page)) != 0; ++page)
+        removeSheetPage(pagePlistPath(plistPath, page));
+}
+
+void SpriteFrameCache::removeSheetPage(const std::string& plistPath) {
     auto it = loadedSheets_.find(plistPath);
     if (it == loadedSheets_.end()) return;
     for (const NamedFrame& added : it->second) {

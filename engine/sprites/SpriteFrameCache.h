@@ -17,8 +17,10 @@ public:
     // Forgets every frame and loaded sheet (tests start from an empty cache).
     static void reset();
 
-    // Loads a sheet and its texture page (named relative to the plist's folder). Loading a sheet
-    // again does nothing. False, with a log line, when the plist or its texture cannot be read.
+    // Loads a sheet and its texture page (named relative to the plist's folder), then the sheet's
+    // further pages "<name>_2.plist", "<name>_3.plist" ... up to the first the assets lack. Loading
+    // a sheet again does nothing. False, with a log line, when the plist or texture of a page
+    // cannot be read.
     bool addSpriteFramesWithFile(const std::string& plistPath);
     bool isSpriteFramesWithFileLoaded(const std::string& plistPath) const {
         return loadedSheets_.count(plistPath) != 0;
@@ -31,16 +33,19 @@ public:
     bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
 
     void removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-    // Removes the frames a sheet added (those a later sheet replaced stay).
+    // Removes the frames a sheet's pages added (those a later sheet replaced stay).
     void removeSpriteFramesFromFile(const std::string& plistPath);
 
 private:
+    bool addSheetPage(const std::string& plistPath);
+    void removeSheetPage(const std::string& plistPath);
+
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     struct NamedFrame {
         std::string name;
         RefPtr<SpriteFrame> frame;
     };
-    std::unordered_map<std::string, std::vector<NamedFrame>> loadedSheets_;  // plist -> the frames it added
+    std::unordered_map<std::string, std::vector<NamedFrame>> loadedSheets_;  // page plist -> the frames it added
 };
 
 }  // namespace engine

@@ -43,20 +43,12 @@ std::string AnimationAtlasFile(const std::string& name) {
     return engine::FileUtils::getInstance()->isFileExist(localised) ? localised : "spine/" + name + ".atlas";
 }
 
-std::vector<std::string> WordsSheetFiles(int languageIndex) {
-    std::vector<std::string> pages;
-    if (languageIndex == kEnglishLanguageIndex || LanguageCode(languageIndex).empty()) return pages;
-    const std::string sheet = "pList/words_" + LanguageCode(languageIndex);
-    // The asset generator adds a page "_2", "_3" ... whenever the pictures outgrow the ones before.
-    for (int page = 1;; ++page) {
-        const std::string file = page == 1 ? sheet + ".plist" : sheet + "_" + std::to_string(page) + ".plist";
-        if (!engine::FileUtils::getInstance()->isFileExist(file)) break;
-        pages.push_back(file);
-    }
-    return pages;
+std::string WordsSheetFile(int languageIndex) {
+    if (languageIndex == kEnglishLanguageIndex || LanguageCode(languageIndex).empty()) return "";
+    return "pList/words_" + LanguageCode(languageIndex) + ".plist";
 }
 
 void LoadWordsSheets(int languageIndex) {
-    for (const std::string& page : WordsSheetFiles(languageIndex))
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(page);
+    const std::string sheet = WordsSheetFile(languageIndex);
+    if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }

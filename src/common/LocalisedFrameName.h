@@ -6,7 +6,6 @@
 // loaded sheets hold no such variant.
 
 #include <string>
-#include <vector>
 
 std::string LocalisedFrameName(const std::string& base);
 
@@ -18,8 +17,7 @@ std::string WordedFrameName(const std::string& base);
 // suffix + ".atlas" for an animation that shows words, else "spine/<name>.atlas".
 std::string AnimationAtlasFile(const std::string& name);
 
-// The pages of one language's sheet of pictures with words that the assets hold:
-// "pList/words_<code>.plist", then "pList/words_<code>_2.plist" ... ; none for English.
-std::vector<std::string> WordsSheetFiles(int languageIndex);
-// Loads those pages into the frame cache.
+// One language's sheet of pictures with words, "pList/words_<code>.plist"; empty for English.
+std::string WordsSheetFile(int languageIndex);
+// Loads that sheet with all its pages into the frame cache.
 void LoadWordsSheets(int languageIndex);

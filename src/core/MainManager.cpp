@@ -24,7 +24,8 @@
 
 namespace {
 
-// Loaded at start-up in this order; a later sheet's frame replaces an earlier one of that name.
+// Loaded at start-up in this order, each with its further pages right after it; a later sheet's
+// frame replaces an earlier one of that name.
 const std::vector<std::string> kSpriteSheets = {
     "pList/clipping.plist", "pList/block.plist",  "pList/frame.plist",        "pList/ball.plist",
     "pList/flag.plist",     "pList/gdpr.plist",   "pList/1_main.plist",       "pList/2_slide_menu.plist",

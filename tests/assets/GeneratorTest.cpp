@@ -2,9 +2,11 @@
 // can write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <set>
 
+#include "tests/support/TempFolder.h"
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/art/Captions.h"
 #include "tools/assetgen/raster/Canvas.h"
@@ -25,11 +27,15 @@ std::vector<uint8_t> encodedPage(const BuiltSheet& sheet) {
 TEST(AssetGenerator, BuildingASheetTwiceGivesTheSameBytes) {
     for (const SheetPlan& plan : spriteSheetPlans()) {
         if (plan.name != "block" && plan.name != "3_ingame") continue;
-        BuiltSheet first, second;
-        ASSERT_TRUE(buildSheet(plan, first));
-        ASSERT_TRUE(buildSheet(plan, second));
-        EXPECT_EQ(engine::writeSpriteSheetPlist(first.definition), engine::writeSpriteSheetPlist(second.definition));
-        EXPECT_EQ(encodedPage(first), encodedPage(second)) << plan.name;
+        std::vector<BuiltSheet> first, second;
+        ASSERT_TRUE(buildSheetPages(plan, first));
+        ASSERT_TRUE(buildSheetPages(plan, second));
+        ASSERT_EQ(first.size(), second.size()) << plan.name;
+        for (size_t page = 0; page < first.size(); ++page) {
+            EXPECT_EQ(engine::writeSpriteSheetPlist(first[page].definition),
+                      engine::writeSpriteSheetPlist(second[page].definition));
+            EXPECT_EQ(encodedPage(first[page]), encodedPage(second[page])) << first[page].name;
+        }
     }
 }
 
@@ -61,32 +67,53 @@ TEST(AssetGenerator, PackingRefusesWhatCannotFitOnePage) {
     EXPECT_FALSE(packRects(std::vector<PackSize>(20, {1000, 1000}), 2048, 2).fits);
 }
 
-// Twenty 1000 x 1000 pictures need several pages: a paged sheet spreads them over "big",
-// "big_2" ... each within the page limit and each picture on exactly one; a sheet that is not
-// paged refuses them.
-TEST(AssetGenerator, APagedSheetSpreadsOverPagesWhatOnePageCannotHold) {
-    SheetPlan plan{"big", {}, true};
+// Twenty 500 x 500 pictures and one of 1500 x 600 need several pages: the sheet spreads them over
+// "big", "big_2" ... each within kPageSide but the large picture's, which gets a page of its own,
+// and each picture on exactly one page. A picture larger than any page is refused.
+TEST(AssetGenerator, ASheetSpreadsOverPagesWhatOnePageCannotHold) {
+    SheetPlan plan{"big", {}};
     for (int i = 0; i < 20; ++i)
-        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(1000, 1000); }});
+        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(500, 500); }});
+    plan.frames.push_back({"wide.webp", [] { return Canvas(1500, 600); }});
     std::vector<BuiltSheet> pages;
     ASSERT_TRUE(buildSheetPages(plan, pages));
-    ASSERT_GE(pages.size(), 5u);  // four pictures at most on a 2048 page
+    ASSERT_GE(pages.size(), 6u);  // four small pictures at most on a 1024 page, the wide one alone
     std::set<std::string> placed;
     for (size_t page = 0; page < pages.size(); ++page) {
         EXPECT_EQ(pages[page].name, page == 0 ? std::string("big") : "big_" + std::to_string(page + 1));
         EXPECT_EQ(pages[page].definition.textureFile, pages[page].name + ".webp");
-        EXPECT_LE(pages[page].page.width(), kMaxPageSide);
-        EXPECT_LE(pages[page].page.height(), kMaxPageSide);
+        const bool alone =
+            pages[page].definition.frames.size() == 1 && pages[page].definition.frames.front().name == "wide.webp";
+        EXPECT_LE(pages[page].page.width(), alone ? kMaxPageSide : kPageSide);
+        EXPECT_LE(pages[page].page.height(), alone ? kMaxPageSide : kPageSide);
         for (const engine::SheetFrameDef& frame : pages[page].definition.frames)
             EXPECT_TRUE(placed.insert(frame.name).second) << frame.name;
     }
     EXPECT_EQ(placed.size(), plan.frames.size());
 
-    plan.paged = false;
-    BuiltSheet one;
-    EXPECT_FALSE(buildSheet(plan, one));
+    plan.frames.push_back({"huge.webp", [] { return Canvas(kMaxPageSide + 1, 10); }});
     pages.clear();
     EXPECT_FALSE(buildSheetPages(plan, pages));
+}
+
+// A sheet that needs fewer pages than the run before: writing the sheets again removes the pages
+// it no longer draws (the game would load them after its last page) and keeps the others.
+TEST(AssetGenerator, PagesNoSheetDrawsAnyMoreAreRemoved) {
+    test_support::TempFolder folder("stale-pages");
+    SheetPlan plan{"big", {}};
+    for (int i = 0; i < 8; ++i)
+        plan.frames.push_back({"picture" + std::to_string(i) + ".webp", [] { return Canvas(500, 500); }});
+    std::vector<BuiltSheet> before, after;
+    ASSERT_TRUE(buildSheetPages(plan, before));
+    for (const BuiltSheet& page : before) ASSERT_TRUE(writeSheet(page, folder.path()));
+    plan.frames.resize(2);
+    ASSERT_TRUE(buildSheetPages(plan, after));
+    ASSERT_LT(after.size(), before.size());
+
+    removeStaleSheetFiles(after, folder.path());
+    for (size_t page = 0; page < before.size(); ++page)
+        for (const std::string& file : {before[page].name + ".plist", before[page].definition.textureFile})
+            EXPECT_EQ(std::filesystem::exists(folder.file("pList/" + file)), page < after.size()) << file;
 }
 
 TEST(AssetGenerator, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {

@@ -4,6 +4,7 @@
 
 #include "AssetFolder.h"
 #include "common/LocalisedFrameName.h"
+#include "engine/formats/SpriteSheetFormat.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "tools/assetgen/FrameNames.h"
 #include "tools/assetgen/GraphicsAssets.h"
@@ -18,12 +19,18 @@ const char* const kGameSheets[] = {
     "pList/5_result.plist", "pList/6_help.plist", "pList/7_pop.plist"};
 constexpr int kEnglishLanguageIndex = 1;
 
-// The pages of every language's words sheet as the game finds them in the asset folder.
-std::vector<std::string> WordsSheetPagesOfEveryLanguage() {
-    std::vector<std::string> pages;
+// Every sheet the game loads: the screens' sheets in start-up order, then each language's words
+// sheet (one of them loaded per game, after the screens' sheets).
+std::vector<std::string> SheetsOfEveryLanguage() {
+    std::vector<std::string> sheets(std::begin(kGameSheets), std::end(kGameSheets));
     for (int index = 0; index < static_cast<int>(assetgen::languageCodes().size()); ++index)
-        for (const std::string& page : WordsSheetFiles(index)) pages.push_back(page);
-    return pages;
+        if (index != kEnglishLanguageIndex) sheets.push_back(WordsSheetFile(index));
+    return sheets;
+}
+
+std::string PagePlist(const std::string& sheetPlist, int page) {
+    const std::string stem = sheetPlist.substr(0, sheetPlist.size() - std::string(".plist").size());
+    return engine::sheetPageName(stem, page) + ".plist";
 }
 
 struct ExpectedSize {
@@ -59,15 +66,13 @@ TEST(SpriteSheetAssets, EveryFrameTheGameCanNameLoadsThroughTheEngine) {
     ASSERT_TRUE(assetgen::writeGraphics(folder.path()));
     folder.useAsAssetFolder();
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : kGameSheets) EXPECT_TRUE(cache->addSpriteFramesWithFile(sheet)) << sheet;
-    // The words sheets have outgrown one page; each language's pages are all found.
-    EXPECT_TRUE(WordsSheetFiles(kEnglishLanguageIndex).empty());
-    for (int index = 0; index < static_cast<int>(assetgen::languageCodes().size()); ++index)
-        if (index != kEnglishLanguageIndex) {
-            EXPECT_GE(WordsSheetFiles(index).size(), 2u) << index;
-        }
-    for (const std::string& page : WordsSheetPagesOfEveryLanguage())
-        EXPECT_TRUE(cache->addSpriteFramesWithFile(page)) << page;
+    EXPECT_TRUE(WordsSheetFile(kEnglishLanguageIndex).empty());
+    // Loading a sheet loads its further pages: the frames on them resolve below.
+    for (const std::string& sheet : SheetsOfEveryLanguage())
+        EXPECT_TRUE(cache->addSpriteFramesWithFile(sheet)) << sheet;
+    // The largest sheets need several pages.
+    for (const char* sheet : {"pList/7_pop.plist", "pList/5_result.plist", "pList/words_de.plist"})
+        EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded(PagePlist(sheet, 2))) << sheet;
 
     std::vector<std::string> names = assetgen::requestedFrameNames();
     EXPECT_GT(names.size(), 700u);
@@ -81,22 +86,25 @@ TEST(SpriteSheetAssets, EveryFrameTheGameCanNameLoadsThroughTheEngine) {
     }
 }
 
-TEST(SpriteSheetAssets, TheGeneratorDrawsExactlyTheGameSheetsWithinOnePageEach) {
-    std::vector<std::string> expected(std::begin(kGameSheets), std::end(kGameSheets));
+// Each sheet's pages follow one another, numbered from the sheet's own name, in the order the game
+// loads the sheets; a page is at most kPageSide a side unless it holds one larger picture alone.
+TEST(SpriteSheetAssets, TheGeneratorDrawsExactlyTheGameSheetsOnPagesOfBoundedSize) {
     std::vector<assetgen::BuiltSheet> sheets;
     ASSERT_TRUE(assetgen::buildSpriteSheets(sheets));
-    // After the screens' sheets, each language's words pages, numbered from the first.
-    for (const std::string& code : assetgen::languageCodes())
-        for (int page = 1; code != assetgen::kEnglishCode && sheets.size() > expected.size() &&
-                           sheets[expected.size()].name == assetgen::sheetPageName(assetgen::wordsSheetName(code), page);
-             ++page)
-            expected.push_back(assetgen::sheetPlistPath(sheets[expected.size()].name));
-    ASSERT_EQ(sheets.size(), expected.size());
+    size_t next = 0;
+    for (const std::string& sheet : SheetsOfEveryLanguage()) {
+        ASSERT_LT(next, sheets.size()) << sheet;
+        EXPECT_EQ(assetgen::sheetPlistPath(sheets[next++].name), sheet);
+        for (int page = 2;
+             next < sheets.size() && assetgen::sheetPlistPath(sheets[next].name) == PagePlist(sheet, page); ++page)
+            ++next;
+    }
+    EXPECT_EQ(next, sheets.size());
     std::set<std::string> frames;
     for (size_t i = 0; i < sheets.size(); ++i) {
-        EXPECT_EQ(assetgen::sheetPlistPath(sheets[i].name), expected[i]);
-        EXPECT_LE(sheets[i].page.width(), assetgen::kMaxPageSide);
-        EXPECT_LE(sheets[i].page.height(), assetgen::kMaxPageSide);
+        const int side = sheets[i].definition.frames.size() == 1 ? assetgen::kMaxPageSide : assetgen::kPageSide;
+        EXPECT_LE(sheets[i].page.width(), side) << sheets[i].name;
+        EXPECT_LE(sheets[i].page.height(), side) << sheets[i].name;
         for (const engine::SheetFrameDef& frame : sheets[i].definition.frames)
             EXPECT_TRUE(frames.insert(frame.name).second) << frame.name << " is drawn by two sheets";
     }

@@ -101,7 +101,7 @@ TEST(WordsInEveryLanguage, NoPictureShowsWordsLeftInEnglish) {
         for (const FrameArt& frame : plan.frames) frames[frame.name] = &frame;
     int wordedPictures = 0;
     for (const SheetPlan& plan : plans) {
-        if (plan.paged) continue;  // the words sheets hold the variants
+        if (plan.name.starts_with("words_")) continue;  // the words sheets hold the variants
         for (const FrameArt& frame : plan.frames) {
             if (NamedForALanguage(frame.name)) continue;
             std::vector<std::string> english;

@@ -156,6 +156,34 @@ TEST_F(SpriteFrameCacheTest, LoadingTwiceKeepsFramesAndRemovalForgetsThem) {
     EXPECT_EQ(first->getRect(), Rect(32, 8, 30, 24));
 }
 
+// A sheet over pages "big", "big_2", "big_3": loading the sheet loads the pages up to the first
+// missing one (a stray "big_5" behind the missing "big_4" stays out), each frame on its own
+// page's texture; removing the sheet forgets every page's frames.
+TEST_F(SpriteFrameCacheTest, ASheetLoadsAndForgetsItsFurtherPagesUpToTheFirstMissing) {
+    for (int page : {1, 2, 3, 5}) {
+        const std::string name = sheetPageName("big", page);
+        SpriteSheetDef sheet;
+        sheet.textureFile = name + ".webp";
+        sheet.frames = {{"picture" + std::to_string(page) + ".webp", 0, 0, 8, 4 * page}};
+        writeSheet(name, sheet, patternImage(8, 4 * page));
+    }
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(plist("big")));
+    for (int page : {1, 2, 3}) {
+        SpriteFrame* frame = cache->getSpriteFrameByName("picture" + std::to_string(page) + ".webp");
+        ASSERT_NE(frame, nullptr) << page;
+        EXPECT_EQ(frame->getTexture()->getPixelsHigh(), 4 * page);
+        EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded(plist(sheetPageName("big", page))));
+    }
+    EXPECT_FALSE(cache->hasSpriteFrame("picture5.webp"));
+
+    cache->removeSpriteFramesFromFile(plist("big"));
+    for (int page : {1, 2, 3}) {
+        EXPECT_FALSE(cache->hasSpriteFrame("picture" + std::to_string(page) + ".webp")) << page;
+        EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist(sheetPageName("big", page))));
+    }
+}
+
 TEST_F(SpriteFrameCacheTest, LaterSheetReplacesAFrameAndSurvivesTheEarliersRemoval) {
     writeSheet("block", sampleSheet(), patternImage(64, 32));
     SpriteSheetDef other;

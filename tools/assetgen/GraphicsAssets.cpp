@@ -20,6 +20,7 @@ bool buildSpriteSheets(std::vector<BuiltSheet>& out) {
 bool writeGraphics(const std::string& outDir) {
     std::vector<BuiltSheet> sheets;
     if (!buildSpriteSheets(sheets)) return false;
+    removeStaleSheetFiles(sheets, outDir);
     std::atomic<bool> ok{true};
     parallelFor(sheets.size(), [&](size_t i) {
         if (!writeSheet(sheets[i], outDir)) ok = false;

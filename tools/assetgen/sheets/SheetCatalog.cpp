@@ -16,7 +16,7 @@ std::vector<SheetPlan> spriteSheetPlans() {
         {"7_pop", popupSheetArt()},
     };
     for (const std::string& code : languageCodes())
-        if (code != kEnglishCode) plans.push_back({wordsSheetName(code), wordsSheetArt(code), true});
+        if (code != kEnglishCode) plans.push_back({wordsSheetName(code), wordsSheetArt(code)});
     return plans;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/assetgen/sheets/SpriteSheetBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -50,16 +51,19 @@ size_t areaMiddle(const std::vector<Canvas>& pictures, size_t first, size_t last
     return std::max(middle, first + 1);
 }
 
-// Packs [first, last) onto one page, else (when allowed) each half by area onto pages of its own.
-bool packRuns(const std::vector<Canvas>& pictures, size_t first, size_t last, bool paged, std::vector<PageRun>& runs) {
-    PackResult packed = packRects(sizesOf(pictures, first, last), kMaxPageSide, kPadding);
+// Packs [first, last) onto one page of kPageSide, else each half by area onto pages of its own; a
+// picture too large for kPageSide alone gets a page of its own up to kMaxPageSide.
+bool packRuns(const std::vector<Canvas>& pictures, size_t first, size_t last, std::vector<PageRun>& runs) {
+    const bool onePicture = last - first == 1;
+    PackResult packed = packRects(sizesOf(pictures, first, last), kPageSide, kPadding);
+    if (!packed.fits && onePicture) packed = packRects(sizesOf(pictures, first, last), kMaxPageSide, kPadding);
     if (packed.fits) {
         runs.push_back({first, last, std::move(packed)});
         return true;
     }
-    if (!paged || last - first < 2) return false;
+    if (last - first < 2) return false;
     const size_t middle = areaMiddle(pictures, first, last);
-    return packRuns(pictures, first, middle, paged, runs) && packRuns(pictures, middle, last, paged, runs);
+    return packRuns(pictures, first, middle, runs) && packRuns(pictures, middle, last, runs);
 }
 
 BuiltSheet drawPage(const std::string& name, const SheetPlan& plan, const std::vector<Canvas>& pictures,
@@ -82,32 +86,20 @@ BuiltSheet drawPage(const std::string& name, const SheetPlan& plan, const std::v
 
 std::string sheetPlistPath(const std::string& sheetName) { return "pList/" + sheetName + ".plist"; }
 
-std::string sheetPageName(const std::string& sheetName, int page) {
-    return page <= 1 ? sheetName : sheetName + "_" + std::to_string(page);
-}
-
 bool buildSheetPages(const SheetPlan& plan, std::vector<BuiltSheet>& out) {
     if (!namesAreUnique(plan)) return false;
     std::vector<Canvas> pictures(plan.frames.size());
     parallelFor(plan.frames.size(), [&](size_t i) { pictures[i] = plan.frames[i].paint(); });
 
     std::vector<PageRun> runs;
-    if (!packRuns(pictures, 0, pictures.size(), plan.paged, runs)) {
-        engine::Log::debug(kTag, "sheet %s: %zu frames do not fit %s %d page", plan.name.c_str(), pictures.size(),
-                           plan.paged ? "any" : "one", kMaxPageSide);
+    if (!packRuns(pictures, 0, pictures.size(), runs)) {
+        engine::Log::debug(kTag, "sheet %s: %zu frames do not fit pages of at most %d", plan.name.c_str(),
+                           pictures.size(), kMaxPageSide);
         return false;
     }
     for (size_t page = 0; page < runs.size(); ++page)
-        out.push_back(drawPage(sheetPageName(plan.name, static_cast<int>(page) + 1), plan, pictures, runs[page]));
-    return true;
-}
-
-bool buildSheet(const SheetPlan& plan, BuiltSheet& out) {
-    SheetPlan onePage = plan;
-    onePage.paged = false;
-    std::vector<BuiltSheet> pages;
-    if (!buildSheetPages(onePage, pages)) return false;
-    out = std::move(pages.front());
+        out.push_back(
+            drawPage(engine::sheetPageName(plan.name, static_cast<int>(page) + 1), plan, pictures, runs[page]));
     return true;
 }
 
@@ -115,6 +107,23 @@ bool writeSheet(const BuiltSheet& sheet, const std::string& outDir) {
     std::string plist = joinPath(outDir, sheetPlistPath(sheet.name));
     std::string page = joinPath(outDir, "pList/" + sheet.definition.textureFile);
     return writePicture(page, sheet.page) && writeTextFile(plist, engine::writeSpriteSheetPlist(sheet.definition));
+}
+
+void removeStaleSheetFiles(const std::vector<BuiltSheet>& sheets, const std::string& outDir) {
+    std::set<std::string> written;
+    for (const BuiltSheet& sheet : sheets) {
+        written.insert(sheet.name + ".plist");
+        written.insert(sheet.definition.textureFile);
+    }
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(joinPath(outDir, "pList"), error))
+        if (entry.is_regular_file() && written.count(entry.path().filename().string()) == 0)
+            stale.push_back(entry.path());
+    for (const std::filesystem::path& file : stale) {
+        engine::Log::debug(kTag, "removing %s, a page no sheet draws any more", file.c_str());
+        std::filesystem::remove(file, error);
+    }
 }
 
 }  // namespace assetgen
