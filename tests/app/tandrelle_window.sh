@@ -30,7 +30,9 @@ wait_for() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# -noreset: the server would otherwise reset each time its last client leaves, and a client that
+# connects during the reset (openbox after the last game, on a loaded machine) is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(tail -3 "$scratch/xvfb.log")"
 export DISPLAY=":$(head -1 "$scratch/display")"
@@ -54,7 +56,8 @@ for manager in none openbox; do
     openbox --sm-disable 2>"$scratch/openbox.log" &
     wm=$!
     wait_for wmctrl -m >/dev/null 2>&1 ||
-      fail "openbox did not start: $(tail -3 "$scratch/openbox.log")"
+      fail "openbox did not start: $(tail -3 "$scratch/openbox.log"); X server $(kill -0 "$xvfb" 2>/dev/null &&
+        echo running || echo gone): $(tail -3 "$scratch/xvfb.log")"
   fi
   for tests in "$app_tests WindowOnDisplayTest.*" "$game_tests HostClipboardTest.*"; do
     set -- $tests
