@@ -15,15 +15,6 @@ public:
     std::vector<LaidOutGlyph> shapeLine(const std::u32string& text, size_t begin, size_t end) const override;
 
 private:
-    struct Run {
-        FontFace* face = nullptr;
-        size_t begin = 0;
-        size_t end = 0;
-    };
-
-    std::vector<Run> splitIntoRuns(const std::u32string& text, size_t begin, size_t end) const;
-    void shapeRun(const std::u32string& text, const Run& run, float& pen, std::vector<LaidOutGlyph>& out) const;
-
     FontFace* primary_;
     int pixelSize_;
 };

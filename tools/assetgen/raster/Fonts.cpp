@@ -11,7 +11,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/text/SharedScript.h"
+#include "engine/text/RunShaping.h"
 #include "engine/text/Utf8.h"
 #include "tools/assetgen/raster/Color.h"
 
@@ -33,18 +33,9 @@ constexpr float kFallbackEmbolden = 0.045f;
 
 struct PlacedGlyph {
     AlphaMask mask;
-    float x = 0.f;  // left edge relative to the line start
+    float x = 0.f;    // left edge relative to the line start
     float top = 0.f;  // top edge above the baseline
 };
-
-// A stretch of a line that one face draws; each is shaped on its own.
-struct Run {
-    FT_Face face = nullptr;
-    size_t begin = 0;
-    size_t end = 0;
-};
-
-using BufferPtr = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 
 AlphaMask maskOf(const FT_Bitmap& bitmap) {
     AlphaMask mask(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
@@ -87,22 +78,6 @@ struct Fonts::Impl {
         FT_Set_Char_Size(face, 0, size, 72, 72);
     }
 
-    // The line cut into runs of one face: a shared character stays in the run before it when
-    // that face has it, so a word's spaces and marks are shaped with its letters.
-    std::vector<Run> runsOf(const std::u32string& text) const {
-        std::vector<Run> runs;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const bool joins =
-                !runs.empty() && engine::sharedByScripts(text[i]) && FT_Get_Char_Index(runs.back().face, text[i]) != 0;
-            FT_Face face = joins ? runs.back().face : faceFor(text[i]);
-            if (!runs.empty() && runs.back().face == face)
-                runs.back().end = i + 1;
-            else
-                runs.push_back({face, i, i + 1});
-        }
-        return runs;
-    }
-
     // The face's HarfBuzz font at the face's current size.
     hb_font_t* shapingFont(FT_Face face) {
         auto known = shapingFonts.find(face);
@@ -134,23 +109,14 @@ struct Fonts::Impl {
     float layOut(const std::string& utf8, float pixelSize, bool render, Place place) {
         const std::u32string text = engine::decodeUtf8(utf8);
         float pen = 0.f;
-        for (const Run& run : runsOf(text)) {
+        const auto runs = engine::splitIntoFaceRuns<FT_Face>(
+            text, 0, text.size(), [this](char32_t code) { return faceFor(code); },
+            [](FT_Face face, char32_t code) { return FT_Get_Char_Index(face, code) != 0; });
+        for (const engine::FaceRun<FT_Face>& run : runs) {
             setSize(run.face, pixelSize);
-            BufferPtr buffer(hb_buffer_create(), &hb_buffer_destroy);
-            // The whole line goes in as context, so a run's edges are shaped seeing their neighbours.
-            hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
-                                static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
-                                static_cast<int>(run.end - run.begin));
-            hb_buffer_guess_segment_properties(buffer.get());
-            hb_shape(shapingFont(run.face), buffer.get(), nullptr, 0);
-            unsigned count = 0;
-            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-            for (unsigned i = 0; i < count; ++i) {
-                const Vec2 at{pen + positions[i].x_offset / 64.f, positions[i].y_offset / 64.f};
-                if (render) drawGlyph(run.face, infos[i].codepoint, pixelSize, at, place);
-                pen += positions[i].x_advance / 64.f;
-            }
+            for (const engine::ShapedGlyph& glyph :
+                 engine::shapeRun(shapingFont(run.face), text, run.begin, run.end, pen))
+                if (render) drawGlyph(run.face, glyph.glyphIndex, pixelSize, Vec2{glyph.x, glyph.y}, place);
         }
         return pen;
     }
